@@ -35,3 +35,15 @@ function(add_subdirectories parent)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# generate_members(<target> <namespace>::<Record> <file under resources/> <member type> <header of that type>)
+# Gives `target` the header "generated/<Record>.h": a record with a member for each key of the JSON file.
+function(generate_members target record resource type include)
+    set(source ${PROJECT_SOURCE_DIR}/resources/${resource})
+    set(script ${PROJECT_SOURCE_DIR}/cmake/generate_members.py)
+    string(REGEX REPLACE ".*::" "" name ${record})
+    set(header ${PROJECT_BINARY_DIR}/include/${target}/generated/${name}.h)
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${script} ${source} ${header} ${record} ${type} ${include}
+        COMMAND_ERROR_IS_FATAL ANY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source} ${script})
+endfunction()

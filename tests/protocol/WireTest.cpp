@@ -1,0 +1,130 @@
+#include "protocol/Broadcasts.h"
+#include "protocol/Conversations.h"
+#include "protocol/Environment.h"
+#include "protocol/Items.h"
+#include "protocol/Message.h"
+#include "protocol/Notifications.h"
+#include "protocol/Purchases.h"
+#include "protocol/Rooms.h"
+#include "protocol/Sharing.h"
+#include "protocol/SignIn.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace protocol {
+namespace {
+
+using base::Json;
+
+/// Fails when the record drops, adds or misspells a key of the text, or passes one through without knowing it.
+template <class Record>
+Record expectWireForm(std::string_view text)
+{
+    const auto json = Json::parse(text).value();
+    auto record = base::fromJson<Record>(json);
+    EXPECT_EQ(base::toJson(record), json);
+    if constexpr (requires { record.others; }) {
+        EXPECT_EQ(record.others, Json());
+    }
+    return record;
+}
+
+TEST(Wire, EnvelopeLeavesOutWhatIsAbsent)
+{
+    EXPECT_EQ((Envelope{GROUP.COMMON, TYPE.CLIENT_NOOP}.encode()), R"({"group":10,"type":102})");
+    expectWireForm<Envelope>(R"({"group":11,"type":209,"tag":0,"token":"t","ios":false,"deviceType":2,
+        "version":"3.6.7","data":{"username":"lan"},"deviceId":"d"})");
+}
+
+TEST(Wire, AFailedAnswerNamesItsError)
+{
+    const auto message = ServerMessage::decode(R"({"group":11,"type":201,"code":2,"error":{"type":44,"minMoney":5}})");
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->is(GROUP.USER, TYPE.AUTHENTICATE_USER) && message->failed());
+    EXPECT_EQ(message->errorType(), ERROR.INVALID_USERNAME_OR_PASSWORD);
+    EXPECT_EQ(message->error->minMoney, 5);
+    EXPECT_FALSE(ServerMessage::decode("{broken}"));
+}
+
+TEST(Wire, SigningIn)
+{
+    expectWireForm<Registration>(R"({"lang":"vi","username":"lan","password":"p","isNewUser":true})");
+    expectWireForm<SignInRequest>(R"({"username":"lan","hashedPassword":"h","store":"s",
+        "clientDevice":{"type":"phone","platformVersion":"9","cpuArc":"arm"}})");
+    expectWireForm<SignInAnswer>(R"({"serverVersion":"1","payment":true,"dailyLoginBonus":500,
+        "announceBonusPolicy":{"en":"a","vn":"b"},
+        "profile":{"username":"lan","avatar":"003","avatarList":["avatar/a.png"],"money":5000000000,"type":1,
+            "points":1.5,"premiumUser":false,"levels":[{"gameId":2,"level":3,"win":4,"lose":5}],"email":"e",
+            "unverifiedEmail":"u","createdAt":"c","fullname":"f","sex":2,"birthday":"b","address":"a","phone":"p",
+            "userId":"i","city":7,"fbUserID":"9","isRequiredChangePassword":true},
+        "options":[{"gameId":2,"bets":[0],"takeRatios":[{"amount":100,"ratio":0.9}],"minNormalBet":1,"minVipBet":2,
+            "normalRoomRequirement":3,"vipRoomRequirement":4,"beginnerBet":[5],"amateurBet":[6],
+            "professtionalBet":[7],"masterBet":[8]}]})");
+}
+
+TEST(Wire, Home)
+{
+    expectWireForm<Environment>(R"({"settings":[{"gameId":2,"time":[60],"maxSetNumber":5}],"countryCode":84,
+        "checkUserMoneyToShowVungLeReward":1,"uiConfig":[{"LOGIN_USING_FACEBOOK_REASON":{"en":"a","vn":"b"}}],
+        "rubyRates":{"card":[{"vnd":1,"ruby":2}],"bank":[],"IPA":[{"productId":"p","ruby":3}]},
+        "smsConfig":{"item15":{"number":"1","command":"c","textLabel":{"en":"a","vn":"b"},
+            "buttonLabel":{"en":"c","vn":"d"}}},
+        "maximumInvitationPerDay":9,"isExcludeOldInvitation":true,"vungleReward":4,"isActiveAdmob":false,
+        "isActiveSwitchRole":true,"isBettingViewer":true,
+        "vipAccount":{"pointRatio":0.5,"vipPlusBonus":10,"milestones":{"vip1":2,"vip2":3},
+            "features":{"vip1":[1],"vip2":[2]},"packs":[{"ID":1,"PRICE_IN_RUBY":5,"POINTS":6}]}})");
+    expectWireForm<RoomCounts>(R"({"beginnerUsers":1,"amateurUsers":2,"professionalUsers":3,"masterUsers":4})");
+    expectWireForm<UserGameData>(R"({"purchasedItems":[{"quantity":3}]})");
+    expectWireForm<Conversation>(R"({"_id":"c1","channelType":"PUBLIC","channelName":"n","members":[],"count":2,
+        "seens":[{"username":"lan","count":1}]})");
+    expectWireForm<InAppPurchase>(R"({"receipt":"r","amount":0,"receiver":"lan","vendor":2,"clientStoreName":"s",
+        "appPaymentName":"a","productIdentifier":"p","isVelmarind":true,"signature":"g","transactionIdentifier":"t"})");
+}
+
+TEST(Wire, Pushes)
+{
+    expectWireForm<ProfileUpdate>(R"({"money":0,"type":1,"points":2,"moneyAdjustmentType":2,"moneyAdjustment":9})");
+    expectWireForm<Notification>(R"({"en":"a","vi":"b","createdDate":"d","status":1})");
+    expectWireForm<NotificationPush>(R"({"action":{"group":11,"type":208,"profile":{"username":"l","adjustment":5}}})");
+    expectWireForm<BroadcastNotice>(R"({"broadcastMessage":{"broadcastType":1,
+        "broadcastData":{"game":{"host":"A","guest":"B"},"remainingTimeInSeconds":600}}})");
+    const auto prize = expectWireForm<Achievement>(
+        R"({"achievementType":2,"ranking":1,"tournament":{"_id":17,"name":"Cup","awards":[{"money":5}]}})");
+    EXPECT_EQ(prize.tournament->id.text(), "17");
+}
+
+TEST(Wire, LogsHoldNoSecrets)
+{
+    const auto envelope = Envelope::decode(R"({"token":"SECRET","data":{"username":"lan","hashedPassword":"SECRET",
+        "newPassword":"SECRET","fbAccessToken":"SECRET","code":"SECRET","serial":"SECRET","receipt":"SECRET",
+        "tables":[{"password":"SECRET","code":7}]}})");
+    const auto line = loggable(envelope.value());
+    EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    EXPECT_NE(line.find(R"("code":7)"), std::string::npos) << line;
+    EXPECT_NE(line.find("lan"), std::string::npos) << line;
+}
+
+TEST(CodeTables, NoTwoNamesShareANumber)
+{
+    for (const auto& table : {base::toJson(GROUP), base::toJson(TYPE), base::toJson(CODE), base::toJson(ERROR)}) {
+        std::set<std::int64_t> taken{0};
+        for (const auto& [name, number] : table.members())
+            EXPECT_TRUE(taken.insert(number.asInteger().value()).second) << name;
+    }
+}
+
+TEST(CodeTablesDeathTest, LoadingReplacesEveryNumber)
+{
+    const auto loadsOtherNumbers = [] {
+        loadCodeTables([](const std::string&) { return *Json::parse(R"({"USER":77,"COUNTRY_CODES":{"US":8}})"); });
+        return GROUP.USER == Group{77} && GAME_DATA.COUNTRY_CODES.US == 8 && GAME_DATA.CARD == absentCode &&
+               Envelope{GROUP.USER, TYPE.NOOP}.encode() == R"({"group":77})";
+    };
+    // In a process of its own, as the tables are shared.
+    EXPECT_EXIT(std::_Exit(loadsOtherNumbers() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace protocol
