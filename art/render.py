@@ -9,7 +9,7 @@ import sys
 from functools import partial
 from pathlib import Path
 
-from pipeline import pictures, sheet, store
+from pipeline import pictures, sheet, sounds, store
 
 ROOT = Path(__file__).resolve().parent.parent
 
@@ -24,7 +24,7 @@ def copies() -> list[store.Product]:
 
 
 # Each gives a list of products.
-SOURCES = [copies, pictures.products]
+SOURCES = [copies, pictures.products, sounds.products]
 
 
 def parse_arguments() -> argparse.Namespace:
