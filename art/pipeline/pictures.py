@@ -16,6 +16,7 @@ from .template import expand, read
 ART = Path(__file__).resolve().parent.parent
 COMMON = ART / "common"
 DENSITIES = {1: "", 1.5: "@1_5x", 2: "@2x", 4: "@4x"}
+FONTS = {"Liberation Sans", "Liberation Serif", "WenQuanYi Micro Hei", "AR PL UKai TW", "Material Icons"}
 REFERENCE = re.compile(r'(?:url\(|href=")#([\w-]+)')
 IDENTIFIER = re.compile(r'\bid="([\w-]+)"')
 
@@ -37,6 +38,7 @@ class Picture:
         )
 
     def _render(self, size: tuple[int, int], file: Path):
+        _require_fonts()
         command = ["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", file]
         result = subprocess.run(command, input=self.svg.encode(), stderr=subprocess.PIPE)
         if result.returncode != 0:
@@ -61,6 +63,14 @@ def family(name: str) -> Iterator[Picture]:
                 yield _draw(folder, variables)
             except Exception as error:
                 raise ValueError(f"{name}: {variables['path']}: {error!r}") from error
+
+
+@functools.cache
+def _require_fonts():
+    """The renderer would silently take another font, and the cache would keep the result."""
+    installed = subprocess.check_output(["fc-list", "--format", "%{family[0]}\n"], text=True).splitlines()
+    if missing := FONTS.difference(installed):
+        raise ValueError(f"missing fonts: {', '.join(sorted(missing))} (see scripts/packages.txt)")
 
 
 def _variants(entry: dict, shared: dict) -> Iterator[dict]:
