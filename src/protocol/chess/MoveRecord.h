@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Json.h"
+#include "protocol/Types.h"
 #include "rules/chess/MoveRecord.h"
 
 #include <optional>
@@ -53,7 +53,7 @@ struct MoveRecord {
     Step step;
     std::optional<Identity> openChess;
     std::optional<Identity> deletedChess;
-    base::Json tableId;
+    Id tableId;
     std::optional<int> version;  ///< Stamped by the room.
 
     void fields(auto& field)

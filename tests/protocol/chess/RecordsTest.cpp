@@ -41,7 +41,7 @@ TEST(ChessRecords, AMoveKeepsItsWireForm)
     };
     for (const auto& [move, wire] : cases) {
         MoveRecord record = toWire(move);
-        record.tableId = "t1";
+        record.tableId = Id("t1");
         record.version = 7;
         EXPECT_EQ(base::toJson(record), json(wire));
         EXPECT_EQ(toRules(base::fromJson<MoveRecord>(json(wire))), move) << wire;
