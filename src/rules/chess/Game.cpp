@@ -128,7 +128,7 @@ Played Game::make(Move move, MoveRecord record)
     record.deletedChess = settle(record.deletedChess, Party::Opponent, move.to);
     record.openChess = settle(record.openChess, Party::Mover, move.from);
 
-    Played played{.move = move, .record = record, .revealFailed = record.hidden && !record.openChess};
+    Played played{.move = move, .record = record};
     if (const auto& target = grid_[move.to]) {
         played.captured = capture(move.to, record.deletedChess);
         played.capturedHidden = target->hidden;

@@ -18,7 +18,6 @@ struct Played {
     MoveRecord record;  ///< What the other boards need in order to follow.
     std::optional<Captured> captured;
     bool capturedHidden = false;
-    bool revealFailed = false;  ///< No identity was left for a face-down mover, so it stays as it was.
 };
 
 /// Why a received move cannot be applied.

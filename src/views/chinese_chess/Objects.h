@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "rules/chess/Captured.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Group;
+class Image;
+}  // namespace engine
+
+// The pictures of a board and its pieces, from the artwork set in use, and where they stand.
+namespace views::chess {
+
+/// The colour of a piece's picture. It follows the seat, never the side of the board.
+enum class Artwork { Red, Blue };
+
+/// On every live board the host is red. A replay passes the seat it is seen from.
+constexpr Artwork artworkOf(rules::Seat seat, rules::Seat redSeat = rules::Seat::Host)
+{
+    return seat == redSeat ? Artwork::Red : Artwork::Blue;
+}
+
+/// A file name such as "redhorse.png". Without a kind, that of the face-down picture.
+[[nodiscard]] std::string pictureName(Artwork artwork, std::optional<rules::chess::Kind> kind);
+
+/// The path of the picture that stands for an entry of the captured lists.
+[[nodiscard]] std::string picturePath(const rules::chess::Captured& captured);
+
+/// In content coordinates, like everything a board draws.
+[[nodiscard]] engine::Point centerOf(rules::chess::Square square);
+
+/// The square whose centre is nearest, unless the point is more than half a square off the grid.
+[[nodiscard]] std::optional<rules::chess::Square> squareAt(engine::Point point);
+
+engine::Image& addBoardPicture(engine::Group& layer);
+
+/// Adds a piece's picture. A general always shows its face.
+engine::Image& create(engine::Group& layer, Artwork artwork, const rules::chess::Piece& piece,
+                      rules::chess::Square square);
+
+}  // namespace views::chess
