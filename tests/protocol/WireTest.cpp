@@ -85,7 +85,7 @@ TEST(Wire, Home)
 
 TEST(Wire, Pushes)
 {
-    expectWireForm<ProfileUpdate>(R"({"money":0,"type":1,"points":2,"moneyAdjustmentType":2,"moneyAdjustment":9})");
+    expectWireForm<ProfileUpdate>(R"({"money":0,"type":1,"points":2,"moneyAdjustmentType":5,"moneyAdjustment":9})");
     expectWireForm<Notification>(R"({"en":"a","vi":"b","createdDate":"d","status":1})");
     expectWireForm<NotificationPush>(R"({"action":{"group":11,"type":208,"profile":{"username":"l","adjustment":5}}})");
     expectWireForm<BroadcastNotice>(R"({"broadcastMessage":{"broadcastType":1,

@@ -1,0 +1,19 @@
+#include "local_server/Features.h"
+
+namespace local_server {
+
+void addFeatures(Server& server)
+{
+    addCommonMessages(server);
+    addEnvironment(server);
+    addSignIn(server);
+    addProfiles(server);
+    addRooms(server);
+    addNotifications(server);
+    addStore(server);
+    addConversations(server);
+    addBroadcasts(server);
+    addFaults(server);
+}
+
+}  // namespace local_server

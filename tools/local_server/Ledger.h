@@ -1,0 +1,18 @@
+#pragma once
+
+#include "local_server/Accounts.h"
+
+namespace local_server {
+
+class Server;
+
+/// The most that the console gives anyone; far from overflowing.
+constexpr protocol::Money mostMoney = 1'000'000'000'000;
+
+/// Adds Ruby to a balance, or takes it, and tells the user. `transactionType` is GAME_DATA.BET, CARD and so on.
+void adjustMoney(Server& server, Account& account, protocol::Money amount, int transactionType);
+
+/// Pushes the user's Ruby, account type and points.
+void announceStanding(Server& server, const Account& account);
+
+}  // namespace local_server

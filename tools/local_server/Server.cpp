@@ -1,0 +1,82 @@
+#include "local_server/Server.h"
+
+#include "local_server/Features.h"
+
+namespace local_server {
+
+using namespace protocol;
+
+Server::Server(Options options) : log_(std::move(options.log)), schedule_(options.now), states_(options.saved)
+{
+    addWebRoute({"POST", "/api", std::bind_front(&Server::serveApi, this)});
+    addFeatures(*this);
+}
+
+ConnectionId Server::connect(Wire wire)
+{
+    const auto id = connections_.open(std::move(wire));
+    connections_.send(id, {GROUP.COMMON, TYPE.REQUEST_TOKEN, CODE.SERVER_REQUEST});
+    return id;
+}
+
+void Server::receive(ConnectionId id, std::string_view bytes)
+{
+    for (const auto& text : connections_.cut(id, bytes)) {
+        if (connections_.isOpen(id))
+            dispatch(text, id, [this, id](const ServerMessage& message) { connections_.send(id, message); });
+    }
+}
+
+HttpResponse Server::serve(const HttpRequest& request)
+{
+    for (const auto& route : webRoutes_) {
+        if (request.method == route.method && request.path.starts_with(route.prefix))
+            return route.handler(request);
+    }
+    return HttpResponse::notFound();
+}
+
+void Server::handle(Group group, std::initializer_list<Route> routes)
+{
+    for (const auto& route : routes)
+        routes_.insert_or_assign({group, route.type}, route);
+}
+
+void Server::log(const std::string& line) const
+{
+    if (log_)
+        log_(line);
+}
+
+void Server::dispatch(std::string_view text, std::optional<ConnectionId> connection, Reply reply)
+{
+    const auto decoded = Envelope::decode(text);
+    const auto envelope = decoded.value_or(Envelope());
+    auto* sender = envelope.token ? accounts().findByToken(*envelope.token) : nullptr;
+    const Request request{*this, envelope, connection, sender, std::move(reply)};
+    if (!decoded)
+        return request.fail(ERROR.INVALID_MESSAGE_FORMAT);
+
+    const Received arrival{envelope, sender ? sender->username : "", connection.has_value()};
+    received.emit(arrival);
+    if (loseIncoming && loseIncoming(arrival))
+        return;
+
+    const auto route = routes_.find({envelope.group, envelope.type});
+    if (route == routes_.end()) {
+        log("No handler for " + loggable(envelope));
+        return request.fail(ERROR.INVALID_ACTION);
+    }
+    if (route->second.access == Access::SignedIn && !sender)
+        return request.fail(ERROR.INVALID_USER_TOKEN);
+    route->second.handler(request);
+}
+
+HttpResponse Server::serveApi(const HttpRequest& request)
+{
+    HttpResponse response;
+    dispatch(request.body, std::nullopt, [&](const ServerMessage& message) { response.body += message.encode(); });
+    return response;
+}
+
+}  // namespace local_server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/Environment.h"
+
+/// The stakes, prices and privileges that this server offers.
+namespace local_server::terms {
+
+/// The share of the loser's stake that the winner receives.
+constexpr double takeRatio = 0.9;
+
+constexpr protocol::Money dailyLoginBonus = 500;
+constexpr protocol::Money keyPrice = 2'000;
+
+std::vector<protocol::GameOptions> gameOptions();
+protocol::VipAccount vipAccount();
+protocol::Environment environment();
+
+/// Whether an account type has a VIP feature of GAME_DATA.
+bool hasFeature(int accountType, int feature);
+
+/// The Ruby in a store product; nothing for a product that is not ours.
+std::optional<protocol::Money> rubyInPack(std::string_view productIdentifier);
+
+}  // namespace local_server::terms
+
+namespace local_server {
+
+/// The server's state that answers GET_ENVIRONMENT. The console and tests change it.
+struct Offer {
+    protocol::Environment environment = terms::environment();
+};
+
+}  // namespace local_server
