@@ -82,7 +82,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> children_;
     std::optional<Rect> clip_;
     double clipRadius_ = 0;
-    std::shared_ptr<Picture> mask_;
+    std::unique_ptr<Picture> mask_;
 };
 
 }  // namespace engine

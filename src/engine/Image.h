@@ -31,7 +31,7 @@ private:
     void paint(QPainter& painter) const override;
 
     std::string path_;
-    std::shared_ptr<Picture> picture_;
+    std::unique_ptr<Picture> picture_;
     Color tint_ = palette::white;
     double fixedBorder_ = 0;
 };

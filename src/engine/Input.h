@@ -50,7 +50,7 @@ private:
     [[nodiscard]] Targets tapTargets(const Finger& finger) const;
     void begin(const Touch& began);
     void carryOn(const Touch& next);
-    void intercept(const Touch& next);
+    [[nodiscard]] static Group* interceptor(const DisplayObject& object, const Touch& next);
     void deliver(const Touch& next);
     void deliverTap(const Targets& targets, const Touch& ended, bool held);
     void giveFocus(int id, DisplayObject& object);

@@ -23,9 +23,10 @@ struct Row {
     bool isCategory;
 };
 
-/// A finger on a row is a `Press`, and then one of the others. Every completed choice of a row, quick or slow, is
-/// one `Tap`; a press that ends in any other way is one `Release`, which a swipe follows.
-enum class RowPhase { Press, Tap, Release, SwipeLeft, SwipeRight };
+/// A finger on a row is a `Press`, which ends in a `Release`, a swipe, or `Cancel` when the list starts to scroll.
+/// To know that a row was chosen, listen for `Tap` alone: it follows the release of a quick or a slow press, unless
+/// something inside the row took the tap.
+enum class RowPhase { Press, Release, Tap, SwipeLeft, SwipeRight, Cancel };
 
 struct RowTouch {
     RowPhase phase;
@@ -86,7 +87,8 @@ private:
     void pinCategory(std::size_t index, double viewTop);
     void press(const Touch& touch);
     void endPress(RowPhase phase, const Touch& touch);
-    void report(RowPhase phase, std::size_t index, const Touch& touch);
+    void report(RowPhase phase, std::size_t index, Point onStage);
+    [[nodiscard]] std::optional<std::size_t> touchableRowAt(Point onStage) const;
 
     std::function<void(const Row&)> onRowRender_;
     double topPadding_;

@@ -85,12 +85,14 @@ public:
     [[nodiscard]] Scheduler& scheduler() const;
     [[nodiscard]] PictureCache& pictures() const;
     void discard(std::shared_ptr<void> removed);
+    void followUp(std::function<void()> handler);  ///< Like `post`, but ahead of all posted events.
 
 private:
     friend Duration now();
     friend WallTime wallTime();
 
     void guarded(const std::function<void()>& handler);
+    void report(const UnhandledError& error);
 
     struct Parts;
     std::unique_ptr<Parts> parts_;

@@ -64,7 +64,6 @@ private:
     std::any params_;
     Group* view_ = nullptr;
     base::Lifetime lifetime_;
-    bool entered_ = false;
 };
 
 }  // namespace engine

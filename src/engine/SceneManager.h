@@ -75,8 +75,9 @@ private:
     void perform(const std::function<void()>& change);
     void open(std::unique_ptr<Scene>& slot, std::string_view name, const SceneOptions& options);
     void close(std::unique_ptr<Scene>& slot);
-    void enter(Scene& scene);
-    Transition* beginTransition(Effect effect, const Group* leaving);
+    void finishTransition();
+    void replace(std::unique_ptr<Scene>& slot, const Group* leaving, std::string_view name,
+                 const SceneOptions& options);
 
     Runtime& runtime_;
     Group& layer_;

@@ -11,6 +11,7 @@ using Duration = std::chrono::milliseconds;
 using WallTime = std::chrono::sys_time<Duration>;
 
 inline constexpr int framesPerSecond = 30;
+using Frames = std::chrono::duration<Duration::rep, std::ratio<1, framesPerSecond>>;
 
 /// The time since the app started. It moves once a frame.
 [[nodiscard]] Duration now();

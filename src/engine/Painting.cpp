@@ -1,0 +1,104 @@
+#include "engine/Painting.h"
+
+#include "engine/Runtime.h"
+#include "engine/Stage.h"
+#include "engine/Text.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr double largestSide = 8192;
+constexpr double toleratedSwelling = 1.25;
+constexpr double largestZoom = 4;
+
+}  // namespace
+
+QColor toQt(Color color)
+{
+    const auto channel = [](float value) { return std::clamp(value, 0.F, 1.F); };
+    return QColor::fromRgbF(channel(color.red), channel(color.green), channel(color.blue), channel(color.alpha));
+}
+
+QRectF toQt(const Rect& rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+QString toQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QTransform toQt(const Transform& transform)
+{
+    return {transform.a, transform.b, transform.c, transform.d, transform.dx, transform.dy};
+}
+
+QFont toQt(const Font& font, double magnification)
+{
+    QFont face(QStringList{"Liberation Sans", "WenQuanYi Micro Hei"});
+    face.setPixelSize(std::max(1, qRound(font.size * magnification)));
+    face.setBold(font.bold);
+    face.setItalic(font.italic);
+    // Without hinting a text measures the same at every density.
+    face.setHintingPreference(QFont::PreferNoHinting);
+    face.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return face;
+}
+
+double rasterScale(const QPainter& painter)
+{
+    const double density = runtime().stage().density();
+    const double zoom = std::sqrt(std::abs(painter.combinedTransform().determinant())) / density;
+    return zoom < toleratedSwelling ? density : density * std::min(std::ceil(zoom - 0.01), largestZoom);
+}
+
+QImage blankImage(Size size, double scale)
+{
+    const double width = std::ceil(size.width * scale - 0.01);
+    const double height = std::ceil(size.height * scale - 0.01);
+    if (!(width >= 1 && width <= largestSide && height >= 1 && height <= largestSide))
+        return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void blit(QPainter& painter, const QImage& image, const Rect& target)
+{
+    const QTransform toPixels = painter.combinedTransform();
+    const bool prepared = toPixels.type() <= QTransform::TxScale &&
+                          std::abs(target.width * toPixels.m11() - image.width()) < 1 &&
+                          std::abs(target.height * toPixels.m22() - image.height()) < 1;
+    if (!prepared) {
+        painter.drawImage(toQt(target), image);
+        return;
+    }
+    const QTransform world = painter.worldTransform();
+    const double pixel = 1 / painter.device()->devicePixelRatio();
+    painter.setWorldTransform(QTransform::fromScale(pixel, pixel));
+    painter.drawImage(toPixels.map(QPointF(target.x, target.y)).toPoint(), image);
+    painter.setWorldTransform(world);
+}
+
+QImage renderImage(const DisplayObject& object, const Rect& area, double density)
+{
+    QImage image = blankImage(area.size(), density);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    painter.scale(density, density);
+    painter.translate(-area.x, -area.y);
+    Stage::render(object, painter);
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the engine's own sources share of their dealings with the toolkit.
+
+#include "engine/Color.h"
+
+#include <string_view>
+
+class QColor;
+class QFont;
+class QImage;
+class QPainter;
+class QRectF;
+class QString;
+class QTransform;
+
+namespace engine {
+
+class DisplayObject;
+struct Font;
+
+[[nodiscard]] QColor toQt(Color color);
+[[nodiscard]] QRectF toQt(const Rect& rect);
+[[nodiscard]] QString toQt(std::string_view text);
+[[nodiscard]] QTransform toQt(const Transform& transform);
+[[nodiscard]] QFont toQt(const Font& font, double magnification);
+
+/// Pixels a point at which to prepare a picture for this painter. It holds still while a tween shrinks or slightly
+/// swells the object, so that a picture is prepared once and not for each frame.
+[[nodiscard]] double rasterScale(const QPainter& painter);
+
+/// A clear picture for an area of `size` points; null when that is absurdly large.
+[[nodiscard]] QImage blankImage(Size size, double scale);
+
+/// Draws `image` over `target`. One that was prepared for this size is copied pixel for pixel, sharp and fast.
+void blit(QPainter& painter, const QImage& image, const Rect& target);
+
+/// What `object` shows within `area` of the stage.
+[[nodiscard]] QImage renderImage(const DisplayObject& object, const Rect& area, double density);
+
+}  // namespace engine

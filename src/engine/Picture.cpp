@@ -1,0 +1,210 @@
+#include "engine/Picture.h"
+
+#include "engine/Image.h"
+#include "engine/Painting.h"
+#include "engine/Runtime.h"
+
+#include <QCache>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr qsizetype cacheBytes = qsizetype{12} * 1024 * 1024;
+constexpr QSize largestPhoto(2048, 2048);
+
+struct Variant {
+    double density;
+    std::string_view suffix;
+};
+constexpr std::array variants{Variant{1, ""}, Variant{1.5, "@1_5x"}, Variant{2, "@2x"}, Variant{4, "@4x"}};
+
+bool isResource(const std::string& path)
+{
+    return !path.starts_with('/');
+}
+
+/// The smallest variant that need not be enlarged, or else the largest there is.
+QString variantFile(const std::string& file, double density)
+{
+    const auto extension = std::min(file.rfind('.'), file.size());
+    QString chosen;
+    for (const auto& variant : variants) {
+        const QString candidate = toQt(std::string(file).insert(extension, variant.suffix));
+        if (!QFileInfo::exists(candidate))
+            continue;
+        chosen = candidate;
+        if (variant.density >= density - 0.01)
+            break;
+    }
+    return chosen;
+}
+
+QImage readPhoto(const std::string& file)
+{
+    QImageReader reader(toQt(file));
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.boundedTo(largestPhoto) != size)
+        reader.setScaledSize(size.scaled(largestPhoto, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QImage smoothlyScaled(const QImage& source, QSize size)
+{
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Fills `target` from the nine patches of `source`, whose borders are as wide in both.
+void drawPatches(QImage& target, const QImage& source, int wantedBorder)
+{
+    const auto cuts = [wantedBorder](int length, int otherLength) {
+        const int border = std::min(wantedBorder, (std::min(length, otherLength) - 1) / 2);
+        return std::array{0, border, length - border, length};
+    };
+    const auto patch = [](const auto& xs, const auto& ys, std::size_t column, std::size_t row) {
+        return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+    };
+    const auto fromX = cuts(source.width(), target.width());
+    const auto fromY = cuts(source.height(), target.height());
+    const auto toX = cuts(target.width(), source.width());
+    const auto toY = cuts(target.height(), source.height());
+
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column)
+            painter.drawImage(patch(toX, toY, column, row), source, patch(fromX, fromY, column, row));
+    }
+}
+
+void applyTint(QImage& image, Color tint)
+{
+    const auto times = [&tint](int channel, float factor) {
+        return static_cast<int>(static_cast<float>(channel) * factor * tint.alpha);
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::transform(line, line + image.width(), line, [&](QRgb pixel) {
+            return qRgba(times(qRed(pixel), tint.red), times(qGreen(pixel), tint.green), times(qBlue(pixel), tint.blue),
+                         times(qAlpha(pixel), 1));
+        });
+    }
+}
+
+QImage prepare(const QImage& source, Size naturalSize, const Rendition& rendition)
+{
+    QImage image = blankImage(rendition.size, rendition.scale);
+    if (image.isNull() || source.isNull())
+        return {};
+    if (rendition.fixedBorder > 0) {
+        const QSizeF natural = QSizeF(naturalSize.width, naturalSize.height) * rendition.scale;
+        drawPatches(image, smoothlyScaled(source, natural.toSize()), qRound(rendition.fixedBorder * rendition.scale));
+    } else {
+        image = smoothlyScaled(source, image.size());
+    }
+
+    // An opaque picture is copied instead of blended.
+    const bool opaque = !source.hasAlphaChannel() && rendition.tint.alpha == 1;
+    image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (rendition.tint != palette::white)
+        applyTint(image, rendition.tint);
+    return image;
+}
+
+std::optional<Size> sizeFromHeader(const std::string& file)
+{
+    QImageReader reader(toQt(file));
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return std::nullopt;
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    return turned ? Size{size.height(), size.width()} : Size{size.width(), size.height()};
+}
+
+}  // namespace
+
+std::optional<Size> pictureSize(const std::string& path)
+{
+    return isResource(path) ? runtime().pictures().naturalSize(path) : sizeFromHeader(path);
+}
+
+struct PictureCache::Entries {
+    std::unordered_map<std::string, std::optional<Size>> sizes;
+    QCache<QString, QImage> renditions{cacheBytes};
+};
+
+PictureCache::PictureCache(std::string resourceFolder)
+    : folder_(std::move(resourceFolder) + '/'), entries_(std::make_unique<Entries>())
+{
+}
+
+PictureCache::~PictureCache() = default;
+
+std::optional<Size> PictureCache::naturalSize(const std::string& path)
+{
+    const auto [entry, isNew] = entries_->sizes.try_emplace(path);
+    if (isNew)
+        entry->second = sizeFromHeader(folder_ + path);
+    return entry->second;
+}
+
+QImage PictureCache::render(const std::string& path, const Rendition& rendition)
+{
+    const auto natural = naturalSize(path);
+    if (!natural)
+        return {};
+
+    const auto& [size, scale, tint, fixedBorder] = rendition;
+    const QString key = QString::asprintf("%s %g %g %g %x %g", path.c_str(), size.width, size.height, scale,
+                                          toQt(tint).rgba(), fixedBorder);
+    if (const QImage* ready = entries_->renditions.object(key))
+        return *ready;
+
+    const double stretch = fixedBorder > 0 ? 1 : std::max(size.width / natural->width, size.height / natural->height);
+    QImage image = prepare(QImage(variantFile(folder_ + path, scale * stretch)), *natural, rendition);
+    entries_->renditions.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+struct Picture::Images {
+    QImage photo;
+    QImage shown;
+};
+
+Picture::Picture(std::string path) : path_(std::move(path)), images_(std::make_unique<Images>())
+{
+    if (!isResource(path_))
+        images_->photo = readPhoto(path_);
+    else if (!runtime().pictures().naturalSize(path_))
+        runtime().missingResource.emit(path_);
+}
+
+Picture::~Picture() = default;
+
+void Picture::draw(QPainter& painter, const Rect& target, Color tint, double fixedBorder)
+{
+    auto& [photo, shown] = *images_;
+    const Rendition wanted{target.size(), rasterScale(painter), tint, fixedBorder};
+    if (rendition_ != wanted) {
+        rendition_ = wanted;
+        if (isResource(path_))
+            shown = runtime().pictures().render(path_, wanted);
+        else if (tint == palette::white && target.width * wanted.scale > photo.width())
+            shown = photo;  // Enlarging it ahead would cost memory and gain nothing.
+        else
+            shown = prepare(photo, {photo.width(), photo.height()}, wanted);
+    }
+    if (!shown.isNull())
+        blit(painter, shown, target);
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/Text.h"
+
+#include "engine/Painting.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Text is laid out this many times too large, since the toolkit knows only whole font sizes.
+constexpr double magnification = 4;
+
+// In multiples of the font size. Lines are equally high whichever face their letters fall back to.
+constexpr double lineHeight = 1.2;
+constexpr double baseline = 0.94;
+constexpr double overhang = 0.3;  // Stacked Vietnamese accents and italics reach out of their line.
+
+constexpr double endlessLine = 1e6;
+constexpr double shrinkStep = 0.5;
+
+double fractionOf(Align align)
+{
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+}
+
+}  // namespace
+
+double textWidth(std::string_view text, Font font)
+{
+    return QFontMetricsF(toQt(font, magnification)).horizontalAdvance(toQt(text)) / magnification;
+}
+
+struct Text::Layout {
+    QTextLayout lines;
+    Size natural;
+    int shownLines = 0;
+    QImage raster;
+    double rasterScale = 0;
+};
+
+Text::Text(Options options)
+    : Box({}, options.at, options.anchor), text_(std::move(options.text)), font_(options.font), color_(options.color),
+      box_(options.box), align_(options.align)
+{
+    layOut();
+}
+
+Text::~Text() = default;
+
+void Text::setText(std::string text)
+{
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    layOut();
+}
+
+void Text::setColor(Color color)
+{
+    if (color != color_)
+        layout_->rasterScale = 0;
+    change(color_, color);
+}
+
+void Text::setFont(Font font)
+{
+    if (font == font_)
+        return;
+    invalidate();
+    font_ = font;
+    layOut();
+}
+
+Size Text::naturalSize() const
+{
+    return layout_->natural;
+}
+
+void Text::shrinkToFit(Size room, double smallest)
+{
+    const auto exceeds = [](double need, double limit) { return limit > 0 && need > limit; };
+    while (font_.size - shrinkStep >= smallest &&
+           (exceeds(naturalSize().width, room.width) || exceeds(naturalSize().height, room.height)))
+        setFont({font_.size - shrinkStep, font_.bold, font_.italic});
+}
+
+void Text::layOut()
+{
+    invalidate();
+    layout_ = std::make_unique<Layout>();
+    auto& [lines, natural, shownLines, raster, rasterScale] = *layout_;
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    lines.setTextOption(option);
+    lines.setFont(toQt(font_, magnification));
+    lines.setText(toQt(text_).replace('\n', QChar::LineSeparator));
+    lines.setCacheEnabled(true);
+
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(box_.width > 0 ? box_.width * magnification : endlessLine);
+        natural.width = std::max(natural.width, line.naturalTextWidth() / magnification);
+    }
+    lines.endLayout();
+
+    const double pitch = font_.size * lineHeight;
+    natural.height = pitch * lines.lineCount();
+    setSize({box_.width > 0 ? box_.width : natural.width, box_.height > 0 ? box_.height : natural.height});
+    shownLines = std::min(lines.lineCount(), std::max(1, static_cast<int>(size().height / pitch + overhang)));
+
+    for (int index = 0; index < shownLines; ++index) {
+        QTextLine line = lines.lineAt(index);
+        line.setPosition({(size().width * magnification - line.naturalTextWidth()) * fractionOf(align_),
+                          (pitch * index + font_.size * baseline) * magnification - line.ascent()});
+    }
+}
+
+Rect Text::paintedBounds() const
+{
+    Rect inked = bounds();
+    inked.height = layout_->shownLines * font_.size * lineHeight;
+    return inked.grown(font_.size * overhang);
+}
+
+void Text::paint(QPainter& painter) const
+{
+    const auto drawLines = [this](QPainter& into) {
+        into.translate(bounds().x, bounds().y);
+        into.scale(1 / magnification, 1 / magnification);
+        into.setPen(toQt(color_));
+        for (int index = 0; index < layout_->shownLines; ++index)
+            layout_->lines.lineAt(index).draw(&into, {});
+    };
+
+    const Rect area = paintedBounds();
+    const double scale = rasterScale(painter);
+    if (layout_->rasterScale != scale) {
+        layout_->rasterScale = scale;
+        layout_->raster = blankImage(area.size(), scale);
+        if (!layout_->raster.isNull()) {
+            QPainter into(&layout_->raster);
+            into.scale(scale, scale);
+            into.translate(-area.x, -area.y);
+            drawLines(into);
+        }
+    }
+    if (layout_->raster.isNull())
+        drawLines(painter);  // Too large to keep as a picture.
+    else
+        blit(painter, layout_->raster, area);
+}
+
+}  // namespace engine
