@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/constants/Hosts.h"
+
 #include <memory>
-#include <string>
 
 namespace platform {
 struct Platform;
@@ -11,16 +12,10 @@ namespace core {
 
 /// One run of the client: makes `Global` with its services, and follows the engine's system events, loading and
 /// saving the records and opening the splash screen at the start. It needs the engine's runtime, and must outlive
-/// every screen and view.
+/// every screen and view. Until the views put theirs into `Global`, the message bar and the banners show nothing.
 class Application {
 public:
-    /// What is left empty keeps the value that the client was built with.
-    struct Options {
-        std::string server;   ///< The one game server to use: "localhost:8443".
-        std::string webHost;  ///< The product's web site: "localhost:8080". Its port also serves the avatars.
-    };
-
-    Application(const platform::Platform& platform, const Options& options);
+    explicit Application(const platform::Platform& platform, const Constants::HostOverrides& hosts = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();

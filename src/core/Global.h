@@ -107,6 +107,12 @@ public:
 
     /// A plain alert titled "Information". It makes no sound, and several may be open at once.
     void showAlert(const std::string& text) const;
+
+    /// For callbacks that belong to no screen: it lasts as long as the run.
+    [[nodiscard]] const base::Lifetime& lifetime() const { return lifetime_; }
+
+private:
+    base::Lifetime lifetime_;
 };
 
 /// Throws outside a run.

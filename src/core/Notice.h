@@ -47,14 +47,11 @@ constexpr bool operator==(const Notice& notice, Kind kind)
 /// Carries the changes of state that every screen must follow. It neither queues nor stores them.
 class NoticeBus {
 public:
-    /// Ending `lifetime` removes the listener.
-    void addCallback(const base::Lifetime& lifetime, std::function<void(const Notice&)> listener)
-    {
-        fired_.listen(lifetime, std::move(listener));
-    }
+    /// Ending `lifetime` removes the listener. One that throws is reported, and the others still hear the notice.
+    void addCallback(const base::Lifetime& lifetime, std::function<void(const Notice&)> listener);
 
     /// Returns when every listener has heard the notice, in the order of registration.
-    void fire(const Notice& notice) const { fired_.emit(notice); }
+    void fire(const Notice& notice) const;
 
 private:
     base::Signal<Notice> fired_;

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,6 +15,7 @@ class Image;
 namespace platform {
 class Files;
 class Http;
+struct HttpResponse;
 }  // namespace platform
 
 namespace core {
@@ -41,7 +41,7 @@ public:
                                     OnLoaded onLoaded = {});
     engine::Image& getFacebookImage(engine::Group& parent, const std::string& address, OnLoaded onLoaded = {});
 
-    /// False only for a picture on the server that is not stored yet.
+    /// False only for a path on the server whose picture is not stored.
     [[nodiscard]] bool checkFileExist(const std::string& avatar) const;
 
     /// Fetch ahead of time what is not stored yet.
@@ -57,9 +57,10 @@ private:
     };
 
     [[nodiscard]] static Source onServer(const std::string& path);
+    [[nodiscard]] bool isStored(const Source& source) const;
     [[nodiscard]] std::string picture(const Source& source, Waiter waiter);
     void fetch(const Source& source, Waiter waiter);
-    void store(const std::string& name, std::string_view bytes, const std::vector<Waiter>& waiters);
+    void finish(const std::string& name, const platform::HttpResponse& response);
 
     platform::Files& files_;
     platform::Http& http_;

@@ -10,7 +10,7 @@ struct InAppPurchase {
     int amount = 0;
     std::string receiver;
     int vendor = 0;  ///< The build's device type.
-    std::string clientStoreName;
+    std::optional<std::string> clientStoreName;
     std::string appPaymentName;
     std::string productIdentifier;
     bool isVelmarind = false;
