@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 struct Rect;
 }
@@ -14,8 +16,9 @@ namespace Constants {
 struct HostOverrides;
 
 void loadHosts(const HostOverrides& overrides);
+void loadDevice(const platform::DeviceFacts& facts);
 
-/// The values of Device.h and Layout.h. `screen` is in content coordinates.
-void loadDevice(const platform::DeviceFacts& facts, const engine::Rect& screen);
+/// Comes after `loadDevice`. `screen` is in content coordinates.
+void loadLayout(const engine::Rect& screen, std::string_view densityClass);
 
 }  // namespace Constants
