@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Group.h"
+#include "engine/Timer.h"
+#include "protocol/Role.h"
+#include "views/chinese_chess/RoomEvent.h"
+
+namespace engine {
+class Text;
+}
+
+namespace views {
+class Button;
+}
+
+namespace views::chess {
+
+class SidePanels;
+
+/// The buttons under the board: chat, screen capture, side bets and, for a player, resign.
+class BottomStrip : public engine::Group {
+public:
+    BottomStrip(protocol::Role role, SidePanels& panels, const RoomSignal& events);
+
+    void setNumberBettingViewer(std::size_t count);
+    void setBettingDisabled(bool disabled);
+    void setResignDisabled(bool disabled);
+
+    /// Puts an animation in place of the capture button.
+    void enableUploadingStatus();
+    void resetUploadScreenButton();
+
+private:
+    Button& addButton(std::string_view picture, double left, std::function<void()> action);
+    void askToCapture();
+
+    SidePanels& panels_;
+    const RoomSignal& events_;
+    Button* captureScreenBtn_ = nullptr;
+    Button* bettingViewBtn_ = nullptr;
+    Button* resignBtn_ = nullptr;
+    engine::Text* numberBettingViewer_ = nullptr;
+    base::Handle<engine::Image> uploadFrame_;
+    engine::Timer uploadScreenFrameTimer_;
+};
+
+}  // namespace views::chess

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Group.h"
+#include "protocol/Types.h"
+
+namespace views {
+class Combobox;
+}
+
+namespace views::chess {
+
+/// The table's stake as the room reports it, and the chooser with which a host may ask the server for another.
+class TableStake : public engine::Group {
+public:
+    /// There is a chooser only when one is wanted and the current room kind has stakes to offer.
+    explicit TableStake(bool showBetCombobox);
+
+    [[nodiscard]] protocol::Money bet() const { return bet_; }
+    void updateMoney(protocol::Money bet) { bet_ = bet; }
+
+    /// Also removes the chooser.
+    void changeBetAmount(protocol::Money bet);
+
+    // These three do nothing without a chooser.
+
+    /// Makes the chooser's stake the table's.
+    void applyChoice();
+
+    /// Shows the choice before the last one again.
+    void resetValueComboboxWhenErrorHappen();
+
+    /// Goes back to the choice before the last one, and applies it.
+    void hiddenComboboxWhenGuestGoOut();
+
+private:
+    void addChooser();
+    void confirm(std::size_t chosen);
+    void select(std::size_t index);
+
+    protocol::Money bet_ = 0;
+    std::vector<protocol::Money> betList_;
+    std::size_t current_ = 0;
+    std::size_t previous_ = 0;
+    base::Handle<Combobox> chooser_;
+};
+
+}  // namespace views::chess

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Group.h"
+#include "engine/Timer.h"
+
+#include <deque>
+
+namespace views::room {
+
+/// Shows lines of table chat one after the other, a second each, and lingers on the last. It is hidden in between.
+/// Its owner adds the pictures and the label that it consists of.
+class ChatBubble : public engine::Group {
+public:
+    explicit ChatBubble(engine::Point at = {});
+
+    /// The line whose turn has come, for the label.
+    base::Signal<std::string> lineShown;
+
+    void show(std::string line);
+
+private:
+    void step();
+
+    std::deque<std::string> queue_;
+    bool isStepping_ = false;
+    engine::Timer timer_;
+};
+
+}  // namespace views::room
