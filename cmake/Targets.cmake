@@ -8,15 +8,19 @@ function(expose_headers target folder prefix)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# add_layer(<name> [PUBLIC <library>...] [PRIVATE <library>...])
-# A library of every source under the current folder but main.cpp, whose headers are included as "<name>/...".
+# add_layer(<name> [PREFIX <prefix>] [PUBLIC <library>...] [PRIVATE <library>...])
+# A library of every source under the current folder but main.cpp, whose headers are included as "<prefix>/...". The
+# prefix is by default the name.
 function(add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "PUBLIC;PRIVATE")
+    if(NOT arg_PREFIX)
+        set(arg_PREFIX ${name})
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-    expose_headers(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${name})
+    expose_headers(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${arg_PREFIX})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 

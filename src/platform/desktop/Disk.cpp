@@ -1,0 +1,51 @@
+#include "platform/desktop/Disk.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace platform::desktop {
+namespace {
+
+bool writeAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    const std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+bool replaceFile(const std::string& path, std::string_view bytes)
+{
+    // The dot keeps what a crash leaves behind from counting as a document.
+    std::string draft = path.substr(0, path.rfind('/') + 1) + ".draft-XXXXXX";
+    const int file = ::mkstemp(draft.data());
+    if (file < 0)
+        return false;
+
+    const bool stored = writeAll(file, bytes) && ::fdatasync(file) == 0;
+    if (::close(file) == 0 && stored && std::rename(draft.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(draft.c_str());
+    return false;
+}
+
+}  // namespace platform::desktop

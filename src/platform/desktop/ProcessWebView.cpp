@@ -1,0 +1,98 @@
+#include "platform/desktop/ProcessWebView.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QUrl>
+#include <QWindow>
+
+namespace platform::desktop {
+namespace {
+
+using Report = std::function<void(std::string)>;
+
+QWindow* appWindow()
+{
+    const auto windows = QGuiApplication::topLevelWindows();
+    const auto shown = std::ranges::find_if(windows, &QWindow::isVisible);
+    return shown == windows.end() ? nullptr : *shown;
+}
+
+/// Sends the page's process a command on each line, and hears of a failed load on each line that it prints.
+class ProcessPage : public WebPage, private QObject {
+public:
+    ProcessPage(const QUrl& url, WebView::Area area, Report report) : area_(area), report_(std::move(report))
+    {
+        connect(process_, &QProcess::errorOccurred, this, [this] { report_(process_->errorString().toStdString()); });
+        connect(process_, &QProcess::readyReadStandardOutput, this, [this] {
+            while (process_->canReadLine())
+                report_(process_->readLine().trimmed().toStdString());
+        });
+
+        // An address may carry a payment's key, so it stays off the command line.
+        process_->start(QCoreApplication::applicationDirPath() + "/velmarind-web-page",
+                        {"-platform", QGuiApplication::platformName(), QString::number(host_ ? host_->winId() : 0)});
+        if (host_) {
+            host_->installEventFilter(this);
+            place();
+        }
+        send("load " + url.toEncoded());
+        send("show");
+    }
+
+    /// The process ends with its input, in its own time.
+    ~ProcessPage() override
+    {
+        process_->disconnect(this);
+        connect(process_, &QProcess::finished, process_, &QObject::deleteLater);
+        process_->closeWriteChannel();
+        if (host_)
+            host_->requestActivate();
+    }
+
+    void goBack() override { send("back"); }
+    void setVisible(bool visible) override { send(visible ? "show" : "hide"); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+    void place()
+    {
+        const double width = host_->width();
+        const double height = host_->height();
+        send(QString::asprintf("place %.0f %.0f %.0f %.0f", area_.x * width, area_.y * height, area_.width * width,
+                               area_.height * height)
+                 .toLatin1());
+    }
+
+    void send(const QByteArray& command)
+    {
+        if (process_->state() != QProcess::NotRunning)
+            process_->write(command + '\n');
+    }
+
+    WebView::Area area_;
+    Report report_;
+    QWindow* host_ = appWindow();
+    QProcess* process_ = new QProcess(QCoreApplication::instance());
+};
+
+}  // namespace
+
+std::unique_ptr<WebPage> ProcessWebView::open(const std::string& url, Area area,
+                                              base::Callback<const std::string&> onError)
+{
+    QUrl address(QString::fromStdString(url));
+    if (address.scheme() == "http" && !webAddress_.empty())
+        address.setAuthority(QString::fromStdString(webAddress_));
+    return std::make_unique<ProcessPage>(address, area, [post = post_, onError](std::string reason) {
+        post([onError, reason = std::move(reason)] { onError(reason); });
+    });
+}
+
+}  // namespace platform::desktop

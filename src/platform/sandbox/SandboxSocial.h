@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Social.h"
+#include "platform/sandbox/Sheets.h"
+
+namespace platform::sandbox {
+
+/// A network of two accounts who share a few pages of friends. The login's sheet offers "An", "Binh" and "Cancel"; an
+/// account's access token is "sandbox-" and its id. The request dialog offers "Send" and "Cancel", the feed "Close".
+class SandboxSocial : public Social {
+public:
+    SandboxSocial(ShowSheet show, Post post);
+
+    [[nodiscard]] bool isActive() const override { return true; }
+    void login(OnText onToken) override;
+    void request(const std::string& path, const Parameters& parameters, OnText onResponse) override;
+    void showFeedDialog(const FeedPost& post) override;
+    void showRequestDialog(const std::string& message, const std::vector<std::string>& friendIds,
+                           OnRecipients onSent) override;
+
+    [[nodiscard]] const std::vector<FeedPost>& posts() const { return posts_; }
+
+private:
+    [[nodiscard]] std::optional<std::string> answer(const std::string& path, const Parameters& parameters) const;
+
+    Sheets sheets_;
+    std::string userId_;
+    std::vector<FeedPost> posts_;
+};
+
+}  // namespace platform::sandbox
