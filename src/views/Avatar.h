@@ -1,0 +1,51 @@
+#pragma once
+
+#include "views/Kit.h"
+
+namespace views {
+
+/// A user's picture, centred on its position. One that must be downloaded shows the placeholder until it is there.
+class Avatar : public Group {
+public:
+    struct Options {
+        std::string id;  ///< "000" to "026", or a path on the game server.
+        Point at;
+        Size size{STANDARD_SIZE, STANDARD_SIZE};
+        bool noTouch = false;  ///< No highlight and no event: touches pass through.
+    };
+
+    explicit Avatar(Options options);
+
+    /// A touch on the picture is over, even if a scrolling list took it away: inside a list, prefer `onTap`.
+    Signal<> avatarEvent;
+
+    [[nodiscard]] const std::string& id() const { return id_; }
+    void changeAvatar(std::string id);
+
+private:
+    [[nodiscard]] std::string picturePath();
+    void highlightWhileTouched(Size size);
+
+    std::string id_;
+    Image& picture_;
+};
+
+/// A Facebook profile picture from its address. It takes no touches.
+class FacebookAvatar : public Group {
+public:
+    struct Options {
+        std::string address;
+        Point at;
+        Size size{Constants::AVATAR_SIZE, Constants::AVATAR_SIZE};
+    };
+
+    explicit FacebookAvatar(Options options);
+
+private:
+    [[nodiscard]] std::string picturePath();
+
+    std::string address_;
+    Image& picture_;
+};
+
+}  // namespace views

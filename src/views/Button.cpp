@@ -1,0 +1,75 @@
+#include "views/Button.h"
+
+#include "core/util/Assets.h"
+
+namespace views {
+namespace {
+
+constexpr double disabledAlpha = 0.5;
+
+std::string picturePath(std::string_view name, std::string_view state, std::string_view suffix)
+{
+    return Util::getImagePath(std::string(name).append(state).append(suffix).append(".png"));
+}
+
+StateColors labelColorOf(const Button::Options& options)
+{
+    const bool isBright = options.images.normal == withHighlight("btn_orange").normal;
+    return options.textColor.value_or(isBright ? darkLabel : lightLabel);
+}
+
+Button::Options withSteadyLabel(Button::Options options)
+{
+    const Color color = labelColorOf(options).normal;
+    options.textColor = {color, color};
+    return options;
+}
+
+}  // namespace
+
+ButtonImages withHighlight(std::string_view name, std::string_view suffix)
+{
+    return {picturePath(name, "", suffix), picturePath(name, "_hl", suffix)};
+}
+
+ButtonImages withoutHighlight(std::string_view name)
+{
+    return {.normal = picturePath(name, "", "")};
+}
+
+Button::Button(Options options)
+    : engine::Button({.at = options.at,
+                      .size = options.size,
+                      .image = options.images.normal,
+                      .overImage = options.images.over,
+                      .fixedBorder = options.fixedBorder,
+                      .fill = options.shape.fill,
+                      .stroke = options.shape.stroke,
+                      .strokeWidth = options.shape.strokeWidth,
+                      .cornerRadius = options.shape.cornerRadius,
+                      .label = std::move(options.text),
+                      .font = {.size = options.fontSize},
+                      .labelColor = labelColorOf(options),
+                      .labelAlign = options.labelAlign,
+                      .onRelease = std::move(options.onRelease)})
+{
+}
+
+void Button::setDisabled(bool disabled)
+{
+    setEnabled(!disabled);
+    setAlpha(disabled ? disabledAlpha : 1);
+}
+
+ToggleButton::ToggleButton(Options options) : Button(withSteadyLabel(std::move(options))) {}
+
+ButtonWithImage::ButtonWithImage(const Options& options) : button(add<Button>(options.button))
+{
+    const Point aside{(options.button.size.width + STANDARD_SIZE) / 2, 0};
+    if (!options.leftImage.empty())
+        addImage(options.leftImage, options.imageSize, button.position() - aside);
+    if (!options.rightImage.empty())
+        addImage(options.rightImage, options.imageSize, button.position() + aside);
+}
+
+}  // namespace views

@@ -1,0 +1,18 @@
+#include "views/Spinner.h"
+
+#include "core/util/Assets.h"
+
+#include <cmath>
+
+namespace views {
+
+Spinner::Spinner(const Options& options)
+    : Image(Util::getImagePath(options.picture), {options.side, options.side}, options.at)
+{
+    engine::runtime().enterFrame.listen(lifetime(), [this, step = options.degreesPerFrame] {
+        if (isShown())
+            setRotation(std::fmod(rotation() + step, 360));
+    });
+}
+
+}  // namespace views
