@@ -51,8 +51,10 @@ Toolkit::Toolkit(Mode mode)
     static char name[] = "velmarind";
     static char* arguments[] = {name, nullptr};
     static int count = 1;
-    if (mode == Mode::OffScreen)
+    if (mode == Mode::OffScreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORMTHEME", "generic");  // The desktop's theme would want a session to talk to.
+    }
     application_ = std::make_unique<QApplication>(count, arguments);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle("Fusion");

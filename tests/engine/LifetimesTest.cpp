@@ -1,0 +1,203 @@
+#include "EngineTest.h"
+#include "engine/Alerts.h"
+#include "engine/Button.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+namespace {
+
+using Lifetimes = EngineTest;
+using Scenes = EngineTest;
+
+/// Has a timer, a delayed call and a tween pending, each of which would complain if it ran.
+class Busy : public Group {
+public:
+    explicit Busy(const std::function<void()>& complain) : button(add<Button>({.at = {100, 100}, .label = "Close"}))
+    {
+        timer_.every(1ms, complain);
+        after(0ms, lifetime(), complain);
+        tween(button, {.time = 1ms, .alpha = 0.5}, complain);
+    }
+
+    Button& button;
+
+private:
+    Timer timer_;
+};
+
+/// Reports its hooks, and has a button in the same place as `Busy`.
+class Probe : public Scene {
+public:
+    using Script = std::function<void(Probe&)>;
+
+    explicit Probe(std::vector<std::string>& log) : log_(log) {}
+    using Scene::view;
+
+private:
+    void createScene() override
+    {
+        note("create");
+        if (const auto script = params<Script>())
+            script(*this);
+    }
+    void enterScene() override { note("enter"); }
+    void overlayBegan() override { note("overlay began"); }
+    void overlayEnded() override { note("overlay ended"); }
+    void keyPressed(Key) override { note("key"); }
+    void exitScene() override { note("exit"); }
+    void destroyScene() override { note("destroy"); }
+    void note(const std::string& hook) { log_.push_back(name() + " " + hook); }
+
+    std::vector<std::string>& log_;
+};
+
+SceneManager& withProbes(std::vector<std::string>& log)
+{
+    for (const auto* name : {"a", "b", "over", "other"})
+        runtime().scenes().add(name, [&log] { return std::make_unique<Probe>(log); });
+    return runtime().scenes();
+}
+
+TEST_F(Lifetimes, ADialogRemovedInsideItsOwnHandlerFallsSilentButStaysUsable)
+{
+    auto& dialog = root().add<Busy>(note("too late"));
+    const base::Handle handle(dialog);
+    dialog.button.released.listen(lifetime, [&] {
+        dialog.removeSelf();
+        dialog.removeSelf();
+        dialog.button.setLabel("Gone");
+        after(0ms, dialog.addGroup().lifetime(), note("too late"));
+        log.emplace_back(handle ? "alive" : "removed");
+    });
+    dialog.button.onTap(note("too late"));
+
+    tap({100, 100});
+    runtime.advance(1s);
+    EXPECT_EQ(log, Log{"removed"});
+    EXPECT_TRUE(root().children().empty());
+}
+
+TEST_F(Lifetimes, AnObjectRemovedByItsOwnTimerOrTweenStopsTheOthersDueInThatFrame)
+{
+    auto& first = root().addGroup();
+    after(0ms, first.lifetime(), [&] { first.removeSelf(); });
+    first.add<Busy>(note("too late"));
+
+    auto& second = root().addGroup();
+    tween(second, {.time = 1ms, .x = 1}, [&] { second.removeSelf(); });
+    tween(second, {.time = 1ms, .y = 1}, note("too late"));
+
+    runtime.advance(1s);
+    EXPECT_EQ(log, Log());
+}
+
+TEST_F(Lifetimes, AScreenLeftFromItsOwnButtonFallsSilentDuringTheTransition)
+{
+    auto& scenes = withProbes(log);
+    const Probe::Script script = [&](Probe& screen) {
+        auto& busy = screen.view().add<Busy>(note("too late"));
+        busy.button.released.listen(screen.lifetime(), [&] {
+            scenes.gotoScene("b", {.effect = Effect::CrossFade});
+            busy.button.setLabel("Still here");
+            log.emplace_back("handler done");
+        });
+    };
+    scenes.gotoScene("a", {.params = script});
+    takeLog();
+
+    tap({100, 100});
+    runtime.advance(1s);
+    EXPECT_EQ(log, (Log{"a exit", "b create", "handler done", "a destroy", "b enter"}));
+}
+
+TEST_F(Lifetimes, AnExceptionIsReportedAndTheNextCallbackRuns)
+{
+    after(0ms, lifetime, [] { base::Handle<Group>()->toFront(); });
+    after(0ms, lifetime, note("next"));
+    runtime.advanceFrame();
+    EXPECT_EQ(std::exchange(errors, {}).size(), 1U);
+    EXPECT_EQ(log, Log{"next"});
+}
+
+TEST_F(Lifetimes, AnAlertOutlivesItsAskerAndThenAnswersNobody)
+{
+    base::Lifetime asker;
+    runtime.alerts().show({.message = "Sure?", .buttons = {"Yes"}}, {asker, [this](int) { note("answered")(); }});
+    asker.end();
+    for (int y = 200; y < 300; y += 10)
+        tap({160, y});
+    EXPECT_FALSE(runtime.alerts().isModal());
+    EXPECT_EQ(log, Log());
+}
+
+TEST_F(Scenes, ANewOverlayReplacesTheOldOneAndOnlyTheTopmostGetsKeys)
+{
+    auto& scenes = withProbes(log);
+    scenes.gotoScene("a");
+    scenes.showOverlay("over");
+    takeLog();
+
+    scenes.showOverlay("other");
+    runtime.input().feedKey(Key::Back);
+    EXPECT_EQ(scenes.screenName() + "/" + scenes.overlayName(), "a/other");
+    scenes.hideOverlay();
+    runtime.input().feedKey(Key::Back);
+    EXPECT_EQ(log, (Log{"over exit", "a overlay ended", "other create", "a overlay began", "over destroy",
+                        "other enter", "other key", "other exit", "a overlay ended", "other destroy", "a key"}));
+}
+
+TEST_F(Scenes, OnlyAModalOverlayKeepsTouchesFromTheScreen)
+{
+    auto& scenes = withProbes(log);
+    int taps = 0;
+    const Probe::Script script = [&](Probe& screen) {
+        screen.view().add<Button>({.at = {100, 100}, .onRelease = [&] { ++taps; }});
+    };
+    scenes.gotoScene("a", {.params = script});
+    scenes.showOverlay("over", {.isModal = true});
+    tap({100, 100});
+    EXPECT_EQ(taps, 0);
+    scenes.showOverlay("over");
+    tap({100, 100});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Scenes, EveryTransitionEndsWithTheNewScreenInPlace)
+{
+    auto& scenes = withProbes(log);
+    scenes.gotoScene("a");
+    for (const auto effect :
+         {Effect::CrossFade, Effect::FromRight, Effect::SlideRight, Effect::Flip, Effect::ZoomOutIn}) {
+        scenes.gotoScene("b", {.effect = effect});
+        runtime.advance(100ms);
+        EXPECT_TRUE(scenes.isInTransition());
+        scenes.gotoScene("a", {.effect = effect});  // Cuts the first one short.
+        runtime.advance(300ms);
+
+        ASSERT_EQ(root().children().size(), 1U);
+        const auto& view = *root().children().front();
+        EXPECT_EQ(view.toStage({320, 480}), Point(320, 480));
+        EXPECT_EQ(view.alpha(), 1);
+    }
+}
+
+TEST_F(Scenes, AScreenMayLeaveFromItsCreateHookAndAnUnknownNameChangesNothing)
+{
+    auto& scenes = withProbes(log);
+    scenes.unknownScene.listen(lifetime, [this](const std::string& name) { log.push_back(name + "?"); });
+    scenes.gotoScene("a", {.params = Probe::Script([&](Probe&) { scenes.gotoScene("b"); })});
+    scenes.gotoScene("nowhere");
+    EXPECT_EQ(log, (Log{"a create", "a exit", "b create", "a destroy", "b enter", "nowhere?"}));
+}
+
+TEST_F(Scenes, ANewScreenIsEnteredBeforeTheNextPostedEvent)
+{
+    auto& scenes = withProbes(log);
+    runtime.post([&] { scenes.gotoScene("a"); });
+    runtime.post(note("second message"));
+    runtime.advanceFrame();
+    EXPECT_EQ(log, (Log{"a create", "a enter", "second message"}));
+}
+
+}  // namespace
+}  // namespace engine

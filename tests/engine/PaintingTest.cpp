@@ -1,0 +1,78 @@
+#include "EngineTest.h"
+
+#include <QImage>
+
+namespace engine {
+namespace {
+
+using Painting = EngineTest;
+
+QImage capture(const DisplayObject& object, const CaptureOptions& options = {})
+{
+    return QImage::fromData(QByteArray::fromStdString(capturePng(object, options)));
+}
+
+TEST(Letterbox, WidensTheScreenAroundTheContent)
+{
+    EXPECT_EQ(Stage({640, 1136}, 2).screen(), Rect({0, -44}, {320, 568}));
+    EXPECT_EQ(Stage({768, 1024}, 2).screen(), Rect({-20, 0}, {360, 480}));
+}
+
+TEST_F(Painting, AGroupOffTheScreenIsCapturedWithItsMaskAndAlpha)
+{
+    auto& group = root().addGroup({-500, 0});
+    group.setRoundedClip({{}, {40, 40}}, 20);
+    group.addRect({100, 100}, {}, Color{255, 0, 0});
+    group.addRect({20, 100}, {30, 0}, Color{0, 0, 1}).setAlpha(0.5);
+
+    const QImage picture = capture(group, {.density = 2});
+    ASSERT_EQ(picture.size(), QSize(80, 80));
+    EXPECT_EQ(qAlpha(picture.pixel(2, 2)), 0);
+    EXPECT_EQ(picture.pixel(20, 40), qRgb(255, 0, 0));
+    EXPECT_NEAR(qBlue(picture.pixel(60, 40)), 128, 2);
+}
+
+TEST_F(Painting, OnlyWhatChangedInSightIsPaintedAgain)
+{
+    auto& square = root().addRect({10, 10}, {50, 50}, palette::white);
+    auto& hidden = root().addGroup();
+    auto& unseen = hidden.addRect({10, 10}, {}, palette::white);
+    hidden.setVisible(false);
+    EXPECT_FALSE(runtime.stage().takeDamage().empty());
+
+    square.setX(50);
+    unseen.setX(200);
+    runtime.advance(1s);
+    EXPECT_TRUE(runtime.stage().takeDamage().empty());
+
+    square.setX(150);
+    EXPECT_EQ(runtime.stage().takeDamage(), (std::vector{Rect({45, 45}, {10, 10}), Rect({145, 45}, {10, 10})}));
+    square.removeSelf();
+    EXPECT_EQ(runtime.stage().takeDamage(), std::vector{Rect({145, 45}, {10, 10})});
+}
+
+TEST_F(Painting, TextWrapsInVietnameseAndChinese)
+{
+    for (const auto* words : {"Chiếu bí! Bạn đã thắng ván cờ úp này rồi", "将军你赢了这一局揭棋再来一局好不好"}) {
+        const Text line({.text = words});
+        const Text wrapped({.text = words, .box = {line.width() * 0.7, 0}});
+        EXPECT_NEAR(line.width(), textWidth(words, {}), 1);
+        EXPECT_DOUBLE_EQ(wrapped.height(), 2 * line.height());
+        EXPECT_LE(wrapped.naturalSize().width, wrapped.width());
+    }
+}
+
+TEST_F(Painting, AMissingPictureIsReportedAndATintMultiplies)
+{
+    runtime.missingResource.listen(lifetime, [this](const std::string& path) { log.push_back(path); });
+    root().addImage("assets/images/nothing.png", {10, 10});
+    auto& icon = root().addImage("assets/images/icon.png", {20, 20});
+    EXPECT_EQ(log, Log{"assets/images/nothing.png"});
+
+    const QRgb plain = capture(icon).pixel(10, 10);
+    icon.setTint({1, 0, 0});
+    EXPECT_EQ(capture(icon).pixel(10, 10), qRgb(qRed(plain), 0, 0));
+}
+
+}  // namespace
+}  // namespace engine
