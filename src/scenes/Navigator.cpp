@@ -1,0 +1,64 @@
+#include "scenes/Navigator.h"
+
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "core/Network.h"
+
+#include <stdexcept>
+
+namespace scenes {
+namespace {
+
+using namespace Constants;
+
+Navigator* current = nullptr;
+
+bool isInChessRoom()
+{
+    const std::string screen = sceneManager().screenName();
+    return screen == SCR_CHINESE_CHESS_HOST || screen == SCR_CHINESE_CHESS_GUEST || screen == SCR_CHINESE_CHESS_VIEWER;
+}
+
+}  // namespace
+
+Navigator::Navigator()
+{
+    current = this;
+    auto& events = global().events;
+    events.GET_USER_PROFILE.listen(lifetime_, [this](const core::ProfileTarget& user) { gotoProfile(user); });
+    events.OPEN_CHAT_CHANNEL.listen(lifetime_, [this](const protocol::Conversation& chat) { gotoChatChannel(chat); });
+    events.GO_TO_FOOTBALL_BETTING.listen(lifetime_, [this] {
+        if (!isInChessRoom())
+            gotoFootballBetting();
+    });
+    events.GO_TO_TOURNAMENT.listen(lifetime_, [this](const protocol::TournamentRef& tournament) {
+        global().cookies.selectedTournament = tournament;
+        goToTournament();
+    });
+    events.SHOW_ACHIEVEMENT.listen(lifetime_, [this](const protocol::Achievement& won) { showAchievement(won); });
+}
+
+Navigator::~Navigator()
+{
+    current = nullptr;
+}
+
+void Navigator::showAchievement(const protocol::Achievement& achievement)
+{
+    const auto share = [achievement] {
+        global().network->tcpSend({GROUP.COMMON, TYPE.GENERATE_ACHIEVEMENT_SHARING, achievement});
+    };
+    if (achievement.achievementType == GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL)
+        showAchievementLevelUp({achievement, share});
+    else if (achievement.achievementType == GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE)
+        showAchievementTournamentPrize({achievement, share});
+}
+
+Navigator& navigator()
+{
+    if (!current)
+        throw std::logic_error("There is no navigator");
+    return *current;
+}
+
+}  // namespace scenes

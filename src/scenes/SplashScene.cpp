@@ -1,0 +1,156 @@
+#include "scenes/SplashScene.h"
+
+#include "core/Alert.h"
+#include "core/Global.h"
+#include "core/Network.h"
+#include "core/util/Assets.h"
+#include "scenes/Environment.h"
+#include "views/HomeBackground.h"
+#include "views/Label.h"
+#include "views/Spinner.h"
+
+namespace scenes {
+namespace {
+
+constexpr auto environmentRetryPeriod = 1s;
+constexpr Size nameSize{174, 68};
+constexpr double creditPitch = 20;
+
+struct Locale {
+    int countryCode;
+    core::Language language;
+};
+
+Locale localeOf(int countryCode)
+{
+    const auto& countries = GAME_DATA.COUNTRY_CODES;
+    if (countryCode == countries.VIET_NAM)
+        return {countries.VIET_NAM, core::Language::Vietnamese};
+    if (countryCode == countries.CHINA || countryCode == countries.TAIWAN || countryCode == countries.HONGKONG)
+        return {countries.CHINA, core::Language::Chinese};
+    return {countries.US, core::Language::English};
+}
+
+/// The language follows the country only when the country changes, so that the user's own choice survives a start.
+void followCountry(int countryCode)
+{
+    const Locale locale = localeOf(countryCode);
+    if (std::exchange(global().settings.countryCode, locale.countryCode) != locale.countryCode)
+        Util::setLanguage(locale.language);
+}
+
+/// The first start of every version passes the sign-in screen.
+bool isNewVersion()
+{
+    return global().settings.currentVersion != VERSION;
+}
+
+}  // namespace
+
+void SplashScene::createScene()
+{
+    BaseScene::createScene();
+    global().suggestUserChangePass = true;
+    addArtwork();
+    addCredits();
+}
+
+void SplashScene::addArtwork()
+{
+    addHomeBackground(group());
+    group().addImage(Util::getLocalizedImagePath("icon_velmar.png"), nameSize, {CENTER_X, CENTER_Y});
+    group().add<Spinner>({.at = {CENTER_X, CENTER_Y + (nameSize.height + STANDARD_SIZE) / 2},
+                          .side = STANDARD_SIZE,
+                          .degreesPerFrame = 15});
+}
+
+void SplashScene::addCredits()
+{
+    const auto addLine = [this](const std::string& text, double aboveBottom) {
+        group().add<Label>({.text = text, .at = {CENTER_X, HEIGHT - aboveBottom}, .textColor = COLOR::BLACK});
+    };
+    addLine(std::string("version ") + VERSION, 2 * creditPitch);
+    addLine("© The Velmarind team", creditPitch);
+}
+
+void SplashScene::enterScene()
+{
+    listenToServer();
+    listenToNotices();
+
+    const auto onFound = [this] {
+        getEnvironment();
+        timerGetEnvironment_.every(environmentRetryPeriod, [this] { getEnvironment(); });
+    };
+    global().network->pingTavoroServer({lifetime(), onFound}, {lifetime(), [this] { reportNoServer(); }});
+}
+
+void SplashScene::getEnvironment()
+{
+    // Requests wait for one another, so asking again behind a slow one would only lengthen the queue.
+    if (!std::exchange(isAsking_, true))
+        requestEnvironment({lifetime(), [this] { isAsking_ = false; }});
+}
+
+void SplashScene::serverCallback(const ServerMessage& message)
+{
+    if (message.is(GROUP.COMMON, TYPE.GET_ENVIRONMENT) && message.hasData())
+        applyEnvironment(message.dataAs<protocol::Environment>());
+}
+
+void SplashScene::applyEnvironment(const protocol::Environment& environment)
+{
+    storeGameEnvironment(environment);
+    global().uiConfig = environment.uiConfig;
+    if (environment.countryCode)
+        followCountry(*environment.countryCode);
+
+    if (environment.settings) {
+        timerGetEnvironment_.stop();
+        global().network->isAuth = true;
+        global().network->tcpConnect();
+    }
+}
+
+void SplashScene::reportNoServer()
+{
+    global().network->tcpClose(core::CloseReason::NoServer);
+    const auto explain = [this](bool isOnline) {
+        global().alert->show(isOnline ? MUI.CANNOT_CONNECT_TO_SERVER_LABEL : MUI.NETWORK_IS_UNREACHABLE_LABEL,
+                             {MUI.EXIT_BUTTON_LABEL}, {lifetime(), [](int) { engine::runtime().requestExit(); }});
+    };
+    global().network->pingGoogle({lifetime(), explain});
+}
+
+void SplashScene::connectedToServerCallback()
+{
+    if (isNewVersion()) {
+        gotoLogin();
+        return;
+    }
+    announceSignIn();
+    if (auto& starts = global().cookies.timesNotificateVipFeature; starts < TIMESNOTIFICATE_VIP_FEATURE)
+        ++starts;
+    gotoCategory();
+}
+
+void SplashScene::invalidTokenCallback()
+{
+    if (isNewVersion() || !signInAgain())
+        gotoLogin();
+}
+
+void SplashScene::invalidUsernameOrPasswordCallback()
+{
+    global().user.username.clear();
+    global().user.hashedPassword.reset();
+    gotoLogin();
+}
+
+void SplashScene::authTokenExpired()
+{
+    global().user.fbAccessToken.reset();
+    gotoLogin();
+}
+
+}  // namespace scenes

@@ -1,0 +1,91 @@
+#include "scenes/TableJoin.h"
+
+#include "base/Pattern.h"
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "core/MessageBar.h"
+#include "core/Network.h"
+#include "core/util/Sound.h"
+#include "engine/Alerts.h"
+#include "engine/Runtime.h"
+#include "protocol/chess/Lobby.h"
+#include "scenes/Navigation.h"
+
+#include <utility>
+
+namespace scenes {
+namespace {
+
+using namespace Constants;
+
+constexpr auto indicatorTime = 1s;
+
+/// An answer that has not come by then was lost; a later one belongs to somebody else's join.
+constexpr auto answerTimeout = 10s;
+
+void showIndicator(bool shown)
+{
+    engine::runtime().alerts().setActivityIndicator(shown);
+}
+
+}  // namespace
+
+TableJoin::TableJoin()
+{
+    global().network->addCallback(lifetime_, [this](const protocol::ServerMessage& message) { hear(message); });
+}
+
+void TableJoin::request(Target target)
+{
+    global().network->tcpSend({GROUP.CHINESE_CHESS, TYPE.USER_JOINS_CHINESE_CHESS_TABLE,
+                               protocol::chess::JoinTable{.tableId = target.tableId}});
+    pending_ = std::move(target);
+    patience_.once(answerTimeout, [this] { pending_.reset(); });
+    showIndicator(true);
+    indicator_.once(indicatorTime, [] { showIndicator(false); });
+}
+
+void TableJoin::hear(const protocol::ServerMessage& message)
+{
+    // A push of this type tells of somebody else joining the table that the user is at.
+    if (!pending_ || !message.is(GROUP.CHINESE_CHESS, TYPE.USER_JOINS_CHINESE_CHESS_TABLE) || message.isPush())
+        return;
+    const Target target = *std::exchange(pending_, {});
+    showIndicator(false);
+
+    if (!message.succeeded()) {
+        Util::playSound("error.mp3");
+        if (message.error)
+            global().messageBarView->show(joinFailureText(*message.error));
+    } else if (const auto room = chessRoomFor(message.dataAs<protocol::chess::JoinAnswer>().role)) {
+        global().roomType = target.roomType;
+        global().cookies.chineseChess = {.tableId = target.tableId, .role = target.role};
+        sceneManager().gotoScene(*room, {.effect = Effect::Flip});
+    }
+}
+
+std::optional<std::string> chessRoomFor(protocol::Role role)
+{
+    switch (role) {
+    case HOST_ROLE: return SCR_CHINESE_CHESS_HOST;
+    case GUEST_ROLE: return SCR_CHINESE_CHESS_GUEST;
+    case VIEWER_ROLE: return SCR_CHINESE_CHESS_VIEWER;
+    default: return std::nullopt;
+    }
+}
+
+std::string joinFailureText(const protocol::Failure& failure)
+{
+    const std::map<protocol::Error, std::string> texts{
+        {ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET, MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL},
+        {ERROR.USER_DOESNT_QUALIFY_TO_JOIN,
+         base::formatPattern(MUI.USER_DOESNT_QUALIFY_TO_JOIN_LABEL, std::to_string(failure.minMoney.value_or(0)),
+                             std::to_string(failure.bet.value_or(0)))},
+        {ERROR.PLAYERS_BANNED_YOU, MUI.PLAYERS_BANNED_YOU},
+        {ERROR.CHINESE_CHESS_TABLE_UNAVAILABLE, MUI.CHINESE_CHESS_TABLE_UNAVAILABLE_LABEL},
+    };
+    const auto text = texts.find(failure.type);
+    return text == texts.end() ? MUI.CANNOT_JOIN_GAME_LABEL : text->second;
+}
+
+}  // namespace scenes
