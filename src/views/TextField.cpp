@@ -36,9 +36,7 @@ TextField& addFramedField(Group& parent, TextField::Options options, double fram
 {
     parent.addRect({options.width, frameHeight}, options.at, palette::white).setCornerRadius(frameRadius);
     options.width -= 2 * framePadding;
-    auto& field = parent.add<TextField>(options);
-    field.setPosition(options.at);
-    return field;
+    return parent.add<TextField>(std::move(options));
 }
 
 void hideKeyboard()

@@ -46,7 +46,7 @@ public:
 
 private:
     void addLog();
-    void followTyping();
+    void limitTyping();
     void send();
     void cancel();
     void logNextEntry();
@@ -57,7 +57,7 @@ private:
     std::deque<ChatEntry> chatLog_;
     EntryBar* bar_ = nullptr;
     engine::ListView* log_ = nullptr;
-    Duration shownAt_{};
+    Duration deafUntil_{};  ///< No tap cancels before this moment.
     engine::Timer pace_;
 };
 
