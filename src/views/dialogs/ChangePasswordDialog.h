@@ -1,0 +1,36 @@
+#pragma once
+
+#include "protocol/Profile.h"
+#include "views/Dialog.h"
+
+namespace views {
+
+class TextField;
+
+/// The full-screen page for choosing a new password or e-mail address. It tells the user what it can find wrong itself.
+class ChangePasswordDialog : public Dialog {
+public:
+    struct Event {
+        enum class Type { Back, UpdateProfile };
+
+        Type type;
+        protocol::ProfileChange data;  ///< With `UpdateProfile`: ready to be sent.
+    };
+
+    ChangePasswordDialog();
+
+    Signal<Event> popupEvent;
+
+private:
+    void addPasswordSection();
+    void addEmailSection();
+    void changePassword();
+    void changeEmail();
+
+    TextField* current_ = nullptr;
+    TextField* new_ = nullptr;
+    TextField* repeated_ = nullptr;
+    TextField* email_ = nullptr;
+};
+
+}  // namespace views

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "views/Dialog.h"
+
+namespace views {
+
+/// The full-screen page for choosing the look of the board and pieces. The choice is stored when the user leaves.
+class ChessBoardChangeDialog : public Dialog {
+public:
+    enum class Event {
+        Close,
+        Change,  ///< The settings already hold the new `graphicsPath`.
+    };
+
+    ChessBoardChangeDialog();
+
+    Signal<Event> dialogEvent;
+
+private:
+    void addThumbnails();
+    void leave();
+
+    std::string choice_;
+};
+
+}  // namespace views

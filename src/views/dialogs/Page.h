@@ -1,0 +1,15 @@
+#pragma once
+
+// The parts that the light, full-screen pages have in common.
+
+#include "views/Kit.h"
+
+namespace views {
+
+/// Covers the screen in light grey, takes every touch, and adds a dark bar, ROW_HEIGHT high, with a back button.
+void addPage(Group& parent, std::function<void()> onBack);
+
+/// Adds an orange title that stands on an orange rule. `ruleStart` is the left end of the rule.
+void addSectionTitle(Group& parent, std::string title, Point ruleStart, double width);
+
+}  // namespace views
