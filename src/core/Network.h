@@ -59,7 +59,7 @@ public:
     void fbAuthenticate(const std::string& fbAccessToken);
 
     /// Tries the game servers in turn, one a second, and leaves the first that answers in `Global::HOST` and `PORT`.
-    /// Gives up after a thousand seconds.
+    /// Gives up after three rounds.
     void pingTavoroServer(base::Callback<> onFound, base::Callback<> onFail);
 
     /// Tells whether a public web host can be reached.

@@ -8,7 +8,7 @@ namespace {
 
 constexpr auto pollPeriod = 50ms;
 constexpr auto stepPeriod = 1s;
-constexpr int maxSteps = 1000;
+constexpr std::size_t maxRounds = 3;
 constexpr auto probeTimeout = 5s;
 
 }  // namespace
@@ -40,7 +40,6 @@ void ServerProbe::start(base::Callback<> onFound, base::Callback<> onFail)
 {
     onFound_ = std::move(onFound);
     onFail_ = std::move(onFail);
-    stepsLeft_ = maxSteps;
     attempts_ = 0;
     knock_.stop();
     steps_.every(stepPeriod, [this] { step(); });
@@ -48,8 +47,6 @@ void ServerProbe::start(base::Callback<> onFound, base::Callback<> onFail)
 
 void ServerProbe::step()
 {
-    if (stepsLeft_-- == 0)
-        return finish(onFail_);
     if (knock_.isUnderWay())
         return;
 
@@ -61,13 +58,14 @@ void ServerProbe::step()
                  [this](bool answered) {
                      if (answered)
                          finish(onFound_);
+                     else if (attempts_ == maxRounds * Constants::SERVER_LIST.size())
+                         finish(onFail_);
                  });
 }
 
 void ServerProbe::finish(const base::Callback<>& outcome)
 {
     steps_.stop();
-    knock_.stop();
     outcome();
 }
 

@@ -38,7 +38,6 @@ private:
 
     Knock knock_;
     engine::Timer steps_;
-    int stepsLeft_ = 0;
     std::size_t attempts_ = 0;
     base::Callback<> onFound_;
     base::Callback<> onFail_;
