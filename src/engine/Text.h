@@ -45,6 +45,8 @@ public:
     [[nodiscard]] Color color() const { return color_; }
     void setColor(Color color);
 
+    [[nodiscard]] Align align() const { return align_; }
+
     [[nodiscard]] Font font() const { return font_; }
     void setFont(Font font);
 

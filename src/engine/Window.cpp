@@ -275,3 +275,16 @@ void Window::run()
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its patterns by offsets instead of pointers, which the leak checker takes for lost memory.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif

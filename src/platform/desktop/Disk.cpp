@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -22,6 +23,11 @@ bool writeAll(int file, std::string_view bytes)
 }
 
 }  // namespace
+
+std::string resourceFolder()
+{
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../resources").lexically_normal();
+}
 
 std::optional<std::string> readFile(const std::string& path)
 {

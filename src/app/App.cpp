@@ -1,0 +1,69 @@
+#include "app/App.h"
+
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "core/Logger.h"
+#include "engine/Alerts.h"
+#include "platform/desktop/Disk.h"
+
+#include <fmt/core.h>
+
+namespace app {
+namespace {
+
+using platform::desktop::resourceFolder;
+
+void post(std::function<void()> event)
+{
+    engine::runtime().post(std::move(event));
+}
+
+void showSheet(const platform::sandbox::Sheet& sheet, base::Callback<int> onAnswer)
+{
+    engine::runtime().alerts().show({sheet.title, sheet.message, sheet.buttons}, std::move(onAnswer));
+}
+
+std::string textOf(const std::optional<Constants::ServerAddress>& address)
+{
+    return address ? fmt::format("{}:{}", address->HOST, address->PORT) : std::string();
+}
+
+void say(std::string_view line)
+{
+    fmt::print(stderr, "{}\n", line);
+}
+
+}  // namespace
+
+App::App(const Options& options, engine::Toolkit::Mode mode)
+    : toolkit_(mode), runtime_({.resourceFolder = resourceFolder(),
+                                .screenSize = options.screenSize,
+                                .startTime = std::chrono::floor<engine::Duration>(std::chrono::system_clock::now())}),
+      desktop_({.profileFolder = options.dataFolder,
+                .resourceFolder = resourceFolder(),
+                .authorityFile = options.authorityFile,
+                .webAddress = textOf(options.hosts.web),
+                .appVersion = Constants::VERSION},
+               post),
+      unavailable_(post), sandbox_(showSheet, post, desktop_.http()),
+      platform_(options.sandbox ? desktop_.with(sandbox_) : desktop_.with(unavailable_)),
+      client_(platform_, options.hosts)
+{
+    reportToTerminal(options.verbose);
+}
+
+void App::reportToTerminal(bool verbose)
+{
+    runtime_.unhandledError.listen(lifetime_, [](const auto& error) { say("Unhandled error: " + error.message); });
+    runtime_.missingResource.listen(lifetime_, [](const std::string& path) { say("Missing resource: " + path); });
+
+    core::Logger& logger = *global().logger;
+    logger.log.listen(lifetime_, [verbose](const core::LogLine& line) {
+        if (verbose || line.level >= core::LogLevel::Warning)
+            say(line.text);
+    });
+    if (verbose)
+        logger.console.listen(lifetime_, say);
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#include "scenes/Client.h"
+
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/Stage.h"
+#include "scenes/Screens.h"
+
+namespace scenes {
+
+using engine::runtime;
+
+Client::Client(const platform::Platform& platform, const Constants::HostOverrides& hosts)
+    : application_(platform, hosts)
+{
+    registerScreens(runtime().scenes());
+}
+
+Client::~Client()
+{
+    // Screens and views use the services to the last, so they go first.
+    runtime().scenes().closeAll();
+    runtime().handle([] { runtime().stage().topLayer().clear(); });
+}
+
+}  // namespace scenes

@@ -1,0 +1,124 @@
+#include "gallery/ContactSheet.h"
+#include "gallery/Gallery.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace gallery;
+using core::Language;
+
+constexpr auto usage = R"(Usage: gallery DIR [FILTER]
+Writes a picture of every screen, dialog and notable state whose name holds FILTER:
+  DIR/vi-320x568/NAME.png  in each language and on each screen size
+  DIR/NAME.png             all six side by side
+  DIR/contact-sheet.png    one of each
+and reports the texts that do not fit.
+)";
+
+constexpr Language languages[] = {Language::Vietnamese, Language::English, Language::Chinese};
+constexpr engine::Size screens[] = {{320, 568}, {320, 480}};
+constexpr int variants = std::size(languages) * std::size(screens);
+constexpr double density = 2;
+constexpr auto settlingTime = 500ms;
+constexpr int stripWidth = 320;
+constexpr int thumbnailWidth = 160;
+constexpr int thumbnailsInARow = 12;
+
+/// Takes the pictures and keeps the account of them.
+class Album {
+public:
+    explicit Album(std::string folder) : folder_(std::move(folder)) {}
+
+    void add(const Entry& entry)
+    {
+        for (const engine::Size screen : screens) {
+            for (const Language language : languages) {
+                const auto variant = fmt::format("{}-{}x{}", core::codeOf(language), screen.width, screen.height);
+                shoot(entry, variant, {language, screen, density});
+            }
+        }
+    }
+
+    /// False when an entry failed.
+    bool finish() const
+    {
+        std::vector<Print> firsts;
+        for (const auto& [name, prints] : prints_) {
+            writeContactSheet(fmt::format("{}/{}.png", folder_, name), prints, variants, stripWidth);
+            firsts.push_back({name, prints.front().file});
+        }
+        if (!firsts.empty())
+            writeContactSheet(folder_ + "/contact-sheet.png", firsts, thumbnailsInARow, thumbnailWidth);
+        fmt::print("{} states in {}; {} flaws, {} errors\n", prints_.size(), folder_, flaws_, errors_);
+        return errors_ == 0 && !prints_.empty();
+    }
+
+private:
+    void shoot(const Entry& entry, const std::string& variant, const Studio::Options& options)
+    {
+        Studio studio(options);
+        try {
+            entry.pose(studio);
+            if (studio.shots().empty()) {
+                studio.wait(settlingTime);
+                studio.shoot();
+            }
+        } catch (const std::exception& error) {
+            report(errors_, entry.name, variant, error.what());
+        }
+        for (const std::string& problem : studio.takeProblems())
+            report(errors_, entry.name, variant, problem);
+        for (const Studio::Shot& shot : studio.shots())
+            keep(shot.state.empty() ? entry.name : entry.name + '-' + shot.state, variant, shot);
+    }
+
+    void keep(const std::string& name, const std::string& variant, const Studio::Shot& shot)
+    {
+        const auto folder = std::filesystem::path(folder_) / variant;
+        const std::string file = folder / (name + ".png");
+        create_directories(folder);
+        if (std::ofstream(file, std::ios::binary) << shot.png << std::flush)
+            prints_[name].push_back({variant, file});
+        else
+            report(errors_, name, variant, "cannot write " + file);
+        for (const std::string& flaw : shot.flaws)
+            report(flaws_, name, variant, flaw);
+    }
+
+    static void report(int& count, std::string_view name, std::string_view variant, std::string_view what)
+    {
+        ++count;
+        fmt::print("{} ({}): {}\n", name, variant, what);
+    }
+
+    std::string folder_;
+    std::map<std::string, std::vector<Print>> prints_;
+    int flaws_ = 0;
+    int errors_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+try {
+    if (argc < 2 || argc > 3 || *argv[1] == '-') {
+        fmt::print("{}", usage);
+        return argc == 2 && argv[1] == std::string_view("--help") ? EXIT_SUCCESS : 2;
+    }
+
+    Album album(argv[1]);
+    std::ranges::sort(Entries::all(), {}, &Entry::name);
+    for (const Entry& entry : Entries::all()) {
+        if (argc == 2 || entry.name.find(argv[2]) != std::string::npos)
+            album.add(entry);
+    }
+    return album.finish() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "gallery: {}\n", error.what());
+    return EXIT_FAILURE;
+}
