@@ -34,6 +34,8 @@ constexpr double notiMargin = 5;
 constexpr double buttonGap = 10;
 constexpr double notiBadgeShift = 8;
 constexpr double chatBadgeShift = 12;
+constexpr Color notiBadgeTint{230, 46, 0};
+constexpr Color chatBadgeTint{92, 168, 29};
 
 /// The stored level of Chinese chess; nullptr until a profile has brought one.
 int* ownLevel()
@@ -162,8 +164,8 @@ void ActionBar::addNotiChat(const Actions& actions, double right)
                  .images = withHighlight("chat"),
                  .onRelease = actions.btnChatAction});
 
-    notificationBadge_ = &add<CountBadge>({.picture = "red-dot.png", .at = noti + Point{notiBadgeShift, badgeLine}});
-    conversationBadge_ = &add<CountBadge>({.picture = "green-dot.png", .at = chat + Point{chatBadgeShift, badgeLine}});
+    notificationBadge_ = &add<CountBadge>({.picture = "red-dot.png", .at = noti + Point{notiBadgeShift, badgeLine}, .tint = notiBadgeTint});
+    conversationBadge_ = &add<CountBadge>({.picture = "green-dot.png", .at = chat + Point{chatBadgeShift, badgeLine}, .tint = chatBadgeTint});
     updateNotificationStatus();
     updateConversationStatus();
 }

@@ -9,14 +9,14 @@ namespace {
 
 constexpr double side = 12;
 constexpr double padding = 2;
-constexpr Font numberFont{.size = 10, .bold = true};
 
 }  // namespace
 
 CountBadge::CountBadge(const Options& options)
     : Group(options.at), dot_(addImage(Util::getImagePath(options.picture), {side, side})),
-      number_(add<Text>({.font = numberFont}))
+      number_(add<Text>({.font = {.size = FONT_SIZE}}))
 {
+    dot_.setTint(options.tint);
     dot_.setFixedBorder(side / 2 - 0.5);
     setVisible(false);
 }

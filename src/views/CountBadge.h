@@ -10,6 +10,7 @@ public:
     struct Options {
         std::string picture;  ///< Such as "red-dot.png".
         Point at;
+        Color tint = palette::white;
     };
 
     explicit CountBadge(const Options& options);
