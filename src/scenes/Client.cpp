@@ -1,9 +1,12 @@
 #include "scenes/Client.h"
 
+#include "core/Global.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Stage.h"
 #include "scenes/Screens.h"
+#include "views/widget/MessageBarView.h"
+#include "views/widget/NotificationBarView.h"
 
 namespace scenes {
 
@@ -12,6 +15,9 @@ using engine::runtime;
 Client::Client(const platform::Platform& platform, const Constants::HostOverrides& hosts)
     : application_(platform, hosts)
 {
+    engine::Group& top = runtime().stage().topLayer();
+    global().notificationBar = &top.add<views::NotificationBarView>();
+    global().messageBarView = &top.add<views::MessageBarView>();
     registerScreens(runtime().scenes());
 }
 

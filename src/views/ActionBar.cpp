@@ -164,8 +164,10 @@ void ActionBar::addNotiChat(const Actions& actions, double right)
                  .images = withHighlight("chat"),
                  .onRelease = actions.btnChatAction});
 
-    notificationBadge_ = &add<CountBadge>({.picture = "red-dot.png", .at = noti + Point{notiBadgeShift, badgeLine}, .tint = notiBadgeTint});
-    conversationBadge_ = &add<CountBadge>({.picture = "green-dot.png", .at = chat + Point{chatBadgeShift, badgeLine}, .tint = chatBadgeTint});
+    notificationBadge_ = &add<CountBadge>(
+        {.picture = "red-dot.png", .at = noti + Point{notiBadgeShift, badgeLine}, .tint = notiBadgeTint});
+    conversationBadge_ = &add<CountBadge>(
+        {.picture = "green-dot.png", .at = chat + Point{chatBadgeShift, badgeLine}, .tint = chatBadgeTint});
     updateNotificationStatus();
     updateConversationStatus();
 }
