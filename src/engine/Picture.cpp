@@ -111,6 +111,9 @@ QImage prepare(const QImage& source, Size naturalSize, const Rendition& renditio
         image = smoothlyScaled(source, image.size());
     }
 
+    image.setDevicePixelRatio(
+        1);  // Qt takes one from a name such as "@2x", and would draw the picture that much smaller.
+
     // An opaque picture is copied instead of blended.
     const bool opaque = !source.hasAlphaChannel() && rendition.tint.alpha == 1;
     image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);

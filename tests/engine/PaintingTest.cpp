@@ -32,6 +32,15 @@ TEST_F(Painting, AGroupOffTheScreenIsCapturedWithItsMaskAndAlpha)
     EXPECT_NEAR(qBlue(picture.pixel(60, 40)), 128, 2);
 }
 
+TEST_F(Painting, APictureFillsItsBoxAtEveryDensity)
+{
+    auto& board = root().addImage("assets/images/chinese_chess/003/board.png", {320, 350});
+    for (const double density : {1.0, 1.5, 2.0, 4.0}) {
+        const QImage picture = capture(board, {.density = density});
+        EXPECT_EQ(qAlpha(picture.pixel(picture.rect().bottomRight())), 255) << density;
+    }
+}
+
 TEST_F(Painting, OnlyWhatChangedInSightIsPaintedAgain)
 {
     auto& square = root().addRect({10, 10}, {50, 50}, palette::white);
