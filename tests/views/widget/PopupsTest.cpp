@@ -1,0 +1,117 @@
+#include "support/ViewTest.h"
+#include "views/widget/ChatPopup.h"
+#include "views/widget/TextFieldPopup.h"
+
+namespace views {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+template <class Popup>
+class PopupTest : public ViewTest {
+protected:
+    explicit PopupTest(typename Popup::Options options) : popup(view().add<Popup>(std::move(options)))
+    {
+        popup.popupEvent.listen(popup.lifetime(), [this](const PopupEvent& event) {
+            events.push_back(event.type == PopupEvent::Type::Enter ? event.text : "(cancel)");
+        });
+    }
+
+    static engine::TextField* focusedField() { return engine::runtime().input().keyboardFocus(); }
+
+    Popup& popup;
+    Texts events;
+};
+
+class TextFieldPopupTest : public PopupTest<TextFieldPopup> {
+protected:
+    TextFieldPopupTest() : PopupTest({.placeholder = "Password"}) {}
+};
+
+TEST_F(TextFieldPopupTest, OnlyTheEnterButtonSubmitsAndNeverBlanks)
+{
+    type("   ");
+    tapPicture("btn_enter_chat.png");
+    fill("Password", "1234");
+    pressReturn();
+    EXPECT_EQ(events, Texts{});
+
+    tapPicture("btn_enter_chat.png");
+    EXPECT_EQ(events, Texts{"1234"});
+    EXPECT_TRUE(shows("Password"));
+    EXPECT_EQ(focusedField(), nullptr);
+}
+
+TEST_F(TextFieldPopupTest, TheDimAndTheArrowCancelButTheBarDoesNot)
+{
+    tap({35, 15});
+    EXPECT_EQ(events, Texts{});
+    tap({160, 300});
+    tapPicture("btn_left_arrow.png");
+    EXPECT_EQ(events, (Texts{"(cancel)", "(cancel)"}));
+
+    popup.close();
+    EXPECT_EQ(focusedField(), nullptr);
+}
+
+class ChatPopupTest : public PopupTest<ChatPopup> {
+protected:
+    ChatPopupTest() : PopupTest({.username = "lananh"}) { popup.show(); }
+};
+
+TEST_F(ChatPopupTest, SendsAndLogsALineCutBeforeTheCharacterThatDoesNotFit)
+{
+    const std::string start(34, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {start + "b", start + "b"}, {start + "bcdef", start + "b"}, {start + "ễ", start}};
+    for (const auto& [typed, sent] : cases) {
+        popup.show();
+        type(typed);
+        pressReturn();
+        wait(1s);
+        EXPECT_EQ(events.back(), sent);
+        EXPECT_EQ(popup.chatLog().front().message, sent);
+    }
+    EXPECT_EQ(countText("lananh: "), 3);
+
+    popup.show();
+    type("  ");
+    tapPicture("btn_enter_chat.png");
+    EXPECT_EQ(events.size(), 3);
+}
+
+TEST_F(ChatPopupTest, LogsOneEntryASecondEvenWhileHiddenAndKeepsTheNewest)
+{
+    popup.hide();
+    for (int line = 1; line <= 32; ++line)
+        popup.append({"minh", std::to_string(line)});
+    EXPECT_EQ(popup.chatLog().size(), 1);
+    wait(4500ms);
+    EXPECT_EQ(popup.chatLog().size(), 5);
+
+    wait(30s);
+    EXPECT_EQ(popup.chatLog().size(), 31);
+    EXPECT_EQ(popup.chatLog().back().message, "2");
+
+    popup.append({"hoa", "has joined", true});
+    popup.show();
+    EXPECT_LT(boxOfText("hoa has joined").y, boxOfText("32").y);
+}
+
+TEST_F(ChatPopupTest, ATapCancelsOnceItHasOpenedAndTheArrowHidesItSilently)
+{
+    engine::runtime().input().feedTouch(engine::TouchPhase::Began, {160, 300});
+    engine::runtime().input().feedTouch(engine::TouchPhase::Ended, {160, 300});
+    wait(500ms);
+    swipe({160, 300}, {160, 200});
+    EXPECT_EQ(events, Texts{});
+
+    wait(1s);
+    doubleTap({160, 300});
+    tapPicture("btn_left_arrow.png");
+    EXPECT_EQ(events, Texts{"(cancel)"});
+    EXPECT_FALSE(popup.isVisible());
+}
+
+}  // namespace
+}  // namespace views
