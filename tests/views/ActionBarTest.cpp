@@ -27,12 +27,14 @@ protected:
     {
         signIn();
         global().message.notification.clear();
-        global().events.GET_USER_PROFILE.listen(view().lifetime(), [this](const auto& user) { opened = user.username; });
+        global().events.GET_USER_PROFILE.listen(view().lifetime(),
+                                                [this](const auto& user) { opened = user.username; });
     }
 
     void answerNotifications()
     {
-        deliver({GROUP.USER, TYPE.GET_NOTIFICATION, CODE.SUCCESSFUL_REQUEST, {}, {}, base::toJson(oneUnreadAndTwoRead())});
+        deliver(
+            {GROUP.USER, TYPE.GET_NOTIFICATION, CODE.SUCCESSFUL_REQUEST, {}, {}, base::toJson(oneUnreadAndTwoRead())});
     }
 
     std::string opened;

@@ -54,8 +54,8 @@ using ButtonTest = ViewTest;
 TEST_F(ButtonTest, IgnoresTouchesOnlyWhileDisabled)
 {
     int releases = 0;
-    auto& button =
-        view().add<Button>({.at = middle, .images = withHighlight("btn_beginner", "_en"), .onRelease = [&] { ++releases; }});
+    auto& button = view().add<Button>(
+        {.at = middle, .images = withHighlight("btn_beginner", "_en"), .onRelease = [&] { ++releases; }});
     button.setDisabled(true);
     tap(middle);
     EXPECT_EQ(releases, 0);
@@ -120,7 +120,8 @@ protected:
         box.comBoBoxEvent.listen(box.lifetime(), [this](const ComboboxEvent& event) { events.push_back(event); });
     }
 
-    Combobox& box = view().add<Combobox>({.values = {"one", "two", "three"}, .currentIndex = 1, .at = middle, .width = 160});
+    Combobox& box =
+        view().add<Combobox>({.values = {"one", "two", "three"}, .currentIndex = 1, .at = middle, .width = 160});
     std::vector<ComboboxEvent> events;
 };
 

@@ -124,7 +124,8 @@ void ChatPopup::drawRow(const Row& row) const
     };
     const ChatEntry& entry = chatLog_[row.index];
     if (entry.isSystem) {
-        write(entry.username + " " + entry.message, noteIndent, COLOR::WHITE);
+        const char* blank = entry.message.starts_with(' ') ? "" : " ";
+        write(entry.username + blank + entry.message, noteIndent, COLOR::WHITE);
     } else {
         const Label& name = write(entry.username + ": ", messageIndent, COLOR::YELLOW);
         write(entry.message, name.right(), COLOR::WHITE);

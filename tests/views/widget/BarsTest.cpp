@@ -75,7 +75,8 @@ class BannersTest : public ViewTest {
 protected:
     BannersTest()
     {
-        global().events.GO_TO_TOURNAMENT.listen(stack.lifetime(), [this](const auto& it) { opened.push_back(it.name); });
+        global().events.GO_TO_TOURNAMENT.listen(stack.lifetime(),
+                                                [this](const auto& it) { opened.push_back(it.name); });
         global().events.GO_TO_FOOTBALL_BETTING.listen(stack.lifetime(), [this] { opened.emplace_back("football"); });
     }
 

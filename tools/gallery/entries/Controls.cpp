@@ -40,10 +40,12 @@ void labelsAndButtons(Studio& studio)
     const auto orange = withHighlight("btn_orange");
     const auto grey = withHighlight("btn_grey");
     screen.add<Button>({.at = {85, 70}, .size = wideButton, .images = orange, .text = MUI.OK_BUTTON_LABEL});
-    screen.add<Button>({.at = {235, 70}, .size = wideButton, .images = orange, .text = MUI.UPGRADE_LABEL}).setDisabled(true);
+    screen.add<Button>({.at = {235, 70}, .size = wideButton, .images = orange, .text = MUI.UPGRADE_LABEL})
+        .setDisabled(true);
     screen.add<ToggleButton>({.at = {85, 110}, .size = wideButton, .images = grey, .text = MUI.CANCEL_BUTTON_LABEL});
-    screen.add<ButtonWithImage>({.button = {.at = {250, 110}, .size = {110, 30}, .images = grey, .text = MUI.EXIT_BUTTON_LABEL},
-                                 .leftImage = getImagePath("btn_left_arrow.png")});
+    screen.add<ButtonWithImage>(
+        {.button = {.at = {250, 110}, .size = {110, 30}, .images = grey, .text = MUI.EXIT_BUTTON_LABEL},
+         .leftImage = getImagePath("btn_left_arrow.png")});
 
     addFramedField(screen, {.placeholder = MUI.RECOVERY_EMAIL_LABEL, .at = {160, 160}, .width = 290});
     addFramedField(screen, {.at = {85, 200}, .width = 140, .isSecure = true}).setText("password");
@@ -58,9 +60,11 @@ void labelsAndButtons(Studio& studio)
     screen.add<Spinner>({.at = {270, 260}});
 
     const auto drawRow = [](const Row& row) {
-        row.group.add<Label>({.text = MUI.LEVEL_LABEL + std::to_string(row.index + 1), .at = {145, row.size.height / 2}});
+        row.group.add<Label>(
+            {.text = MUI.LEVEL_LABEL + std::to_string(row.index + 1), .at = {145, row.size.height / 2}});
     };
-    auto& list = screen.add<ListView>({.at = {15, 305}, .size = {290, 160}, .background = palette::panel, .onRowRender = drawRow});
+    auto& list = screen.add<ListView>(
+        {.at = {15, 305}, .size = {290, 160}, .background = palette::panel, .onRowRender = drawRow});
     setRows(list, 4, {.lineColor = palette::hairline});
 }
 
@@ -71,8 +75,12 @@ void comboboxes(Studio& studio)
     screen.add<Combobox>({.values = stakes, .at = {85, 40}, .width = 140});
     screen.add<Combobox>({.values = stakes, .currentIndex = 1, .at = {235, 40}, .width = 140}).setVisibleArrow(false);
 
-    auto& dark = screen.add<Combobox>(
-        {.values = stakes, .at = {160, 230}, .width = 290, .arrowWidth = 30, .backgroundColor = palette::panel, .rowAlign = Align::Left});
+    auto& dark = screen.add<Combobox>({.values = stakes,
+                                       .at = {160, 230},
+                                       .width = 290,
+                                       .arrowWidth = 30,
+                                       .backgroundColor = palette::panel,
+                                       .rowAlign = Align::Left});
     dark.setIconAndTextAlignLeft(getImagePath("icon_ruby.png"), 30);
     dark.setDefaultValueIndex(2);
     dark.addMoreValueForCombobox(" +500", palette::gold);
@@ -117,7 +125,8 @@ void banners(Studio& studio)
 {
     blankScreen(studio);
     global().notificationBar->addNotification(
-        protocol::tournamentBroadcast, {.tournament = protocol::TournamentRef{.name = "Cúp Mùa Xuân"}, .remainingTimeInSeconds = 5min});
+        protocol::tournamentBroadcast,
+        {.tournament = protocol::TournamentRef{.name = "Cúp Mùa Xuân"}, .remainingTimeInSeconds = 5min});
     global().notificationBar->addNotification(
         protocol::footballBroadcast,
         {.game = protocol::FootballTeams{"Sông Hương Cố Đô", "Ngũ Hành Sơn"}, .remainingTimeInSeconds = 15min});
