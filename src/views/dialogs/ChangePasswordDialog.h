@@ -24,8 +24,8 @@ public:
 private:
     void addPasswordSection();
     void addEmailSection();
-    void changePassword();
-    void changeEmail();
+    void changePassword() const;
+    void changeEmail() const;
 
     TextField* current_ = nullptr;
     TextField* new_ = nullptr;

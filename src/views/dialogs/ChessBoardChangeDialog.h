@@ -17,10 +17,12 @@ public:
     Signal<Event> dialogEvent;
 
 private:
-    void addThumbnails();
-    void leave();
+    void addThumbnail(const std::string& set, const Rect& place);
+    void choose(const std::string& set, const Rect& place);
+    void leave() const;
 
     std::string choice_;
+    Handle<Rectangle> frame_;
 };
 
 }  // namespace views

@@ -16,15 +16,21 @@ public:
         std::string data;  ///< With `Submit`: the text exactly as typed.
     };
 
+    struct Look {
+        Color ground;
+        Size frame;  ///< The white rectangle under the field.
+        double cornerRadius = 0;
+        std::string placeholder;
+    };
+
     Signal<Event> dialogEvent;
 
 protected:
-    /// Lays out the ground and, on a white frame of that size, the field.
-    EntryPage(Color ground, Size frame, const std::string& placeholder);
+    /// Lays out the ground and the field.
+    explicit EntryPage(const Look& look);
 
-    /// What the submit button and the return key do.
-    virtual void submit();
-    void cancel();
+    void submit() const;
+    void cancel() const;
 
     TextField& textfield;
 };

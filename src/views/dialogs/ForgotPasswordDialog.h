@@ -10,7 +10,7 @@ public:
     ForgotPasswordDialog();
 
 private:
-    void submit() override;
+    void submitAddress() const;
 };
 
 }  // namespace views

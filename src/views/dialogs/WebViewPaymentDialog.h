@@ -15,8 +15,6 @@ public:
     explicit WebViewPaymentDialog(const std::string& address);
     ~WebViewPaymentDialog() override;
 
-    void close() override;
-
 private:
     void addHeader();
     void followVisibility();

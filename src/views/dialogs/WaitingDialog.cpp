@@ -1,0 +1,18 @@
+#include "views/dialogs/WaitingDialog.h"
+
+#include "views/Spinner.h"
+
+namespace views {
+namespace {
+
+constexpr Color veilColor{0.1, 0.1, 0.1, 0.1};
+
+}  // namespace
+
+WaitingDialog::WaitingDialog()
+{
+    addRect({WIDTH - 1, HEIGHT - STANDARD_SIZE}, {WIDTH / 2, 0}, veilColor, anchor::TopCenter).blockTouches();
+    add<Spinner>({.at = screenCenter(), .side = STANDARD_SIZE, .degreesPerFrame = 15});
+}
+
+}  // namespace views
