@@ -278,9 +278,10 @@ void Window::run()
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig keeps its patterns by offsets instead of pointers, which the leak checker takes for lost memory.
+// D-Bus keeps its connection until the process ends.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so";
 }
 
 extern "C" const char* __lsan_default_options()

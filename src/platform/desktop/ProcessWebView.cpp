@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 #include <QWindow>
@@ -23,15 +24,15 @@ class ProcessPage : public WebPage, private QObject {
 public:
     ProcessPage(const QUrl& url, WebView::Area area, Report report) : area_(area), report_(std::move(report))
     {
-        connect(process_, &QProcess::errorOccurred, this, [this] { report_(process_->errorString().toStdString()); });
-        connect(process_, &QProcess::readyReadStandardOutput, this, [this] {
-            while (process_->canReadLine())
-                report_(process_->readLine().trimmed().toStdString());
+        connect(&process_, &QProcess::errorOccurred, this, [this] { report_(process_.errorString().toStdString()); });
+        connect(&process_, &QProcess::readyReadStandardOutput, this, [this] {
+            while (process_.canReadLine())
+                report_(process_.readLine().trimmed().toStdString());
         });
 
         // An address may carry a payment's key, so it stays off the command line.
-        process_->start(QCoreApplication::applicationDirPath() + "/velmarind-web-page",
-                        {"-platform", QGuiApplication::platformName(), QString::number(host_ ? host_->winId() : 0)});
+        process_.start(QCoreApplication::applicationDirPath() + "/velmarind-web-page",
+                       {"-platform", QGuiApplication::platformName(), QString::number(host_ ? host_->winId() : 0)});
         if (host_) {
             host_->installEventFilter(this);
             place();
@@ -40,12 +41,11 @@ public:
         send("show");
     }
 
-    /// The process ends with its input, in its own time.
     ~ProcessPage() override
     {
-        process_->disconnect(this);
-        connect(process_, &QProcess::finished, process_, &QObject::deleteLater);
-        process_->closeWriteChannel();
+        process_.disconnect(this);
+        process_.kill();  // It stores nothing, so it has nothing to finish.
+        process_.waitForFinished();
         if (host_)
             host_->requestActivate();
     }
@@ -72,14 +72,14 @@ private:
 
     void send(const QByteArray& command)
     {
-        if (process_->state() != QProcess::NotRunning)
-            process_->write(command + '\n');
+        if (process_.state() != QProcess::NotRunning)
+            process_.write(command + '\n');
     }
 
     WebView::Area area_;
     Report report_;
-    QWindow* host_ = appWindow();
-    QProcess* process_ = new QProcess(QCoreApplication::instance());
+    QPointer<QWindow> host_ = appWindow();
+    QProcess process_;
 };
 
 }  // namespace

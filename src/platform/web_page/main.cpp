@@ -37,7 +37,7 @@ public:
 
     void lieIn(QWindow& host)
     {
-        setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        setWindowFlags(Qt::FramelessWindowHint);
         winId();
         windowHandle()->setParent(&host);
     }
