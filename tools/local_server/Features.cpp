@@ -13,6 +13,8 @@ void addFeatures(Server& server)
     addStore(server);
     addConversations(server);
     addBroadcasts(server);
+    addPurchaseAnswers(server);
+    addChess(server);
     addFaults(server);
 }
 

@@ -16,6 +16,8 @@ void addNotifications(Server& server);
 void addStore(Server& server);
 void addConversations(Server& server);
 void addBroadcasts(Server& server);
+void addPurchaseAnswers(Server& server);
+void addChess(Server& server);
 void addFaults(Server& server);
 
 }  // namespace local_server

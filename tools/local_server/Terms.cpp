@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace local_server::terms {
 
@@ -68,6 +69,11 @@ SmsOffer smsOffer(int thousandsOfDong, int thousandsOfRuby)
 }
 
 }  // namespace
+
+Money winningsOf(Money stake)
+{
+    return std::llround(static_cast<double>(stake) * takeRatio);
+}
 
 std::vector<GameOptions> gameOptions()
 {

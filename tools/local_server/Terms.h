@@ -8,6 +8,9 @@ namespace local_server::terms {
 /// The share of the loser's stake that the winner receives.
 constexpr double takeRatio = 0.9;
 
+/// What the winner of a stake receives beside his own. The rest is the house's.
+protocol::Money winningsOf(protocol::Money stake);
+
 constexpr protocol::Money dailyLoginBonus = 500;
 constexpr protocol::Money keyPrice = 2'000;
 

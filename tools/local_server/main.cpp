@@ -1,5 +1,6 @@
 #include "local_server/DataFolder.h"
 #include "local_server/Server.h"
+#include "local_server/chess/House.h"
 #include "local_server/net/Listener.h"
 
 #include <QCommandLineParser>
@@ -29,6 +30,7 @@ struct Settings {
     std::uint16_t port = 0;
     std::uint16_t webPort = 0;
     bool tls = true;
+    bool housePlayers = true;
 };
 
 Time systemTime()
@@ -73,6 +75,7 @@ Settings readSettings()
         {"port", "The port of requests and the socket (8443); 0 for any.", "PORT", "8443"},
         {"web-port", "The plain HTTP port (8080); 0 for any.", "PORT", "8080"},
         {"no-tls", "Plain transport, for the client's debug configuration."},
+        {"no-house-players", "Leave the lobbies to real users."},
     });
     if (!parser.parse(QCoreApplication::arguments()))
         refuse(parser.errorText());
@@ -85,6 +88,7 @@ Settings readSettings()
         .port = portFrom(parser.value("port")),
         .webPort = portFrom(parser.value("web-port")),
         .tls = !parser.isSet("no-tls"),
+        .housePlayers = !parser.isSet("no-house-players"),
     };
 }
 
@@ -120,6 +124,10 @@ void run(const Settings& settings)
 {
     DataFolder folder(settings.dataDir);
     Server server({.now = systemTime(), .saved = folder.loadState(), .log = say});
+    if (settings.housePlayers) {
+        chess::house(server).seed = static_cast<unsigned>(server.now().time_since_epoch().count());
+        chess::populateLobby(server);
+    }
     const Listener game(server, {settings.port, settings.tls ? std::optional(folder.identity()) : std::nullopt});
     const Listener web(server, {.port = settings.webPort, .webOnly = true});
 
