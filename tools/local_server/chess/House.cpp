@@ -1,5 +1,6 @@
 #include "local_server/chess/House.h"
 
+#include "local_server/Ledger.h"
 #include "local_server/Terms.h"
 #include "local_server/messages/Rooms.h"
 
@@ -24,6 +25,9 @@ constexpr Money stakesInPurse = 20;
 
 /// Three who wait for a guest, two who play each other, and one who visits.
 using Staff = std::array<const char*, 6>;
+constexpr std::size_t showHost = 3;
+constexpr std::size_t showGuest = 4;
+constexpr std::size_t roamingGuest = 5;
 
 struct Room {
     int type = 0;
@@ -63,10 +67,6 @@ private:
     std::vector<HousePlayer*> staff_;
 };
 
-constexpr std::size_t showHost = 3;
-constexpr std::size_t showGuest = 4;
-constexpr std::size_t roamingGuest = 5;
-
 Steward::Steward(Server& server, Room room) : server_(server), room_(std::move(room))
 {
     for (const char* name : room_.staff)
@@ -92,14 +92,16 @@ HousePlayer& Steward::hire(const char* name, int rank)
 
 CreateTable Steward::termsOf(std::size_t post) const
 {
-    constexpr std::array times{10min, 5min, 20min, 10min};
-    return {
-        .time = times[post],
-        .bet = room_.stakes[(post + 1) % room_.stakes.size()],
-        .isMystery = post % 2 == 1,
-        .setNumber = post == 2 ? 3 : 1,
-        .roomType = room_.type,
+    const CreateTable variety[showHost + 1]{
+        {.time = 10min},
+        {.time = 5min, .isMystery = true},
+        {.time = 20min, .setNumber = 3},
+        {.time = 10min, .isMystery = true},
     };
+    auto terms = variety[post];
+    terms.bet = room_.stakes[(post + 1) % room_.stakes.size()];
+    terms.roomType = room_.type;
+    return terms;
 }
 
 void Steward::makeRound()
@@ -107,7 +109,7 @@ void Steward::makeRound()
     const Money highestStake = room_.stakes.back();
     for (auto* player : staff_) {
         if (player->account().money < 2 * highestStake)
-            player->account().money = stakesInPurse * highestStake;
+            adjustMoney(server_, player->account(), stakesInPurse * highestStake, GAME_DATA.BONUS);
     }
     for (std::size_t post = 0; post <= showHost; ++post) {
         if (!staff_[post]->table())

@@ -38,6 +38,22 @@ rules::chess::Random seeded(unsigned seed)
     };
 }
 
+Side sideInTurn(const Table& table)
+{
+    return table.position.viewpoint().sideOf(table.turn);
+}
+
+/// The reason of GAME_DATA for which the player who is to move has lost, if he has.
+std::optional<int> lossOfPlayerInTurn(const Table& table)
+{
+    const auto& grid = table.position.grid();
+    if (table.timeLeftForMove() <= 0s)
+        return GAME_DATA.TIME_UP;
+    if (!playableMoves(grid, sideInTurn(table)).empty())
+        return std::nullopt;
+    return isAttacked(grid, sideInTurn(table)) ? GAME_DATA.CHECKMATED : GAME_DATA.STALEMATED;
+}
+
 }  // namespace
 
 Habits Habits::lively()
@@ -247,18 +263,15 @@ void HousePlayer::followHabits()
 
 void HousePlayer::takeTurn(const Table& table)
 {
-    const auto& grid = table.position.grid();
-    const Side side = table.position.viewpoint().sideOf(table.turn);
-    if (habits.reportsLoss && table.timeLeftForMove() <= 0s)
-        concede(GAME_DATA.TIME_UP);
-    else if (habits.reportsLoss && isMated(grid, side))
-        concede(GAME_DATA.CHECKMATED);
-    else if (!habits.plays || table.timeSpentOnMove() < habits.thinkingTime)
-        return;
-    else if (!canStillWin(grid, side))
-        resign();
-    else if (!play().succeeded() && habits.reportsLoss && board(table).ownMoves().empty())
-        concede(GAME_DATA.STALEMATED);
+    if (const auto reason = lossOfPlayerInTurn(table)) {
+        if (habits.reportsLoss)
+            concede(*reason);
+    } else if (habits.plays && table.timeSpentOnMove() >= habits.thinkingTime) {
+        if (canStillWin(table.position.grid(), sideInTurn(table)))
+            play();
+        else
+            resign();
+    }
 }
 
 }  // namespace local_server::chess

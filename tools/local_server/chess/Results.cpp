@@ -67,7 +67,11 @@ void takeBreak(Table& table)
     ++table.currentSet;
     table.prepareGame(GAME_STATUS.READY);
     table.isOnBreak = true;
-    table.server.schedule().after(table.job, breakTime, [&table] { startGame(table); });
+    table.server.schedule().after(table.job, breakTime, [&table] {
+        // A room that was rebuilt during the break ignores the start; the next sync then shows that it is behind.
+        ++table.version;
+        startGame(table);
+    });
 }
 
 void concede(const Request& request, Table& table)

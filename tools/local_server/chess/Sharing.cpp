@@ -27,7 +27,8 @@ struct Shared {
     std::deque<Screenshot> screenshots;  ///< Newest first.
 };
 
-/// This server draws no pictures, so the one that it names is not there.
+// This server draws no pictures, so those that these two answers name are not there.
+
 void shareGame(const Request& request)
 {
     const auto& games = request.server.state<Shared>().lastGameAt;
@@ -35,6 +36,12 @@ void shareGame(const Request& request)
     if (game == games.end())
         return request.fail(ERROR.CHINESE_CHESS_TABLE_UNAVAILABLE);
     request.succeed(SharedPicture{"sharing/" + game->second.text() + ".png", game->second});
+}
+
+void shareAchievement(const Request& request)
+{
+    request.succeed(SharedPicture{.imagePath = "sharing/achievement.png",
+                                  .achievementType = request.dataAs<Achievement>().achievementType});
 }
 
 HttpResponse upload(Shared& shared, const HttpRequest& request)
@@ -61,7 +68,8 @@ void addSharing(Server& server)
     auto& shared = server.state<Shared>();
     tables(server).gameOver.listen(
         server.lifetime(), [&shared](const GameOver& over) { shared.lastGameAt[over.table.id] = over.table.gameId(); });
-    server.handle(GROUP.COMMON, {{TYPE.SHARE_END_GAME, shareGame}});
+    server.handle(GROUP.COMMON,
+                  {{TYPE.SHARE_END_GAME, shareGame}, {TYPE.GENERATE_ACHIEVEMENT_SHARING, shareAchievement}});
     server.addWebRoute({"POST", std::string(uploadPath), std::bind_front(upload, std::ref(shared))});
     server.addWebRoute({"GET", std::string(picturePath), std::bind_front(download, std::cref(shared))});
 }

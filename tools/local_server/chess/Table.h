@@ -105,7 +105,7 @@ struct Table {
     std::vector<const Account*> banned;
 
     protocol::GameStatus status{};
-    int version = 0;  ///< Raised by each move and by the end of a game, and by nothing else.
+    int version = 0;  ///< Raised by each move, and by the end of a game or a break.
     int gamesOver = 0;
     int currentSet = 1;
     rules::chess::Game position;
