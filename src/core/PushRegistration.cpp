@@ -58,10 +58,13 @@ void startPushRegistration()
     global().network->addCallback(global().lifetime(), followUser);
 }
 
-void withdrawPushRegistration()
+void withdrawPushRegistration(base::Callback<> onEnded)
 {
     if (const auto id = std::exchange(global().cookies.oneSignalID, std::nullopt))
-        global().network->httpRequest({GROUP.USER, TYPE.OFF_NOTIFICATION_DEVICE, protocol::PushDevice{*id, {}}});
+        global().network->httpRequest({GROUP.USER, TYPE.OFF_NOTIFICATION_DEVICE, protocol::PushDevice{*id, {}}},
+                                      std::move(onEnded));
+    else
+        onEnded();
 }
 
 }  // namespace core

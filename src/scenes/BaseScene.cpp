@@ -8,7 +8,6 @@
 #include "core/Network.h"
 #include "core/records/Storage.h"
 #include "core/util/Device.h"
-#include "engine/Stage.h"
 #include "protocol/Notifications.h"
 #include "views/ActionBar.h"
 
@@ -61,12 +60,6 @@ void resumeMusic()
         global().media->playChineseMusic();
     else if (cookies.currentGameId == GAME_ID::GOMOKU)
         global().media->playGomokuMusic();
-}
-
-/// For an alert that must be answered even if the screen that raised it is gone by then.
-const base::Lifetime& wholeRun()
-{
-    return engine::runtime().stage().lifetime();
 }
 
 }  // namespace
@@ -173,7 +166,8 @@ void BaseScene::unsupportVersionCallback()
             Util::openMarket();
         engine::runtime().requestExit();
     };
-    global().alert->show(MUI.OLD_VERSION_LABEL, {MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL}, {wholeRun(), onAnswer});
+    global().alert->show(MUI.OLD_VERSION_LABEL, {MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL},
+                         {global().lifetime(), onAnswer});
 }
 
 void BaseScene::invalidTokenCallback()
@@ -203,7 +197,7 @@ void BaseScene::cannotConnectDueServerCallback()
 {
     global().network->tcpClose(core::CloseReason::CannotRetry);
     global().alert->show(MUI.CANNOT_CONNECT_TO_SERVER_LABEL, {MUI.EXIT_BUTTON_LABEL},
-                         {wholeRun(), [](int) { engine::runtime().requestExit(); }});
+                         {global().lifetime(), [](int) { engine::runtime().requestExit(); }});
 }
 
 void BaseScene::connectedToServerCallback()

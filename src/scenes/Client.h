@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Application.h"
+#include "scenes/Services.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ public:
 
 private:
     core::Application application_;
+    Services services_;
 };
 
 }  // namespace scenes

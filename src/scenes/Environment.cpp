@@ -28,4 +28,23 @@ void storeGameEnvironment(const protocol::Environment& environment)
         global().checkUserMoneyToShowVungLeReward = environment.checkUserMoneyToShowVungLeReward;
 }
 
+void storeServiceEnvironment(const protocol::Environment& environment)
+{
+    auto& app = global();
+    app.rubyRates = environment.rubyRates;
+    if (auto& rates = app.rubyRates; rates && !rates->bank)
+        rates->bank.emplace(rates->card.begin() + (rates->card.empty() ? 0 : 1), rates->card.end());
+    app.smsConfig = environment.smsConfig;
+    app.maximumInvitationPerDay = environment.maximumInvitationPerDay;
+    app.isExcludeOldInvitation = environment.isExcludeOldInvitation;
+    if (environment.vungleReward)
+        app.vungleReward = environment.vungleReward;
+    if (environment.vipAccount)
+        app.user.vipAccount = environment.vipAccount;
+
+    app.cookies.isActiveAdmob = environment.isActiveAdmob.value_or(true);
+    app.cookies.isActiveSwitchRole = environment.isActiveSwitchRole.value_or(false);
+    app.cookies.isBettingViewer = environment.isBettingViewer.value_or(false);
+}
+
 }  // namespace scenes

@@ -12,4 +12,7 @@ void requestEnvironment(base::Callback<> onEnded = {});
 /// lengths, and the threshold of the rewarded-video offer.
 void storeGameEnvironment(const protocol::Environment& environment);
 
+/// Stores the rest: prices, offers, the VIP rules and the switches of features.
+void storeServiceEnvironment(const protocol::Environment& environment);
+
 }  // namespace scenes

@@ -3,7 +3,7 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "engine/Runtime.h"
-#include "scenes/Navigator.h"
+#include "scenes/Services.h"
 
 namespace scenes {
 namespace {
@@ -89,7 +89,7 @@ void Navigation::gotoPreviousScene()
 void Navigation::gotoGameScene(const protocol::Id& tableId, std::optional<int> roomType, protocol::Role role)
 {
     if (!tableId.empty())
-        navigator().tableJoin.request({tableId, roomType, role});
+        services().tableJoin.request({tableId, roomType, role});
 }
 
 void Navigation::gotoProfile(const core::ProfileTarget& user)

@@ -4,14 +4,10 @@
 #include "core/Global.h"
 #include "core/Network.h"
 
-#include <stdexcept>
-
 namespace scenes {
 namespace {
 
 using namespace Constants;
-
-Navigator* current = nullptr;
 
 bool isInChessRoom()
 {
@@ -23,7 +19,6 @@ bool isInChessRoom()
 
 Navigator::Navigator()
 {
-    current = this;
     auto& events = global().events;
     events.GET_USER_PROFILE.listen(lifetime_, [this](const core::ProfileTarget& user) { gotoProfile(user); });
     events.OPEN_CHAT_CHANNEL.listen(lifetime_, [this](const protocol::Conversation& chat) { gotoChatChannel(chat); });
@@ -38,11 +33,6 @@ Navigator::Navigator()
     events.SHOW_ACHIEVEMENT.listen(lifetime_, [this](const protocol::Achievement& won) { showAchievement(won); });
 }
 
-Navigator::~Navigator()
-{
-    current = nullptr;
-}
-
 void Navigator::showAchievement(const protocol::Achievement& achievement)
 {
     const auto share = [achievement] {
@@ -52,13 +42,6 @@ void Navigator::showAchievement(const protocol::Achievement& achievement)
         showAchievementLevelUp({achievement, share});
     else if (achievement.achievementType == GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE)
         showAchievementTournamentPrize({achievement, share});
-}
-
-Navigator& navigator()
-{
-    if (!current)
-        throw std::logic_error("There is no navigator");
-    return *current;
 }
 
 }  // namespace scenes

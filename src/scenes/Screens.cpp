@@ -2,16 +2,20 @@
 
 #include "core/constants/Screens.h"
 #include "engine/SceneManager.h"
+#include "scenes/CategoryScene.h"
+#include "scenes/SplashScene.h"
 
 namespace scenes {
 
 using namespace Constants;
 
-void registerScreens([[maybe_unused]] engine::SceneManager& scenes)
+void registerScreens(engine::SceneManager& scenes)
 {
     // Starting and signing in
+    scenes.add<SplashScene>(SCR_SPLASH);
 
     // Home and accounts
+    scenes.add<CategoryScene>(SCR_GAME_CATEGORY);
 
     // Chinese chess
 

@@ -1,5 +1,6 @@
 #include "scenes/TableJoin.h"
 
+#include "base/Lookup.h"
 #include "base/Pattern.h"
 #include "core/Constants.h"
 #include "core/Global.h"
@@ -76,16 +77,15 @@ std::optional<std::string> chessRoomFor(protocol::Role role)
 
 std::string joinFailureText(const protocol::Failure& failure)
 {
-    const std::map<protocol::Error, std::string> texts{
-        {ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET, MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL},
-        {ERROR.USER_DOESNT_QUALIFY_TO_JOIN,
-         base::formatPattern(MUI.USER_DOESNT_QUALIFY_TO_JOIN_LABEL, std::to_string(failure.minMoney.value_or(0)),
-                             std::to_string(failure.bet.value_or(0)))},
-        {ERROR.PLAYERS_BANNED_YOU, MUI.PLAYERS_BANNED_YOU},
-        {ERROR.CHINESE_CHESS_TABLE_UNAVAILABLE, MUI.CHINESE_CHESS_TABLE_UNAVAILABLE_LABEL},
-    };
-    const auto text = texts.find(failure.type);
-    return text == texts.end() ? MUI.CANNOT_JOIN_GAME_LABEL : text->second;
+    return base::lookUp<std::string>(
+               failure.type,
+               {{ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET, MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL},
+                {ERROR.USER_DOESNT_QUALIFY_TO_JOIN, base::formatPattern(MUI.USER_DOESNT_QUALIFY_TO_JOIN_LABEL,
+                                                                        std::to_string(failure.minMoney.value_or(0)),
+                                                                        std::to_string(failure.bet.value_or(0)))},
+                {ERROR.PLAYERS_BANNED_YOU, MUI.PLAYERS_BANNED_YOU},
+                {ERROR.CHINESE_CHESS_TABLE_UNAVAILABLE, MUI.CHINESE_CHESS_TABLE_UNAVAILABLE_LABEL}})
+        .value_or(MUI.CANNOT_JOIN_GAME_LABEL);
 }
 
 }  // namespace scenes

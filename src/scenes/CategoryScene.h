@@ -1,0 +1,47 @@
+#pragma once
+
+#include "scenes/ThreeViewScene.h"
+#include "scenes/home/HomeFeed.h"
+
+namespace views {
+class HomeHint;
+class RoomEntries;
+}  // namespace views
+
+namespace scenes {
+
+/// The home screen, where the user chooses a Chinese chess room that suits their level, or the tournaments.
+class CategoryScene : public ThreeViewScene {
+private:
+    void createScene() override;
+    void enterScene() override;
+    void serverCallback(const ServerMessage& message) override;
+    void connectedToServerCallback() override {}
+    void onBackEvent() override;
+    void onMenuEvent() override;
+
+    void profileArrived() override;
+    void languageChanged() override;
+    [[nodiscard]] Util::MenuGroup getRightViewFixturesData() const override;
+    void gotoLobby() override;
+    void gotoTournamentLobby() override;
+    void gotoHistoryInfoGame() override;
+
+    void addBackground();
+    void addEntries();
+    void addSideButtons();
+    void showFirstRunHint();
+    void showAboutPanel();
+    void finishLoading();
+
+    void choose(int roomType);
+    void showDialogBuyKey();
+    void joinCorrectRoomType();
+
+    HomeFeed feed_;
+    RoomEntries* entries_ = nullptr;
+    Handle<Dialog> dialogLoading_;
+    Handle<HomeHint> introduceGroup_;
+};
+
+}  // namespace scenes

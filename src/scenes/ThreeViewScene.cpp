@@ -1,0 +1,288 @@
+#include "scenes/ThreeViewScene.h"
+
+#include "core/Global.h"
+#include "core/Media.h"
+#include "core/MessageBar.h"
+#include "core/Network.h"
+#include "core/PushRegistration.h"
+#include "core/util/Account.h"
+#include "protocol/Rooms.h"
+#include "scenes/Services.h"
+#include "scenes/three_view/Panes.h"
+#include "views/ActionBar.h"
+#include "views/Controls.h"
+#include "views/Spinner.h"
+#include "views/TextField.h"
+#include "views/dialogs/ChangePasswordDialog.h"
+#include "views/dialogs/ChooseLanguageDialog.h"
+#include "views/dialogs/ConfirmDialog.h"
+#include "views/dialogs/ExperienceDialog.h"
+#include "views/dialogs/LoadingDialog.h"
+#include "views/home/Preference.h"
+#include "views/home/TopPlayer.h"
+
+namespace scenes {
+namespace {
+
+using Util::MenuRow;
+
+constexpr auto firstProfileDelay = 5ms;
+constexpr auto profilePeriod = 1s;
+constexpr auto passwordDialogLinger = 2s;
+constexpr auto withdrawalTimeout = 1s;
+
+constexpr Color haze{0.5, 0.5, 0.5, 0.1};
+constexpr Size sliderSize{3, 32};
+constexpr double sliderInset = 2;
+
+void announceUpdated(const std::string& field)
+{
+    if (field == "email")
+        global().messageBarView->show(MUI.CHECK_INSTRUCTION_ON_NEW_EMAIL_LABEL);
+    else if (field == "newPassword" || field == "avatar")
+        global().messageBarView->show(MUI.CHANGE_SUCCESSFULLY_LABEL);
+}
+
+}  // namespace
+
+void ThreeViewScene::createScene()
+{
+    global().media->stopMusic();
+    BaseScene::createScene();
+
+    panes_ = &group().add<Panes>();
+    panes_->swiped.listen(lifetime(), [this](Position position) { swipeToPosition(position); });
+    leftViewTopPlayer_ = &panes_->left.add<TopPlayer>();
+    addRightGroup();
+    renderTransparent();
+    getTopRubyPlayers();
+}
+
+Group& ThreeViewScene::mainGroup() const
+{
+    return panes_->main;
+}
+
+Position ThreeViewScene::getCurrentPosition() const
+{
+    return panes_->current();
+}
+
+void ThreeViewScene::swipeToPosition(Position position)
+{
+    switch (position) {
+    case POSITION_LEFT: return showLeftView();
+    case POSITION_CENTER: return showMainView();
+    case POSITION_RIGHT: return showRightView();
+    }
+}
+
+void ThreeViewScene::showLeftView()
+{
+    panes_->slideTo(POSITION_LEFT);
+    getTopRubyPlayers();
+}
+
+void ThreeViewScene::showMainView()
+{
+    hideKeyboard();
+    panes_->slideTo(POSITION_CENTER);
+}
+
+void ThreeViewScene::showRightView()
+{
+    hideKeyboard();
+    panes_->slideTo(POSITION_RIGHT);
+}
+
+void ThreeViewScene::toggleRightView()
+{
+    if (getCurrentPosition() == POSITION_RIGHT)
+        showMainView();
+    else if (isCentered())
+        showRightView();
+}
+
+void ThreeViewScene::renderTransparent()
+{
+    panes_->addRect({WIDTH, HEIGHT}, screenCenter(), haze);
+}
+
+void ThreeViewScene::renderSwipeIcon()
+{
+    for (const double x : {sliderInset, WIDTH - sliderInset})
+        mainGroup().addImage(getImagePath("icon_slider.png"), sliderSize, {x, CENTER_Y});
+}
+
+void ThreeViewScene::getTopRubyPlayers()
+{
+    global().network->tcpSend({GROUP.COMMON, TYPE.GET_TOP_PLAYERS});
+}
+
+void ThreeViewScene::addRightGroup()
+{
+    panes_->right.clear();
+    auto& panel = panes_->right.add<Preference>(getRightViewSystemData(), getRightViewFixturesData());
+    panel.preferenceEvent.listen(lifetime(), [this](MenuRow row) {
+        hideKeyboard();
+        defaultRightViewListener(row);
+    });
+}
+
+Util::MenuGroup ThreeViewScene::getRightViewSystemData() const
+{
+    using enum MenuRow;
+    std::vector rows{AccountInformation, Transactions, MenuRow::Avatar, History, Vip, Ruby, FootballBetting, Following};
+    if (!global().user.vipAccount)
+        std::erase(rows, History);
+    return {MUI.PREF_SYSTEM_PERSONAL_MANAGEMENT, std::move(rows)};
+}
+
+Util::MenuGroup ThreeViewScene::getRightViewFixturesData() const
+{
+    return {MUI.PREF_SYSTEM_INFO_MANAGEMENT, {MenuRow::Language, MenuRow::BackToCategory}};
+}
+
+void ThreeViewScene::defaultRightViewListener(MenuRow row)
+{
+    switch (row) {
+    case MenuRow::AccountInformation: return showAccountInfoDialog();
+    case MenuRow::Transactions: return showTransactionDialog();
+    case MenuRow::Avatar: return showAvatarDialog();
+    case MenuRow::History: global().cookies.isCategoryGoToHistoryGame = false; return gotoHistoryInfoGame();
+    case MenuRow::Vip: return showVipAccountDialog();
+    case MenuRow::Ruby: return showPaymentDialog();
+    case MenuRow::FootballBetting: global().cookies.previousScence = sceneId_; return gotoFootballBetting();
+    case MenuRow::Following: return gotoFollowing();
+    case MenuRow::Language: return createChooseLanguage();
+    case MenuRow::BackToCategory: return gotoCategory();
+    case MenuRow::Logout: return createLogoutDialog();
+    default: return;
+    }
+}
+
+void ThreeViewScene::gotoHistoryInfoGame()
+{
+    global().cookies.previousScence = sceneId_;
+    sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_INFO, {.effect = Effect::CrossFade});
+}
+
+void ThreeViewScene::relabelPanes()
+{
+    addRightGroup();
+    showMainView();
+    leftViewTopPlayer_->changeLanguage();
+}
+
+void ThreeViewScene::closeDialog()
+{
+    if (dialog_)
+        dialog_->close();
+}
+
+void ThreeViewScene::createChooseLanguage()
+{
+    openDialog<ChooseLanguageDialog>().dialogEvent.listen(lifetime(), [this](core::Language language) {
+        closeDialog();
+        Util::setLanguage(language);
+        global().notice->fire(core::UserNotice::RELOAD_GUI);
+        languageChanged();
+    });
+}
+
+void ThreeViewScene::createLogoutDialog()
+{
+    openDialog<ConfirmDialog>(MUI.LOGOUT_LABEL).dialogEvent.listen(lifetime(), [this](ConfirmDialog::Event event) {
+        closeDialog();
+        if (event == ConfirmDialog::Event::Submit)
+            logout();
+    });
+}
+
+/// Both farewells need the token and the second ends it, so the sign-in screen, which drops it, opens last.
+void ThreeViewScene::logout()
+{
+    forgetCredentials();
+    global().network->isAuth = false;
+    group().add<LoadingDialog>(true, true);
+
+    const auto signOff = [this] {
+        global().network->tcpSend({GROUP.USER, TYPE.LOGOFF_USER});
+        gotoLogin();
+    };
+    engine::after(withdrawalTimeout, lifetime(), signOff);
+    core::withdrawPushRegistration({lifetime(), signOff});
+}
+
+void ThreeViewScene::changePassword()
+{
+    using Event = ChangePasswordDialog::Event;
+    showMainView();
+    auto& page = openDialog<ChangePasswordDialog>();
+    passwordDialog_ = page;
+    page.popupEvent.listen(lifetime(), [this](const Event& event) {
+        if (event.type == Event::Type::UpdateProfile)
+            services().profileChanges.send(event.data);
+        else
+            closeDialog();
+    });
+}
+
+void ThreeViewScene::createExperienceDialog()
+{
+    showMainView();
+    openDialog<ExperienceDialog>().dialogEvent.listen(lifetime(), [this] { closeDialog(); });
+}
+
+void ThreeViewScene::showLoadingIndicator()
+{
+    if (!loadingIndicator_)
+        loadingIndicator_ = mainGroup().add<Spinner>({screenCenter(), STANDARD_SIZE, 15});
+}
+
+void ThreeViewScene::pollProfile()
+{
+    timergetProfile_.once(firstProfileDelay, [this] {
+        timergetProfile_.every(profilePeriod, [this] { getProfile(); });
+        getProfile();
+    });
+}
+
+void ThreeViewScene::serverCallback(const ServerMessage& message)
+{
+    if (message.is(GROUP.USER, TYPE.UPDATE_PROFILE)) {
+        updateProfileCallback(message);
+    } else if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED)) {
+        reloadActionBar();
+    } else if (message.is(GROUP.USER, TYPE.GET_PROFILE)) {
+        timergetProfile_.stop();
+        Util::setProfile(message.dataAs<std::optional<protocol::Profile>>());
+        reloadActionBar();
+        profileArrived();
+    } else if (message.type == TYPE.GET_TOP_PLAYERS && message.succeeded()) {
+        if (const auto players = message.dataAs<std::vector<protocol::TopPlayer>>(); !players.empty())
+            leftViewTopPlayer_->reload(players);
+    }
+}
+
+void ThreeViewScene::updateProfileCallback(const ServerMessage& message)
+{
+    if (const auto text = profileChangeFailureText(message.errorType()); text && message.failed())
+        global().messageBarView->show(*text);
+    if (!message.succeeded() || !message.hasData())
+        return;
+
+    for (const auto& field : message.dataAs<protocol::ProfileChangeAnswer>().updatedFields)
+        announceUpdated(field);
+    pollProfile();
+    if (passwordDialog_)
+        engine::after(passwordDialogLinger, passwordDialog_->lifetime(), [this] { passwordDialog_->close(); });
+}
+
+void ThreeViewScene::reloadActionBar()
+{
+    if (actionBar)
+        actionBar->reload(global().user.type, global().user.money);
+}
+
+}  // namespace scenes
