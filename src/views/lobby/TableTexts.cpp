@@ -1,0 +1,24 @@
+#include "views/lobby/TableTexts.h"
+
+#include "base/Pattern.h"
+#include "core/Constants.h"
+
+namespace views {
+
+std::string tableNumberText(int number)
+{
+    return number < 0 ? "0" : base::formatPattern("%03d", number);
+}
+
+std::string minutesText(std::chrono::seconds time)
+{
+    using Minutes = std::chrono::duration<double, std::chrono::minutes::period>;
+    return base::numberText(Minutes(time).count());
+}
+
+std::string gameTimeText(std::chrono::seconds time)
+{
+    return minutesText(time) + " " + Constants::MUI.TIME_VALUE_LABEL;
+}
+
+}  // namespace views
