@@ -43,12 +43,23 @@ bool overflowsItsBox(const Sighting& sighting)
     return needed.width > text.size().width + slack || needed.height > text.size().height + leading;
 }
 
+/// Part of a whole view that has slid aside to uncover a pane.
+bool isSlidAside(const DisplayObject& object)
+{
+    const Rect& screen = runtime().stage().screen();
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+        if (group->clip() && group->clip()->size() == screen.size() && group->x() != 0)
+            return true;
+    }
+    return false;
+}
+
 /// Only sideways, since a list is meant to run past the bottom.
 bool leavesTheScreen(const Sighting& sighting)
 {
     const Rect screen = runtime().stage().screen().grown(slack);
     const Rect ink = inkOf(sighting);
-    return ink.x < screen.x || ink.right() > screen.right();
+    return (ink.x < screen.x || ink.right() > screen.right()) && !isSlidAside(*sighting.object);
 }
 
 bool holdsMarker(const Sighting& sighting)

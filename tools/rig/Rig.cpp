@@ -29,6 +29,7 @@ constexpr engine::WallTime firstMoment = sys_days(2026y / March / 1) + 9h + 30mi
 constexpr auto deliveryTime = 200ms;
 
 /// For the home screen to get its answers.
+constexpr int visitsOfARegular = 10;  // Past the hint of the home screen.
 constexpr auto homeSettlingTime = 1s;
 
 struct StandInBars : core::MessageBar, core::NotificationBar {
@@ -65,8 +66,12 @@ Rig::Rig(Launcher launcher, const Options& options)
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     needToolkit();
-    if (options.language)
-        phone_.files.write("settings.dat", base::toJson(core::Settings{.language = *options.language}).dump());
+    if (options.language) {
+        // In the server's country already, or the splash screen would choose that country's language.
+        const core::Settings settings{.language = *options.language,
+                                      .countryCode = Constants::GAME_DATA.COUNTRY_CODES.US};
+        phone_.files.write("settings.dat", base::toJson(settings).dump());
+    }
     start();
 }
 
@@ -123,6 +128,8 @@ void Rig::signIn(const std::string& username)
     global().user.username = username;
     global().user.hashedPassword = hash;
     global().settings.currentVersion = Constants::VERSION;
+    global().cookies.version = core::COOKIES_VERSION;
+    global().cookies.timesPlaying = visitsOfARegular;
     core::saveRecords();
     restart();
 
