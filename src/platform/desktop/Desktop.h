@@ -22,6 +22,7 @@ public:
         std::string authorityFile;  ///< One more authority for TLS to trust.
         std::string webAddress;     ///< The "host:port" that takes the place of every plain-HTTP host.
         std::string appVersion;
+        double screenShape = 1;  ///< The width of the app's screen over its height.
     };
 
     /// Throws when the profile's folder or the authority cannot be used.

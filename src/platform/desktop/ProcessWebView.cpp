@@ -22,7 +22,7 @@ QWindow* appWindow()
 /// Sends the page's process a command on each line, and hears of a failed load on each line that it prints.
 class ProcessPage : public WebPage, private QObject {
 public:
-    ProcessPage(const QUrl& url, WebView::Area area, Report report) : area_(area), report_(std::move(report))
+    ProcessPage(const QUrl& url, WebView::Area area, double screenShape, Report report) : area_(area), screenShape_(screenShape), report_(std::move(report))
     {
         connect(&process_, &QProcess::errorOccurred, this, [this] { report_(process_.errorString().toStdString()); });
         connect(&process_, &QProcess::readyReadStandardOutput, this, [this] {
@@ -63,11 +63,13 @@ private:
 
     void place()
     {
-        const double width = host_->width();
-        const double height = host_->height();
-        send(QString::asprintf("place %.0f %.0f %.0f %.0f", area_.x * width, area_.y * height, area_.width * width,
-                               area_.height * height)
-                 .toLatin1());
+        const QSizeF window = host_->size();
+        const QSizeF screen = QSizeF(screenShape_, 1).scaled(window, Qt::KeepAspectRatio);
+        const QSizeF border = (window - screen) / 2;
+        const auto command = QString::asprintf("place %.0f %.0f %.0f %.0f", border.width() + area_.x * screen.width(),
+                                               border.height() + area_.y * screen.height(),
+                                               area_.width * screen.width(), area_.height * screen.height());
+        send(command.toLatin1());
     }
 
     void send(const QByteArray& command)
@@ -77,6 +79,7 @@ private:
     }
 
     WebView::Area area_;
+    double screenShape_;
     Report report_;
     QPointer<QWindow> host_ = appWindow();
     QProcess process_;
@@ -84,13 +87,18 @@ private:
 
 }  // namespace
 
+ProcessWebView::ProcessWebView(std::string webAddress, double screenShape, Post post)
+    : webAddress_(std::move(webAddress)), screenShape_(screenShape), post_(std::move(post))
+{
+}
+
 std::unique_ptr<WebPage> ProcessWebView::open(const std::string& url, Area area,
                                               base::Callback<const std::string&> onError)
 {
     QUrl address(QString::fromStdString(url));
     if (address.scheme() == "http" && !webAddress_.empty())
         address.setAuthority(QString::fromStdString(webAddress_));
-    return std::make_unique<ProcessPage>(address, area, [post = post_, onError](std::string reason) {
+    return std::make_unique<ProcessPage>(address, area, screenShape_, [post = post_, onError](std::string reason) {
         post([onError, reason = std::move(reason)] { onError(reason); });
     });
 }

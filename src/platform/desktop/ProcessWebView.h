@@ -9,13 +9,15 @@ namespace platform::desktop {
 class ProcessWebView : public WebView {
 public:
     /// Unless `webAddress` is empty, a plain-HTTP page is opened at that "host:port" instead of its own.
-    ProcessWebView(std::string webAddress, Post post) : webAddress_(std::move(webAddress)), post_(std::move(post)) {}
+    /// The screen, `screenShape` times as wide as high, is taken to be fitted into the middle of the app's window.
+    ProcessWebView(std::string webAddress, double screenShape, Post post);
 
     [[nodiscard]] std::unique_ptr<WebPage> open(const std::string& url, Area area,
                                                 base::Callback<const std::string&> onError) override;
 
 private:
     std::string webAddress_;
+    double screenShape_;
     Post post_;
 };
 

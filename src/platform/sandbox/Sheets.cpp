@@ -1,5 +1,7 @@
 #include "platform/sandbox/Sheets.h"
 
+#include <algorithm>
+
 namespace platform::sandbox {
 
 Sheets::Sheets(std::string service, ShowSheet show, Post post)
@@ -9,6 +11,7 @@ Sheets::Sheets(std::string service, ShowSheet show, Post post)
 
 void Sheets::ask(std::string message, std::vector<Choice> choices) const
 {
+    std::ranges::reverse(choices);
     Sheet sheet{.title = "Sandbox: " + service_, .message = std::move(message)};
     for (const Choice& choice : choices)
         sheet.buttons.push_back(choice.label);

@@ -28,6 +28,7 @@ public:
 
     Sheets(std::string service, ShowSheet show, Post post);
 
+    /// The usual outcome comes first here, and last on the sheet, where an alert has its main button.
     void ask(std::string message, std::vector<Choice> choices) const;
 
     /// Answers without asking.
