@@ -44,7 +44,7 @@ App::App(const Options& options, engine::Toolkit::Mode mode)
                 .authorityFile = options.authorityFile,
                 .webAddress = textOf(options.hosts.web),
                 .appVersion = Constants::VERSION,
-.screenShape = options.screenSize.width / options.screenSize.height},
+                .screenShape = options.screenSize.width / options.screenSize.height},
                post),
       unavailable_(post), sandbox_(showSheet, post, desktop_.http()),
       platform_(options.sandbox ? desktop_.with(sandbox_) : desktop_.with(unavailable_)),

@@ -146,6 +146,7 @@ std::vector<const Sighting*> Sight::ranked(const std::vector<const Sighting*>& f
     std::ranges::sort(ranks);
 
     std::vector<const Sighting*> ordered;
+    ordered.reserve(ranks.size());
     for (const auto& rank : ranks)
         ordered.push_back(std::get<const Sighting*>(rank));
     return ordered;

@@ -22,7 +22,8 @@ QWindow* appWindow()
 /// Sends the page's process a command on each line, and hears of a failed load on each line that it prints.
 class ProcessPage : public WebPage, private QObject {
 public:
-    ProcessPage(const QUrl& url, WebView::Area area, double screenShape, Report report) : area_(area), screenShape_(screenShape), report_(std::move(report))
+    ProcessPage(const QUrl& url, WebView::Area area, double screenShape, Report report)
+        : area_(area), screenShape_(screenShape), report_(std::move(report))
     {
         connect(&process_, &QProcess::errorOccurred, this, [this] { report_(process_.errorString().toStdString()); });
         connect(&process_, &QProcess::readyReadStandardOutput, this, [this] {
