@@ -169,6 +169,12 @@ engine::Group& Rig::view()
     return *run_->view;
 }
 
+engine::Group& Rig::blankScreen()
+{
+    view().clear();
+    return view().addGroup(view().toLocal(runtime().stage().screen().corner()));
+}
+
 const std::vector<std::string>& Rig::barMessages() const
 {
     return run_->bars.messages;

@@ -83,6 +83,9 @@ public:
     /// Closes every screen, and gives a group in their place in which to show a view on its own.
     [[nodiscard]] engine::Group& view();
 
+    /// Empties `view()`, and gives a group in it whose origin is the screen's corner, as dialogs and panes expect.
+    [[nodiscard]] engine::Group& blankScreen();
+
     /// What the message bar was asked to show, and how many banners there were, in an app that has neither.
     [[nodiscard]] const std::vector<std::string>& barMessages() const;
     [[nodiscard]] int bannerCount() const;

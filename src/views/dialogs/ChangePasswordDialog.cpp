@@ -7,13 +7,13 @@
 #include "engine/Codecs.h"
 #include "views/Controls.h"
 #include "views/TextField.h"
+#include "views/dialogs/LabelColors.h"
 #include "views/dialogs/Page.h"
 #include "views/dialogs/StrengthBar.h"
 
 namespace views {
 namespace {
 
-constexpr double passwordRuleY = 68;
 constexpr double emailRuleY = 258;
 constexpr double helpTop = 354;
 constexpr double rowPitch = STANDARD_SIZE + 1;
@@ -46,6 +46,7 @@ void addChangeButton(Group& page, Point at, std::function<void()> action)
                       .size = {rowWidth(), STANDARD_SIZE},
                       .images = withHighlight("btn_orange"),
                       .text = MUI.CHANGE_BUTTON_LABEL,
+                      .textColor = darkGreyLabel,
                       .onRelease = std::move(action)});
 }
 
@@ -89,17 +90,16 @@ ChangePasswordDialog::ChangePasswordDialog()
 
 void ChangePasswordDialog::addPasswordSection()
 {
-    addSectionTitle(*this, MUI.CHANGE_PASSWORD_TITLE_LABEL, {leftEdge(), passwordRuleY}, rowWidth());
-    current_ = addField(*this, MUI.CURRENT_PASSWORD_LABEL, rowAt(passwordRuleY, 0), true);
-    new_ = addField(*this, MUI.NEW_PASSWORD_LABEL, rowAt(passwordRuleY, 1), true);
-    repeated_ = addField(*this, MUI.RE_PASSWORD_LABEL, rowAt(passwordRuleY, 2), true);
+    addSectionTitle(*this, MUI.CHANGE_PASSWORD_TITLE_LABEL, {leftEdge(), firstRuleY}, rowWidth());
+    current_ = addField(*this, MUI.CURRENT_PASSWORD_LABEL, rowAt(firstRuleY, 0), true);
+    new_ = addField(*this, MUI.NEW_PASSWORD_LABEL, rowAt(firstRuleY, 1), true);
+    repeated_ = addField(*this, MUI.RE_PASSWORD_LABEL, rowAt(firstRuleY, 2), true);
 
     const double barY = repeated_->y() + (STANDARD_SIZE + StrengthBar::thickness) / 2;
     auto& strength = add<StrengthBar>(Point{leftEdge(), barY}, rowWidth());
     new_->userInput.listen(lifetime(), [this, &strength](EditPhase) { strength.rate(new_->text()); });
 
-    addChangeButton(*this, rowAt(passwordRuleY, 3) + Point{0, StrengthBar::thickness + gap},
-                    [this] { changePassword(); });
+    addChangeButton(*this, rowAt(firstRuleY, 3) + Point{0, StrengthBar::thickness + gap}, [this] { changePassword(); });
 }
 
 void ChangePasswordDialog::addEmailSection()

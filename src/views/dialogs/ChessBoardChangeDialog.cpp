@@ -8,8 +8,7 @@ namespace views {
 namespace {
 
 constexpr const char* artworkSets[2][2] = {{"001", "002"}, {"003", "004"}};
-constexpr double ruleY = 68;
-constexpr double gridTop = ruleY + 10;
+constexpr double gridTop = firstRuleY + 10;
 constexpr double gap = 5;
 
 Rect grid()
@@ -23,7 +22,7 @@ Rect grid()
 ChessBoardChangeDialog::ChessBoardChangeDialog() : choice_(global().settings.graphicsPath)
 {
     addPage(*this, [this] { leave(); });
-    addSectionTitle(*this, MUI.CHANGE_CHESS_BOARD_TITLE_LABEL, {grid().x, ruleY}, grid().width);
+    addSectionTitle(*this, MUI.CHANGE_CHESS_BOARD_TITLE_LABEL, {grid().x, firstRuleY}, grid().width);
 
     const double width = (grid().width - gap) / 2;
     Rect place{grid().corner(), {width, width / 2}};

@@ -1,6 +1,7 @@
 #include "views/dialogs/ConfirmDialog.h"
 
 #include "views/Controls.h"
+#include "views/dialogs/LabelColors.h"
 
 namespace views {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 constexpr double panelHeight = 3 * ROW_HEIGHT;
 constexpr double margin = 15;
 constexpr Color panelColor{0.9, 0.9, 0.9};
-constexpr Color cancelColor{0.8, 0.8, 0.8};
 
 }  // namespace
 
@@ -24,12 +24,13 @@ ConfirmDialog::ConfirmDialog(std::string message)
                  .size = buttonSize,
                  .images = withHighlight("btn_grey"),
                  .text = MUI.CANCEL_BUTTON_LABEL,
-                 .textColor = StateColors{cancelColor, cancelColor.withAlpha(0.5)},
+                 .textColor = lightGreyLabel,
                  .onRelease = [this] { dialogEvent.emit(Event::Cancel); }});
     add<Button>({.at = {3 * WIDTH / 4, buttonY},
                  .size = buttonSize,
                  .images = withHighlight("btn_orange"),
                  .text = MUI.OK_BUTTON_LABEL,
+                 .textColor = darkGreyLabel,
                  .onRelease = [this] { dialogEvent.emit(Event::Submit); }});
 
     const Size room{WIDTH - 2 * margin, panelHeight - margin - ROW_HEIGHT};

@@ -8,7 +8,6 @@
 namespace views {
 namespace {
 
-constexpr double ruleY = 68;
 constexpr double rowInset = 5;
 constexpr Color separatorColor{0.8, 0.8, 0.8};
 
@@ -31,7 +30,7 @@ void addGame(Group& page, int position, const Rect& row)
 ExperienceDialog::ExperienceDialog()
 {
     const double width = WIDTH * 3 / 4;
-    const Point ruleStart{(WIDTH - width) / 2, ruleY};
+    const Point ruleStart{(WIDTH - width) / 2, firstRuleY};
     addPage(*this, [this] { dialogEvent.emit(); });
     addSectionTitle(*this, MUI.EXPERIENCE_TITLE, ruleStart, width);
 

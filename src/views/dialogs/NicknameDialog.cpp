@@ -2,6 +2,7 @@
 
 #include "views/Controls.h"
 #include "views/TextField.h"
+#include "views/dialogs/LabelColors.h"
 
 namespace views {
 namespace {
@@ -24,12 +25,14 @@ NicknameDialog::NicknameDialog()
                  .size = rowSize(),
                  .images = withHighlight("btn_orange"),
                  .text = MUI.ENTER_GAME_BUTTON_LABEL,
+                 .textColor = darkGreyLabel,
                  .onRelease = [this] { submit(); }});
-    add<ButtonWithImage>({.button = {.at = submitAt + backOffset,
-                                     .size = backSize,
-                                     .text = MUI.EXIT_BUTTON_LABEL,
-                                     .onRelease = [this] { cancel(); }},
-                          .leftImage = getImagePath("btn_left_arrow.png")});
+    auto& back = add<ButtonWithImage>({.button = {.at = submitAt + backOffset,
+                                                  .size = backSize,
+                                                  .text = MUI.EXIT_BUTTON_LABEL,
+                                                  .onRelease = [this] { cancel(); }},
+                                       .leftImage = getImagePath("btn_left_arrow.png")});
+    back.onTap([this] { cancel(); });
 }
 
 }  // namespace views

@@ -26,7 +26,6 @@ void addSectionTitle(Group& parent, std::string title, Point ruleStart, double w
                        .at = ruleStart - Point{0, titleLift},
                        .textColor = deepOrange,
                        .textAlign = Align::Left,
-                       .bold = true,
                        .shrinkTo = width});
     parent.addRect({width, 1}, ruleStart, COLOR::ORANGE, anchor::CenterLeft);
 }

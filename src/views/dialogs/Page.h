@@ -6,6 +6,9 @@
 
 namespace views {
 
+/// Where the rule of the first title lies.
+inline constexpr double firstRuleY = 68;
+
 /// Covers the screen in light grey, takes every touch, and adds a dark bar, ROW_HEIGHT high, with a back button.
 void addPage(Group& parent, std::function<void()> onBack);
 

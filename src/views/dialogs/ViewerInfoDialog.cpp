@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/util/Account.h"
 #include "views/Controls.h"
+#include "views/dialogs/LabelColors.h"
 #include "views/dialogs/SuggestUpgradeVipDialog.h"
 #include "views/widget/Lists.h"
 
@@ -14,7 +15,6 @@ constexpr double rowHeight = 48;
 constexpr double iconX = 30;
 constexpr double textX = 56;
 constexpr Color boxColor{0.92, 0.92, 0.92};
-constexpr Color closeColor{0.8, 0.8, 0.8};
 
 }  // namespace
 
@@ -32,7 +32,7 @@ ViewerInfoDialog::ViewerInfoDialog(Options options) : viewer_(std::move(options)
                  .size = {WIDTH, ROW_HEIGHT},
                  .images = withHighlight("btn_grey"),
                  .text = MUI.CLOSE_BUTTON_LABEL,
-                 .textColor = StateColors{closeColor, closeColor.withAlpha(0.5)},
+                 .textColor = lightGreyLabel,
                  .onRelease = [this] { close(); }});
 }
 

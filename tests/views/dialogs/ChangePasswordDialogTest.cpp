@@ -16,7 +16,7 @@ protected:
     /// Opens the page, types the current, the new and the repeated password, and gives what Change reports.
     std::vector<ChangePasswordDialog::Event> submit(const Passwords& typed)
     {
-        Reports reports(view().add<ChangePasswordDialog>().popupEvent);
+        Reports reports(blankScreen().add<ChangePasswordDialog>().popupEvent);
         fill(MUI.CURRENT_PASSWORD_LABEL, typed[0]);
         fill(MUI.NEW_PASSWORD_LABEL, typed[1]);
         fill(MUI.RE_PASSWORD_LABEL, typed[2]);
@@ -65,7 +65,7 @@ TEST_F(ChangePassword, ReportsANewAddressWithTheStoredHashAndTheLanguage)
 {
     global().user.hashedPassword = "stored";
     global().user.email = "old@mail.example";
-    Reports reports(view().add<ChangePasswordDialog>().popupEvent);
+    Reports reports(blankScreen().add<ChangePasswordDialog>().popupEvent);
     fill("old@mail.example", "new@mail.example");
     tapPicture("btn_orange.png", 1);
     ASSERT_EQ(reports.size(), 1U);
@@ -75,7 +75,7 @@ TEST_F(ChangePassword, ReportsANewAddressWithTheStoredHashAndTheLanguage)
 
 TEST_F(ChangePassword, StrengthBarGrowsWithTheScoreAndEmptiesWithThePassword)
 {
-    auto& strength = view().add<StrengthBar>(Point{}, 75);
+    auto& strength = blankScreen().add<StrengthBar>(Point{}, 75);
     const auto& bar = *strength.children().back();
     const std::pair<const char*, double> cases[] = {
         {"abcde", 10}, {"abcdefgh", 20}, {"Abcdefg1", 30}, {"Abcdefg1!", 50}, {"Abcdef12!?", 70}, {"", 0},

@@ -41,7 +41,7 @@ TEST_F(Dialogs, KeepTapsFromTheScreenBeneathExceptForAPlainLoadingIndicator)
     };
     for (const auto& [name, open, blocks] : cases) {
         bool isReached = false;
-        auto& screen = view();
+        auto& screen = blankScreen();
         screen.addRect({WIDTH, HEIGHT}, screenCenter(), palette::wood).onTap([&] { isReached = true; });
         open(screen);
         tap({160, 440});
@@ -54,7 +54,7 @@ TEST_F(Dialogs, ConfirmationReportsEachButtonAndFitsALongQuestionAboveThem)
     std::string question;
     for (int word = 0; word < 30; ++word)
         question += "really ";
-    Reports reports(view().add<ConfirmDialog>(question).dialogEvent);
+    Reports reports(blankScreen().add<ConfirmDialog>(question).dialogEvent);
     EXPECT_LE(boxOfText(question).bottom(), boxOfPicture("btn_orange.png").y);
 
     tapText(MUI.OK_BUTTON_LABEL);
@@ -65,12 +65,12 @@ TEST_F(Dialogs, ConfirmationReportsEachButtonAndFitsALongQuestionAboveThem)
 TEST_F(Dialogs, RoomLevelWarningOffersEitherVipOrEntry)
 {
     using enum RoomEntryDialog::Event;
-    Reports offer(view().add<UpgradeVipAndJoinRoomDialog>(true, "4+").dialogEvent);
+    Reports offer(blankScreen().add<UpgradeVipAndJoinRoomDialog>(true, "4+").dialogEvent);
     expectText(MUI.LEVEL_USER_MATCH_ROOM_1 + " 4+");
     tapText(MUI.SUGGEST_UPGRADE_TO_VIP_LABEL_2);
     EXPECT_EQ(offer.take(), std::vector{UpgradeVip});
 
-    Reports entry(view().add<UpgradeVipAndJoinRoomDialog>(false, "1-2").dialogEvent);
+    Reports entry(blankScreen().add<UpgradeVipAndJoinRoomDialog>(false, "1-2").dialogEvent);
     tapText(MUI.CONTINUE_TO_JOIN_ROOM);
     tapPicture("btn_close.png");
     EXPECT_EQ(entry.take(), (std::vector{ContinueJoinRoom, Close}));
@@ -78,7 +78,7 @@ TEST_F(Dialogs, RoomLevelWarningOffersEitherVipOrEntry)
 
 TEST_F(Dialogs, ResultShowsOnlyARealGainAndNoPictureForAnUnknownReason)
 {
-    auto& popup = view().add<ResultPopupHistory>();
+    auto& popup = blankScreen().add<ResultPopupHistory>();
     popup.showPlayerStats({.at = {53, 246}, .avatar = "001", .username = "minh", .money = 1500, .isWinner = true});
     popup.showPlayerStats({.at = {53, 321}, .avatar = "002", .username = "lananh", .gain = 5, .loseReason = -1});
     expectPicture("win_en.png");
@@ -89,7 +89,7 @@ TEST_F(Dialogs, ResultShowsOnlyARealGainAndNoPictureForAnUnknownReason)
 TEST_F(Dialogs, PasswordResetNeedsAnAddressButANicknameMayBeEmpty)
 {
     using enum EntryPage::Event::Type;
-    Reports reset(view().add<ForgotPasswordDialog>().dialogEvent);
+    Reports reset(blankScreen().add<ForgotPasswordDialog>().dialogEvent);
     tapText(MUI.GET_PASSWORD_BUTTON_LABEL);
     EXPECT_EQ(barMessages(), std::vector{MUI.PLEASE_INPUT_EMAL_LABEL});
     fill(MUI.RECOVERY_EMAIL_LABEL, " lan@mail.example");
@@ -97,18 +97,20 @@ TEST_F(Dialogs, PasswordResetNeedsAnAddressButANicknameMayBeEmpty)
     ASSERT_EQ(reset.size(), 1U);
     EXPECT_EQ(reset[0].data, " lan@mail.example");
 
-    Reports nickname(view().add<NicknameDialog>().dialogEvent);
+    Reports nickname(blankScreen().add<NicknameDialog>().dialogEvent);
     tapText(MUI.ENTER_GAME_BUTTON_LABEL);
     tapText(MUI.EXIT_BUTTON_LABEL);
-    ASSERT_EQ(nickname.size(), 2U);
+    tapPicture("btn_left_arrow.png");
+    ASSERT_EQ(nickname.size(), 3U);
     EXPECT_EQ(nickname[0].type, Submit);
     EXPECT_EQ(nickname[1].type, Cancel);
+    EXPECT_EQ(nickname[2].type, Cancel);
 }
 
 TEST_F(Dialogs, LanguageChooserReportsEvenTheLanguageInUse)
 {
     using enum core::Language;
-    Reports reports(view().add<ChooseLanguageDialog>().dialogEvent);
+    Reports reports(blankScreen().add<ChooseLanguageDialog>().dialogEvent);
     for (const auto& name : {MUI.CHINESE_LABEL, MUI.VIETNAMESE_LABEL, MUI.ENGLISH_LABEL})
         tapText(name);
     EXPECT_EQ(reports.take(), (std::vector{Chinese, Vietnamese, English}));
@@ -117,7 +119,7 @@ TEST_F(Dialogs, LanguageChooserReportsEvenTheLanguageInUse)
 TEST_F(Dialogs, BoardStyleIsStoredOnlyOnLeavingAndOnlyWhenItDiffers)
 {
     using enum ChessBoardChangeDialog::Event;
-    Reports reports(view().add<ChessBoardChangeDialog>().dialogEvent);
+    Reports reports(blankScreen().add<ChessBoardChangeDialog>().dialogEvent);
     tapPicture("icon_table_001.png");
     EXPECT_EQ(global().settings.graphicsPath, "003");
     tapPicture("icon_table_003.png");
@@ -133,7 +135,7 @@ TEST_F(Dialogs, BoardStyleIsStoredOnlyOnLeavingAndOnlyWhenItDiffers)
 TEST_F(Dialogs, ExperienceShowsLevelZeroForAGameNeverPlayed)
 {
     global().user.levels = {{{.level = 7}}};
-    view().add<ExperienceDialog>();
+    blankScreen().add<ExperienceDialog>();
     expectText(MUI.LEVEL_LABEL + "7");
     expectText(MUI.LEVEL_LABEL + "0");
 }
@@ -144,7 +146,7 @@ protected:
 
     void open(bool isViewer = false)
     {
-        dialog = view().add<ViewerInfoDialog>({.username = "minh", .isViewer = isViewer});
+        dialog = blankScreen().add<ViewerInfoDialog>({.username = "minh", .isViewer = isViewer});
         dialog->dialogEvent.listen(dialog->lifetime(), [this](const ViewerInfoDialog::Event& event) {
             EXPECT_EQ(event.username, "minh");
             reported.push_back(event.type);
@@ -189,7 +191,7 @@ using PaymentPage = ViewTest;
 TEST_F(PaymentPage, MakesWayForALoadErrorAndClosesWithItsWebPage)
 {
     const auto& web = phone().webView;
-    view().add<WebViewPaymentDialog>("https://bank.example/pay?id=7");
+    blankScreen().add<WebViewPaymentDialog>("https://bank.example/pay?id=7");
     EXPECT_EQ(web.url, "https://bank.example/pay?id=7");
 
     web.failToLoad("The bank is away");
@@ -208,7 +210,7 @@ TEST_F(PaymentPage, MakesWayForALoadErrorAndClosesWithItsWebPage)
 TEST_F(PaymentPage, OpensNothingButAWebAddress)
 {
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "12345", ""}) {
-        view().add<WebViewPaymentDialog>(address);
+        blankScreen().add<WebViewPaymentDialog>(address);
         EXPECT_EQ(phone().webView.openPages, 0) << address;
         tapText("OK");
         tapPicture("btn_left_arrow.png");

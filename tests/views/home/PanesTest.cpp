@@ -18,7 +18,7 @@ protected:
     Preference& hostMenu()
     {
         const auto menu = Util::getFixturesWithRole(Constants::HOST_ROLE);
-        return view().add<Preference>(menu.systems, menu.fixtures);
+        return blankScreen().add<Preference>(menu.systems, menu.fixtures);
     }
 };
 
@@ -57,21 +57,21 @@ TEST_F(Panes, NewFeaturesWearTheirBadgeForTheFirstFiveSignIns)
     const MenuGroup rows{"Personal", {MenuRow::Ruby, MenuRow::FootballBetting, MenuRow::Following}};
     for (const auto& [signIns, badges] : {std::pair{4, 2U}, {5, 0U}}) {
         global().cookies.timesNotificateVipFeature = signIns;
-        view().add<Preference>(rows, MenuGroup{});
+        blankScreen().add<Preference>(rows, MenuGroup{});
         EXPECT_EQ(countPictures("icon_newfeature.png"), badges);
     }
 }
 
 TEST_F(Panes, TheLongestMenuFitsTheShortestScreen)
 {
-    const auto& menu = view().add<Preference>(MenuGroup{"Personal", std::vector(8, MenuRow::Ruby)},
-                                              MenuGroup{"Settings", {MenuRow::Language, MenuRow::Logout}});
+    const auto& menu = blankScreen().add<Preference>(MenuGroup{"Personal", std::vector(8, MenuRow::Ruby)},
+                                                     MenuGroup{"Settings", {MenuRow::Language, MenuRow::Logout}});
     EXPECT_LE(menu.bounds().bottom(), HEIGHT);
 }
 
 TEST_F(Panes, TopPlayersShowsTheFirstTenInPlaceOfTheIndicator)
 {
-    auto& pane = view().add<TopPlayer>();
+    auto& pane = blankScreen().add<TopPlayer>();
     expectPicture("icon_loading.png");
 
     std::vector<protocol::TopPlayer> players;

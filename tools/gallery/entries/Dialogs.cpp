@@ -25,7 +25,7 @@ using namespace views;
 /// The home screen's picture, for a dialog to stand on.
 Group& backdrop(Studio& studio)
 {
-    auto& view = studio.view();
+    auto& view = studio.blankScreen();
     view.addImage(getImagePath("bg_home.png"), {HEIGHT * 3 / 4, HEIGHT}, screenCenter());
     return view;
 }
@@ -59,7 +59,7 @@ void result(Studio& studio)
 
 void changePassword(Studio& studio)
 {
-    studio.view().add<ChangePasswordDialog>();
+    studio.blankScreen().add<ChangePasswordDialog>();
     studio.fill(MUI.NEW_PASSWORD_LABEL, "Lotus-pond7");
 }
 

@@ -20,7 +20,7 @@ Preference& addAtRight(Group& view, const Util::MenuGroup& upper, const Util::Me
 void topPlayersAndSettings(Studio& studio)
 {
     using enum MenuRow;
-    auto& view = studio.view();
+    auto& view = studio.blankScreen();
     global().user.username = "lananh";
     view.add<TopPlayer>().reload({{"hoangminh_88", 1'250'000'000},
                                   {"Kỳ Vương", 98'760'000},
@@ -40,7 +40,7 @@ void topPlayersAndSettings(Studio& studio)
 
 void loadingAndRoomMenu(Studio& studio)
 {
-    auto& view = studio.view();
+    auto& view = studio.blankScreen();
     global().user.vipAccount.emplace();
     global().settings.music = false;
     view.add<TopPlayer>();
