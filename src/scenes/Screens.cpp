@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "scenes/CategoryScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/TestScene.h"
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<CategoryScene>(SCR_GAME_CATEGORY);
 
     // Chinese chess
+    scenes.add<TestScene>(SCR_TEST);
 
     // Caro
 

@@ -35,7 +35,6 @@ public:
     void closeInviteList();
 
 private:
-    void addInviteAllButton();
     void reload(std::vector<Player> players);
     void drawRow(const engine::Row& row) const;
     void invite(std::size_t index);

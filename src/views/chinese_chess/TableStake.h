@@ -34,13 +34,10 @@ public:
 
 private:
     void addChooser();
-    void confirm(std::size_t chosen);
-    void select(std::size_t index);
+    void confirm(std::size_t previous, std::size_t chosen);
 
     protocol::Money bet_ = 0;
     std::vector<protocol::Money> betList_;
-    std::size_t current_ = 0;
-    std::size_t previous_ = 0;
     base::Handle<Combobox> chooser_;
 };
 

@@ -19,6 +19,7 @@ class Preference;
 
 namespace views::chess {
 
+class RoomFrame;
 class TableStatus;
 class ViewerList;
 
@@ -89,21 +90,22 @@ public:
     [[nodiscard]] bool isAddComboboxRuby() const { return hasLastSetEnded_; }
 
 private:
-    void update(Player& seat, const room::GameClocks::Side& clocks, const Player& player);
     void connectParts();
+    void connectClocks();
 
     Table table_;
     bool hasLastSetEnded_ = false;
 
     // From back to front.
     SidePanels& panels_;
+    RoomFrame& frame_;
     PlayerBars& players_;
     BottomStrip& bottomGroup_;
     room::GameClocks& clocks_;
     TableStatus& status_;
-    TableStake& stake_;
     CapturedBars& captured_;
     TableChat& chat_;
+    TableStake& stake_;
     TournamentPanel& tournament_;
     engine::Group& popupLayer_;
     engine::Group& dialogLayer_;

@@ -31,7 +31,7 @@ public:
 
 private:
     void drawRow(const engine::Row& row) const;
-    void openDialog(const std::string& username);
+    void openDialog(const Player& viewer);
     void toggleMute(const std::string& username);
     [[nodiscard]] bool isListed(const std::string& username) const;
 

@@ -3,6 +3,8 @@
 #include "core/util/Timers.h"
 #include "engine/Text.h"
 
+#include <optional>
+
 namespace views::room {
 
 /// The label that counts down a player's time for the whole game.

@@ -1,0 +1,143 @@
+#include "views/chinese_chess/CapturedBars.h"
+
+#include "core/util/Assets.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "views/chinese_chess/Objects.h"
+#include "views/chinese_chess/RoomLayout.h"
+#include "views/chinese_chess/SidePanels.h"
+
+#include <algorithm>
+
+namespace views::chess {
+namespace {
+
+using Constants::CENTER_X, Constants::HEIGHT, Constants::WIDTH;
+
+constexpr double iconSize = Constants::STANDARD_SIZE;
+constexpr auto flashTime = 3s;
+
+/// The pieces that share a picture.
+struct Pile {
+    std::string name;
+    int count = 0;
+};
+
+std::vector<Pile> pilesOf(const CapturedBars::List& list)
+{
+    std::vector<Pile> piles;
+    for (const auto& captured : list) {
+        std::string name = picturePath(captured);
+        if (const auto pile = std::ranges::find(piles, name, &Pile::name); pile != piles.end())
+            ++pile->count;
+        else
+            piles.push_back({std::move(name), 1});
+    }
+    return piles;
+}
+
+void showPinLook(engine::Button& button, bool isPinned)
+{
+    const std::string loose = Util::getImagePath("btn_show_death_chess.png");
+    const std::string pinned = Util::getImagePath("btn_show_death_chess_hl.png");
+    button.setImages(isPinned ? pinned : loose, isPinned ? loose : pinned);
+}
+
+}  // namespace
+
+class CapturedBars::Bar : public engine::Group {
+public:
+    /// Leaves the player's avatar free.
+    Bar(double top, double width) : Group({0, top})
+    {
+        addRect({width, layout::barHeight}, {iconSize, 0}, {0.11, 0.11, 0.11}, engine::anchor::TopLeft);
+    }
+
+    void draw(const List& list)
+    {
+        icons_.remove();
+        icons_ = addGroup();
+        const auto piles = pilesOf(list);
+        engine::Point at{CENTER_X - (static_cast<double>(piles.size()) - 1) * iconSize / 2, layout::barHeight / 2};
+        for (const Pile& pile : piles) {
+            const engine::Point badge = at + engine::Point{10, 7};
+            icons_->addImage(pile.name, {iconSize, iconSize}, at).toBack();
+            icons_->add<engine::Circle>(6, badge, engine::Color{0.4, 0.4, 0.4});
+            icons_->add<engine::Text>({.text = std::to_string(pile.count), .at = badge, .font = {7, true}});
+            at.x += iconSize;
+        }
+    }
+
+private:
+    base::Handle<engine::Group> icons_;
+};
+
+CapturedBars::CapturedBars(bool isMystery, bool isPinTopBar, SidePanels& panels, const RoomSignal& events)
+    : panels_(panels), events_(events), isPinned_(isMystery && isPinTopBar), top_(addBar(0, WIDTH - iconSize)),
+      bottom_(addBar(HEIGHT - layout::barHeight, WIDTH - 2 * iconSize)),
+      pinButton_(add<engine::Button>({.at = {WIDTH - iconSize / 2, layout::barHeight / 2},
+                                      .image = Util::getImagePath("btn_show_death_chess.png"),
+                                      .onRelease = [this] { togglePin(); }}))
+{
+    showPinLook(pinButton_, isPinned_);
+    pinButton_.setEnabled(isMystery);
+    pinButton_.setAlpha(isMystery ? 1 : 0.5);
+}
+
+CapturedBars::Bar& CapturedBars::addBar(double top, double width)
+{
+    auto& bar = add<Bar>(top, width);
+    bar.setVisible(false);
+    bar.touch.listen(lifetime(), [this](const engine::Touch& touch) {
+        if (touch.ended())
+            togglePin();
+        return true;
+    });
+    return bar;
+}
+
+void CapturedBars::updateDeathChessTopBar(const List& blueList)
+{
+    update(top_, blueList);
+}
+
+void CapturedBars::updateDeathChessBottomBar(const List& redList)
+{
+    update(bottom_, redList);
+}
+
+void CapturedBars::update(Bar& bar, const List& list) const
+{
+    bar.draw(list);
+    bar.setVisible(isPinned_ && !list.empty());
+}
+
+void CapturedBars::setBarVisible(bool isPinned)
+{
+    isPinned_ = isPinned;
+    top_.setVisible(isPinned);
+    bottom_.setVisible(isPinned);
+    showPinLook(pinButton_, isPinned);
+}
+
+void CapturedBars::togglePin()
+{
+    if (panels_.closeIfOpen())
+        return;
+    setBarVisible(!isPinned_);
+    events_.emit(PinChanged{isPinned_});
+}
+
+void CapturedBars::showEatingChess(const std::string& imagePath)
+{
+    flash_.remove();
+    if (!engine::pictureSize(imagePath))
+        return;
+    auto& flash = addGroup({49, HEIGHT - 55});
+    flash.addImage(Util::getImagePath("bg_chess_lost.png"), {42, 50});
+    flash.addImage(imagePath, {iconSize, iconSize}, {0, -4});
+    engine::after(flashTime, flash.lifetime(), [&flash] { flash.removeSelf(); });
+    flash_ = flash;
+}
+
+}  // namespace views::chess

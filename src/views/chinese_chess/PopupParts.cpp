@@ -1,0 +1,59 @@
+#include "views/chinese_chess/PopupParts.h"
+
+#include "core/util/Money.h"
+#include "views/Avatar.h"
+#include "views/Controls.h"
+#include "views/Dialog.h"
+#include "views/InlineRow.h"
+
+namespace views::chess::popup {
+namespace {
+
+constexpr double avatarSide = 1.5 * ROW_HEIGHT;
+constexpr double avatarLeft = 8;
+constexpr double rubyInset = 5;
+
+}  // namespace
+
+Rect addPanel(Group& popup, double height)
+{
+    addDim(popup);
+    popup.addRect({WIDTH, height}, screenCenter(), {206, 206, 206});
+    return Rect::around(screenCenter(), {WIDTH, height});
+}
+
+void addButton(Group& popup, const Rect& above, std::string_view picture, std::string text,
+               std::function<void()> action)
+{
+    popup.add<Button>({.at = {above.center().x, above.bottom() + ROW_HEIGHT / 2},
+                       .size = {above.width, ROW_HEIGHT},
+                       .images = withHighlight(picture),
+                       .text = std::move(text),
+                       .onRelease = std::move(action)});
+}
+
+void addPlayer(Group& popup, const Player& player, double middle, double nameWidth)
+{
+    popup.add<Avatar>({.id = player.avatar.value_or("000"),
+                       .at = {avatarLeft + avatarSide / 2, middle},
+                       .size = {avatarSide, avatarSide},
+                       .noTouch = true});
+    popup.add<Label>({.text = player.username,
+                      .at = {textLeft, middle - lineOffset},
+                      .textColor = palette::black,
+                      .textAlign = Align::Left,
+                      .shrinkTo = nameWidth});
+}
+
+InlineRow& addRuby(InlineRow& row, double amount, double fontSize)
+{
+    return row.icon("icon_ruby.png", STANDARD_SIZE, rubyInset)
+        .text(Util::toNumberWithSymol(amount), palette::black, fontSize);
+}
+
+std::string wordedPicture(std::string_view name)
+{
+    return getImagePath(std::string(name) + (core::currentLanguage() == core::Language::English ? "_en.png" : ".png"));
+}
+
+}  // namespace views::chess::popup

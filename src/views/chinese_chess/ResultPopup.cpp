@@ -1,0 +1,126 @@
+#include "views/chinese_chess/ResultPopup.h"
+
+#include "core/util/GameRules.h"
+#include "core/util/Money.h"
+#include "views/Controls.h"
+#include "views/InlineRow.h"
+#include "views/chinese_chess/PopupParts.h"
+
+namespace views::chess {
+namespace {
+
+constexpr double rowHeight = 120;
+constexpr double margin = 8;
+constexpr Size resultSize{117, 49};
+constexpr double balanceWidth = 64;
+constexpr double balanceFontSize = 11;
+constexpr double amountFontSize = 16;
+constexpr double signFontSize = 18;
+constexpr double awardDrop = 18;
+
+constexpr double stripHeight = ROW_HEIGHT;
+constexpr double stripLift = 20;
+constexpr double namesFontSize = 12;
+
+constexpr Color gainColor{105, 162, 0};
+constexpr Color lossColor{255, 31, 0};
+constexpr Color lostBetColor{245, 82, 40};
+constexpr Color awardColor{182, 182, 182};
+constexpr Color stripColor{213, 213, 213};
+
+/// As many whole names as fit, and ".." for the rest.
+std::string namesWithin(const std::vector<std::string>& names, double room)
+{
+    std::string text;
+    for (const std::string& name : names) {
+        std::string longer = text.empty() ? name : text + "," + name;
+        if (engine::textWidth(longer + (&name == &names.back() ? "" : ".."), {namesFontSize}) > room)
+            return text + "..";
+        text = std::move(longer);
+    }
+    return text;
+}
+
+/// One player's half of the popup.
+class ResultRow : public Group {
+public:
+    ResultRow(double top, const Player& player, bool hasWon, const Outcome& outcome) : Group({0, top}), hasWon_(hasWon)
+    {
+        const bool hasBettors = !outcome.winnerBettors.empty() || !outcome.loserBettors.empty();
+        const double middle = rowHeight / 2 - (hasBettors ? stripLift : 0);
+        addRect({WIDTH, rowHeight}, {}, hasWon ? Color{233, 233, 233} : Color{193, 193, 193}, anchor::TopLeft);
+        addResultPicture(outcome.reason, middle);
+        addPlayer(player, middle);
+        addAmount(hasWon ? outcome.winMoney : outcome.bet, middle + popup::lineOffset);
+        if (!hasBettors)
+            return;
+        addBettors(hasWon ? outcome.winnerBettors : outcome.loserBettors, outcome.bonusSum);
+        if (hasWon && outcome.bonus > 0) {
+            addSigned(static_cast<double>(outcome.bonus), {popup::textLeft, middle + popup::lineOffset + awardDrop})
+                .text(MUI.AWARD_BETTING_LABEL, awardColor);
+        }
+    }
+
+private:
+    void addResultPicture(int reason, double middle)
+    {
+        const std::string lost = Util::getReasonImageLose(reason);
+        if (hasWon_ || !lost.empty()) {
+            addImage(hasWon_ ? popup::wordedPicture("win") : getImagePath(lost), resultSize, {WIDTH - 2, middle},
+                     anchor::CenterRight);
+        }
+    }
+
+    void addPlayer(const Player& player, double middle)
+    {
+        const double balanceLeft = WIDTH - resultSize.width - balanceWidth;
+        popup::addPlayer(*this, player, middle, balanceLeft - popup::textLeft - 2);
+        popup::addRuby(add<InlineRow>(Point{balanceLeft, middle - popup::lineOffset}),
+                       static_cast<double>(player.money.value_or(0)), balanceFontSize);
+    }
+
+    void addAmount(protocol::Money amount, double middle)
+    {
+        if (amount != 0)
+            addSigned(static_cast<double>(amount), {popup::textLeft, middle}, amountFontSize);
+    }
+
+    InlineRow& addSigned(double amount, Point at, double fontSize = FONT_SIZE)
+    {
+        auto& row = add<InlineRow>(at).text(hasWon_ ? "+" : "-", hasWon_ ? gainColor : lossColor, signFontSize);
+        return popup::addRuby(row, amount, fontSize);
+    }
+
+    void addBettors(const std::vector<std::string>& names, double bonusSum)
+    {
+        const double middle = rowHeight - stripHeight / 2;
+        addRect({WIDTH, stripHeight}, {0, middle}, stripColor, anchor::CenterLeft);
+
+        const Point end{WIDTH - margin, middle};
+        auto& result = hasWon_ ? addSigned(bonusSum, end) : add<InlineRow>(end).text(MUI.LOSE_MSG, lostBetColor);
+        result.alignRight();
+
+        auto& line = add<InlineRow>(Point{margin, middle});
+        line.icon("icon_viewers.png", 16).gap(4).text(std::to_string(names.size()), palette::black).gap(margin);
+        line.text(namesWithin(names, result.x() - margin - line.right()), COLOR::DARK_GRAY, namesFontSize);
+    }
+
+    bool hasWon_;
+};
+
+}  // namespace
+
+ResultPopup::ResultPopup(const Table& table, const Outcome& outcome)
+{
+    const Rect panel = popup::addPanel(*this, 2 * rowHeight);
+    add<ResultRow>(panel.y, table.top, !outcome.isWinner, outcome);
+    add<ResultRow>(panel.y + rowHeight, table.bottom, outcome.isWinner, outcome);
+
+    const Size half{panel.width / 2, panel.height};
+    popup::addButton(*this, {panel.corner(), half}, "btn_blue", MUI.SHARE_BUTTON_LABEL,
+                     [this] { popupEvent.emit(Choice::Share); });
+    popup::addButton(*this, {{half.width, panel.y}, half}, "btn_orange", MUI.CLOSE_BUTTON_LABEL,
+                     [this] { popupEvent.emit(Choice::Close); });
+}
+
+}  // namespace views::chess
