@@ -274,6 +274,8 @@ void BaseScene::announceSignIn()
         messageBar.show(fmt::format("{} {}", username, MUI.HAS_LOGGED_IN_LABEL));
     if (const auto bonus = std::exchange(global().tmp.dailyLoginBonus, {}))
         messageBar.show(fmt::format("{} {}", MUI.GOT_BONUS_LABEL, *bonus));
+    if (auto& signIns = global().cookies.timesNotificateVipFeature; signIns < TIMESNOTIFICATE_VIP_FEATURE)
+        ++signIns;
 }
 
 void forgetCredentials()

@@ -3,6 +3,9 @@
 #include "core/constants/Screens.h"
 #include "engine/SceneManager.h"
 #include "scenes/CategoryScene.h"
+#include "scenes/LanguageScene.h"
+#include "scenes/LoginScene.h"
+#include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
 
@@ -14,6 +17,9 @@ void registerScreens(engine::SceneManager& scenes)
 {
     // Starting and signing in
     scenes.add<SplashScene>(SCR_SPLASH);
+    scenes.add<LoginScene>(SCR_LOGIN);
+    scenes.add<RegisterScene>(SCR_REGISTER);
+    scenes.add<LanguageScene>(SCR_LANGUAGE);
 
     // Home and accounts
     scenes.add<CategoryScene>(SCR_GAME_CATEGORY);

@@ -129,8 +129,6 @@ void SplashScene::connectedToServerCallback()
         return;
     }
     announceSignIn();
-    if (auto& starts = global().cookies.timesNotificateVipFeature; starts < TIMESNOTIFICATE_VIP_FEATURE)
-        ++starts;
     gotoCategory();
 }
 

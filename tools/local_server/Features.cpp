@@ -7,6 +7,7 @@ void addFeatures(Server& server)
     addCommonMessages(server);
     addEnvironment(server);
     addSignIn(server);
+    addSocialSignIn(server);
     addProfiles(server);
     addRooms(server);
     addNotifications(server);

@@ -10,6 +10,7 @@ void addFeatures(Server& server);
 void addCommonMessages(Server& server);
 void addEnvironment(Server& server);
 void addSignIn(Server& server);
+void addSocialSignIn(Server& server);
 void addProfiles(Server& server);
 void addRooms(Server& server);
 void addNotifications(Server& server);

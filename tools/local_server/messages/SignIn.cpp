@@ -43,6 +43,19 @@ void authenticate(const Request& request)
     admit(request, *account);
 }
 
+/// No e-mail goes out, so the password stays as it is.
+void resetPassword(const Request& request)
+{
+    const auto email = request.dataAs<PasswordReset>().email;
+    for (const auto& [name, account] : request.server.accounts().byName) {
+        if (account.details.email == email || account.details.unverifiedEmail == email) {
+            request.server.log(name + " would be sent a new password");
+            return request.succeed();
+        }
+    }
+    request.fail(ERROR.EMAIL_NOT_FOUND);
+}
+
 void logOff(const Request& request)
 {
     request.succeed();
@@ -112,6 +125,7 @@ void addSignIn(Server& server)
     server.handle(GROUP.USER, {
                                   {TYPE.CREATE_NEW_USER, createUser, Access::Anyone},
                                   {TYPE.AUTHENTICATE_USER, authenticate, Access::Anyone},
+                                  {TYPE.REQUEST_TO_RESET_PASSWORD, resetPassword, Access::Anyone},
                                   {TYPE.LOGOFF_USER, logOff},
                               });
     server.console().add({
