@@ -79,8 +79,8 @@ Button& TableStatus::addButton(std::string text, std::function<void()> action)
                                 .onRelease = std::move(action)});
 
     // Amber alone would melt into the wood.
-    auto& rim = button.addRect(button.bounds().grown(2).size(), {}, palette::lacquer);
-    rim.setCornerRadius(2);
+    auto& rim = button.addRect(button.bounds().grown(1).size(), {}, Color::hex(0x5A3A1A));
+    rim.setCornerRadius(1);
     rim.toBack();
     button.setVisible(false);
     return button;

@@ -1,6 +1,9 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "gallery/Gallery.h"
+#include "scenes/TestScene.h"
 #include "views/chinese_chess/Board.h"
 #include "views/chinese_chess/Objects.h"
 #include "views/chinese_chess/View.h"
@@ -61,9 +64,7 @@ TableDetails endgame()
 View& open(Studio& studio, const TableDetails& table, Role role = HOST_ROLE)
 {
     studio.view().clear();
-    auto& screen = studio.view().addGroup(studio.view().toLocal({ORIGIN_X, ORIGIN_Y}));
-    screen.setClip(engine::Rect{{}, {WIDTH, HEIGHT}});  // What a slide pushes off the screen is no flaw.
-    auto& content = screen.addGroup();
+    auto& content = studio.view().addGroup(studio.view().toLocal({ORIGIN_X, ORIGIN_Y})).addGroup();
     auto& board = content.add<Board>(*global().network,
                                      Board::Options{true, role, table.isMystery, table.pawns, table.deletedPawns});
     board.start();
@@ -202,7 +203,15 @@ void results(Studio& studio)
     studio.shoot("declared-draw");
 }
 
+void debugScreen(Studio& studio)
+{
+    studio.signIn();
+    engine::runtime().scenes().gotoScene(scenes::SCR_TEST);
+    studio.waitScene(scenes::SCR_TEST);
+}
+
 const Entries entries{
+    {"chess-view-debug", debugScreen},
     {"chess-view-status", statuses},       {"chess-view-set", boardSets}, {"chess-view-playing", playing},
     {"chess-view-tournament", tournament}, {"chess-view-panel", panels},  {"chess-view-result", results},
 };
