@@ -48,7 +48,8 @@ bool isSlidAside(const DisplayObject& object)
 {
     const Rect& screen = runtime().stage().screen();
     for (const Group* group = object.parent(); group; group = group->parent()) {
-        if (group->clip() && group->clip()->size() == screen.size() && group->x() != 0)
+        const bool isSlid = group->x() != 0 && group->y() == 0;
+        if (isSlid && group->width() >= screen.width && group->height() >= screen.height)
             return true;
     }
     return false;

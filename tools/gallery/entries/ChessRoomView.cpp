@@ -211,9 +211,9 @@ void debugScreen(Studio& studio)
 }
 
 const Entries entries{
-    {"chess-view-debug", debugScreen},
-    {"chess-view-status", statuses},       {"chess-view-set", boardSets}, {"chess-view-playing", playing},
-    {"chess-view-tournament", tournament}, {"chess-view-panel", panels},  {"chess-view-result", results},
+    {"chess-view-debug", debugScreen}, {"chess-view-status", statuses},       {"chess-view-set", boardSets},
+    {"chess-view-playing", playing},   {"chess-view-tournament", tournament}, {"chess-view-panel", panels},
+    {"chess-view-result", results},
 };
 
 }  // namespace
