@@ -12,6 +12,7 @@ void addFeatures(Server& server)
     addRooms(server);
     addNotifications(server);
     addStore(server);
+    addTransactions(server);
     addConversations(server);
     addBroadcasts(server);
     addPurchaseAnswers(server);

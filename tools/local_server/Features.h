@@ -15,6 +15,7 @@ void addProfiles(Server& server);
 void addRooms(Server& server);
 void addNotifications(Server& server);
 void addStore(Server& server);
+void addTransactions(Server& server);
 void addConversations(Server& server);
 void addBroadcasts(Server& server);
 void addPurchaseAnswers(Server& server);

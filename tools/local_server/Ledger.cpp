@@ -1,14 +1,75 @@
 #include "local_server/Ledger.h"
 
+#include "local_server/Features.h"
 #include "local_server/Server.h"
+
+#include <algorithm>
+#include <array>
 
 namespace local_server {
 
 using namespace protocol;
 
-void adjustMoney(Server& server, Account& account, Money amount, int transactionType)
+namespace {
+
+constexpr int pageLength = 20;
+constexpr std::size_t keptPerUser = 200;
+
+struct Transactions {
+    static constexpr std::string_view savedAs = "transactions";
+
+    std::map<std::string, std::vector<Transaction>, std::less<>> byUser;  ///< Newest first.
+
+    void fields(auto& field) { field("byUser", byUser); }
+};
+
+/// Spending goes without its sign, since the history screen lists only amounts above 0.
+void record(Server& server, const Account& account, Money amount, Transaction transaction)
+{
+    if (transaction.transactionType == GAME_DATA.BET)
+        transaction.winner = amount > 0;
+    transaction.virtualMoney = transaction.isSpending() ? -amount : amount;
+    transaction.createdDate = isoText(server.now());
+
+    auto& kept = server.state<Transactions>().byUser[account.username];
+    kept.insert(kept.begin(), std::move(transaction));
+    if (kept.size() > keptPerUser)
+        kept.pop_back();
+}
+
+bool isOfKind(const Transaction& transaction, int kind)
+{
+    const std::array payments{GAME_DATA.CARD, GAME_DATA.SMS, GAME_DATA.BANK, GAME_DATA.IAP};
+    const std::array games{GAME_DATA.BET, GAME_DATA.VIEWER_BET, GAME_DATA.WINNING_A_BET, GAME_DATA.DRAW_BET,
+                           GAME_DATA.SHARE_GAME_BONUS};
+    const int type = transaction.transactionType.value_or(0);
+    if (kind == GAME_DATA.TRANSACTION_PAYMENT)
+        return std::ranges::count(payments, type) > 0;
+    if (kind == GAME_DATA.TRANSACTION_GAME)
+        return std::ranges::count(games, type) > 0;
+    return true;
+}
+
+/// Always the sender's own, whatever name the request gives.
+void listTransactions(const Request& request)
+{
+    const auto asked = request.dataAs<TransactionRequest>();
+    std::vector<Transaction> page;
+    int place = 0;
+    for (const auto& transaction : request.server.state<Transactions>().byUser[request.user().username]) {
+        if (isOfKind(transaction, asked.type) && place++ / pageLength == asked.page)
+            page.push_back(transaction);
+    }
+    request.succeed(page);
+}
+
+}  // namespace
+
+void adjustMoney(Server& server, Account& account, Money amount, int transactionType, Transaction details)
 {
     account.money += amount;
+    details.transactionType = transactionType;
+    record(server, account, amount, std::move(details));
     server.push(account.username, GROUP.USER, TYPE.PROFILE_UPDATED,
                 ProfileUpdate{account.money, account.type, account.points, transactionType, amount});
 }
@@ -17,6 +78,11 @@ void announceStanding(Server& server, const Account& account)
 {
     server.push(account.username, GROUP.USER, TYPE.PROFILE_UPDATED,
                 ProfileUpdate{account.money, account.type, account.points});
+}
+
+void addTransactions(Server& server)
+{
+    server.handle(GROUP.USER, {{TYPE.GET_TRANSACTION, listTransactions}});
 }
 
 }  // namespace local_server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local_server/Accounts.h"
+#include "protocol/Transactions.h"
 
 namespace local_server {
 
@@ -9,8 +10,10 @@ class Server;
 /// The most that the console gives anyone; far from overflowing.
 constexpr protocol::Money mostMoney = 1'000'000'000'000;
 
-/// Adds Ruby to a balance, or takes it, and tells the user. `transactionType` is GAME_DATA.BET, CARD and so on.
-void adjustMoney(Server& server, Account& account, protocol::Money amount, int transactionType);
+/// Adds Ruby to a balance, or takes it, records that and tells the user. `transactionType` is GAME_DATA.BET, CARD and
+/// so on. `details` holds what else the record should say: the game and the opponent, or the price and the vendor.
+void adjustMoney(Server& server, Account& account, protocol::Money amount, int transactionType,
+                 protocol::Transaction details = {});
 
 /// Pushes the user's Ruby, account type and points.
 void announceStanding(Server& server, const Account& account);

@@ -69,7 +69,8 @@ void redeemReceipt(const Request& request)
 void creditCard(CommandLine& line)
 {
     auto& account = line.account();
-    adjustMoney(line.server, account, line.number(1, mostMoney), GAME_DATA.CARD);
+    const Money ruby = line.number(1, mostMoney);
+    adjustMoney(line.server, account, ruby, GAME_DATA.CARD, {.amount = ruby, .currency = "đ", .cardVendor = "Sandbox"});
 }
 
 void setKeys(CommandLine& line)
