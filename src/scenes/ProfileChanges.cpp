@@ -1,6 +1,5 @@
 #include "scenes/ProfileChanges.h"
 
-#include "base/Lookup.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/Network.h"
@@ -33,12 +32,22 @@ void ProfileChanges::send(const protocol::ProfileChange& change)
     global().network->tcpSend({GROUP.USER, TYPE.UPDATE_PROFILE, change});
 }
 
+void ProfileChanges::post(const protocol::ProfileChange& change)
+{
+    posted_.push_back(change.newPassword);
+    global().network->httpRequest({GROUP.USER, TYPE.UPDATE_PROFILE, change},
+                                  {lifetime_, [this] { posted_.pop_front(); }});
+}
+
 void ProfileChanges::hear(const protocol::ServerMessage& answer)
 {
-    if (saveTempPassData_.empty())
-        return;
-    const auto password = std::move(saveTempPassData_.front());
-    saveTempPassData_.pop_front();
+    std::optional<std::string> password;
+    if (!posted_.empty()) {
+        password = posted_.front();
+    } else if (!saveTempPassData_.empty()) {
+        password = std::move(saveTempPassData_.front());
+        saveTempPassData_.pop_front();
+    }
 
     const auto updated = answer.dataAs<protocol::ProfileChangeAnswer>().updatedFields;
     if (!password || !answer.succeeded() || std::ranges::count(updated, "newPassword") == 0)
@@ -46,16 +55,6 @@ void ProfileChanges::hear(const protocol::ServerMessage& answer)
     global().user.password = password;
     global().user.hashedPassword = engine::md5Hex(*password);
     core::saveUser();
-}
-
-std::optional<std::string> profileChangeFailureText(protocol::Error error)
-{
-    return base::lookUp<std::string>(error,
-                                     {{ERROR.INVALID_USERNAME_OR_PASSWORD, MUI.CURRENT_PASSWORD_IS_INVALID_LABEL},
-                                      {ERROR.VALIDATION_FAILED, MUI.VALIDATION_FAILED_LABEL},
-                                      {ERROR.EXISTING_EMAIL_ADDRESS, MUI.EXISTING_EMAIL_ADDRESS_LABEL},
-                                      {ERROR.INVALID_EMAIL_FORMAT, MUI.INVALID_EMAIL_FORMAT_LABEL},
-                                      {ERROR.NEW_EMAIL_DUPLICATED, MUI.NEW_EMAIL_DUPLICATED_LABEL}});
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "base/Lifetime.h"
 #include "protocol/Message.h"
 #include "protocol/Profile.h"
+#include "views/ProfileChangeTexts.h"
 
 #include <deque>
 
@@ -14,17 +15,21 @@ class ProfileChanges {
 public:
     ProfileChanges();
 
+    /// On the socket.
     void send(const protocol::ProfileChange& change);
+
+    /// Over the request channel.
+    void post(const protocol::ProfileChange& change);
 
 private:
     void hear(const protocol::ServerMessage& answer);
 
     /// For each change that waits for its answer, oldest first, the password that it asks for.
     std::deque<std::optional<std::string>> saveTempPassData_;
+    std::deque<std::optional<std::string>> posted_;  ///< The same for the request channel, until each request ends.
     base::Lifetime lifetime_;
 };
 
-/// Why a change was refused, in the user's language; nothing for an error that has no text.
-[[nodiscard]] std::optional<std::string> profileChangeFailureText(protocol::Error error);
+using views::profileChangeFailureText;
 
 }  // namespace scenes

@@ -37,10 +37,8 @@ constexpr double sliderInset = 2;
 
 void announceUpdated(const std::string& field)
 {
-    if (field == "email")
-        global().messageBarView->show(MUI.CHECK_INSTRUCTION_ON_NEW_EMAIL_LABEL);
-    else if (field == "newPassword" || field == "avatar")
-        global().messageBarView->show(MUI.CHANGE_SUCCESSFULLY_LABEL);
+    if (const auto text = profileChangeSuccessText(field))
+        global().messageBarView->show(*text);
 }
 
 }  // namespace

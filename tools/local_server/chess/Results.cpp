@@ -23,8 +23,10 @@ Money payStake(Table& table, Account& winner, Account& loser)
     const Money lost = std::min(table.stake(), loser.money);
     const Money winnings = terms::winningsOf(lost);
     if (lost > 0) {
-        adjustMoney(table.server, loser, -lost, GAME_DATA.BET, {.gameId = GROUP.CHINESE_CHESS, .referenceUser = winner.username});
-        adjustMoney(table.server, winner, winnings, GAME_DATA.BET, {.gameId = GROUP.CHINESE_CHESS, .referenceUser = loser.username});
+        adjustMoney(table.server, loser, -lost, GAME_DATA.BET,
+                    {.gameId = GROUP.CHINESE_CHESS, .referenceUser = winner.username});
+        adjustMoney(table.server, winner, winnings, GAME_DATA.BET,
+                    {.gameId = GROUP.CHINESE_CHESS, .referenceUser = loser.username});
     }
     return winnings;
 }
