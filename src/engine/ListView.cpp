@@ -52,6 +52,16 @@ void ListView::deleteRow(std::size_t index)
     setContentLength(length());
 }
 
+void ListView::truncate(std::size_t count)
+{
+    for (; rows_.size() > count; rows_.pop_back())
+        rows_.back().group.remove();
+    std::erase_if(drawn_, [count](std::size_t index) { return index >= count; });
+    if (pressed_ >= count)
+        pressed_.reset();
+    setContentLength(length());
+}
+
 void ListView::deleteAllRows()
 {
     rows_.clear();
@@ -65,6 +75,14 @@ void ListView::reloadData()
 {
     content().clear();
     drawn_.clear();
+    viewportChanged();
+}
+
+void ListView::reloadRow(std::size_t index)
+{
+    if (!rowGroup(index))
+        return;
+    rows_[index].group.remove();
     viewportChanged();
 }
 

@@ -58,11 +58,17 @@ public:
     void insertRow(const RowOptions& options = {});
     void deleteRow(std::size_t index);
 
+    /// Deletes every row after the first `count`.
+    void truncate(std::size_t count);
+
     /// Also returns to the top.
     void deleteAllRows();
 
     /// Draws the rows in view again.
     void reloadData();
+
+    /// Draws one row again, if it is in view.
+    void reloadRow(std::size_t index);
 
     /// Brings a row to the top, as far as the list's length allows.
     void scrollToIndex(std::size_t index, Duration time = {});

@@ -70,9 +70,10 @@ public:
 private:
     void addTopBar();
     void openCreateDialog();
+    void removeFromNext(std::vector<Bet>::iterator bet);
     void reload();
     void drawRow(const engine::Row& row);
-    void drawBet(const engine::Row& row, const Bet& bet, bool isTaken);
+    void createItemBet(Group& row, const Bet& bet, bool isTaken);
     void addAction(Group& row, Point at, const Bet& offer);
 
     std::optional<Player> host_;
