@@ -116,12 +116,13 @@ Rect boxAt(std::size_t line)
 void drawHeading(Group& row, const std::string& title, std::function<void()> onChange)
 {
     const auto images = withHighlight("btn_payment");
-    const auto& button = row.add<Button>({.at = {boxAt(0).right() - buttonInset, titleAt.y + 2},
-                                          .size = buttonSize,
-                                          .images = {images.over, images.normal},
-                                          .text = MUI.CHANGE_TITLE,
-                                          .fontSize = 11,
-                                          .onRelease = std::move(onChange)});
+    auto& button = row.add<Button>({.at = {boxAt(0).right() - buttonInset, titleAt.y + 2},
+                                    .size = buttonSize,
+                                    .images = {images.over, images.normal},
+                                    .text = MUI.CHANGE_TITLE,
+                                    .fontSize = 11,
+                                    .onRelease = std::move(onChange)});
+    button.setRoundedClip(Rect::around({}, buttonSize), cornerRadius);
     row.add<Label>({.text = title,
                     .at = titleAt,
                     .textFontSize = 14,

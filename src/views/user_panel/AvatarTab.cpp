@@ -10,7 +10,6 @@ namespace {
 
 constexpr int AVATARS = 26;
 constexpr double bottomMargin = 35;
-constexpr double cornerRadius = 6;
 
 struct Grid {
     int columns;

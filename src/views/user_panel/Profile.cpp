@@ -82,7 +82,7 @@ void drawSummary(Group& column, const core::User& user)
     column.addImage(getImagePath("bg_profile_left_menu.png"), {columnWidth, std::max(columnPictureHeight, bottom)},
                     {0, bottom}, anchor::BottomLeft);
     column.add<Avatar>({.id = user.avatar, .at = portrait.center(), .size = portrait.size(), .noTouch = true})
-        .setRoundedClip(Rect::around({}, portrait.size()), 6);
+        .setRoundedClip(Rect::around({}, portrait.size()), cornerRadius);
     addLine(user.username, {margin, nameY}, FONT_SIZE, COLOR::WHITE);
     column.addImage(getImagePath("ruby.png"), {9, 8}, {1.5 * margin, moneyY});
     addLine(Util::format_num(user.money), {2 * margin, moneyY}, 8, noteColor);

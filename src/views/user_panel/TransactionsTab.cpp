@@ -20,6 +20,7 @@ constexpr auto answerTimeout = 10s;
 constexpr double buttonHeight = 35;
 constexpr double rowHeight = 35;
 constexpr double heightBesideList = 90;
+constexpr double fadeHeight = 25;  ///< The mask fades the foot of the list; the last row must clear that.
 constexpr Color lineColor{50, 50, 50};
 constexpr double margin = 10;
 constexpr double gap = 5;
@@ -124,9 +125,10 @@ void TransactionsTab::addKindButtons()
 void TransactionsTab::addList()
 {
     const Size size{area().width, area().height - heightBesideList};
-    list_ = &add<ListView>({.at = {0, buttonHeight}, .size = size, .onRowRender = [this](const Row& row) {
-                                drawTransaction(row, transactions_[row.index]);
-                            }});
+    list_ = &add<ListView>(
+        {.at = {0, buttonHeight}, .size = size, .bottomPadding = fadeHeight, .onRowRender = [this](const Row& row) {
+             drawTransaction(row, transactions_[row.index]);
+         }});
     list_->setMask(getImagePath("masks/bg_payment_mask.png"), {{}, size});
     list_->scrolled.listen(lifetime(), [this](double position) {
         if (position < threshold(transactions_.size()))
