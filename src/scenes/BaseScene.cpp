@@ -10,6 +10,7 @@
 #include "core/util/Device.h"
 #include "protocol/Notifications.h"
 #include "views/ActionBar.h"
+#include "views/TextField.h"
 
 #include <fmt/core.h>
 
@@ -72,9 +73,27 @@ void BaseScene::createScene()
     group_ = &view().addGroup({ORIGIN_X, ORIGIN_Y});
     group_->touch.listen(lifetime(), [](const engine::Touch& touch) {
         if (touch.began())
-            engine::runtime().input().setKeyboardFocus(nullptr);
+            hideKeyboard();
         return false;
     });
+}
+
+void BaseScene::backToPreviousScene(Effect effect)
+{
+    const std::string previous = previousScence().name;
+    gotoScene(previous.empty() ? SCR_GAME_CATEGORY : previous, {.effect = effect});
+}
+
+void BaseScene::addLeftView(DisplayObject& child)
+{
+    child.setX(child.x() - WIDTH);
+}
+
+void BaseScene::addRightView(DisplayObject& child)
+{
+    rightView_.remove();
+    rightView_ = child;
+    child.setX(child.x() + WIDTH);
 }
 
 void BaseScene::listenToServer()
@@ -119,14 +138,8 @@ void BaseScene::dispatch(UserNotice notice)
     case INVALID_USERNAME_OR_PASSWORD: return invalidUsernameOrPasswordCallback();
     case AUTH_TOKEN_EXPIRED: return authTokenExpired();
     case LOGOFF_DUE_TO_ANOTHER_AUTHENTICATED_SESSION: return logOffDueSameAccountCallback();
-    case UPDATE_CONVERSATIONS:
-        if (actionBar)
-            actionBar->updateConversationStatus();
-        return;
-    case GOT_NOTIFICATION:
-        if (actionBar)
-            actionBar->updateNotificationStatus();
-        return;
+    case UPDATE_CONVERSATIONS: return reloadConversationStatus();
+    case GOT_NOTIFICATION: return reloadNotificationStatus();
     case SERVER_SYSTEM_ERROR:
     case RELOAD_GUI:
     case HAS_INVITATION: return;
@@ -150,6 +163,18 @@ void BaseScene::dispatch(NetworkNotice notice)
     case NETWORK_IS_UNREACHABLE:
     case INVALID_MESSAGE_FORMAT: return;
     }
+}
+
+void BaseScene::reloadConversationStatus()
+{
+    if (actionBar)
+        actionBar->updateConversationStatus();
+}
+
+void BaseScene::reloadNotificationStatus()
+{
+    if (actionBar)
+        actionBar->updateNotificationStatus();
 }
 
 void BaseScene::logOffDueSameAccountCallback()

@@ -29,6 +29,15 @@ protected:
     /// The screen that opened this one through `gotoScene`.
     [[nodiscard]] PreviousScene previousScence() const { return params<ScreenParams>().previousScence; }
 
+    /// Returns to that screen, or to the home screen when there is none.
+    void backToPreviousScene(Effect effect = Effect::SlideRight);
+
+    /// Park a child of `group` one screen to the left or to the right, for `moveScene` to bring in. There is one right
+    /// view: a new one removes the last.
+    void addLeftView(DisplayObject& child);
+    void addRightView(DisplayObject& child);
+    void moveScene(double x) { group_->setX(x); }
+
     // A screen calls those it needs from `enterScene`, in this order. They end when it is left. Overlays leave the
     // notices to the screen beneath.
     void listenToServer();       ///< For `serverCallback`.
@@ -83,9 +92,12 @@ private:
     void keyPressed(engine::Key key) final;
     void dispatch(core::UserNotice notice);
     void dispatch(core::NetworkNotice notice);
+    void reloadConversationStatus();
+    void reloadNotificationStatus();
     void requestDataAfterLoginAuthenticate();
 
     Group* group_ = nullptr;
+    Handle<DisplayObject> rightView_;
     engine::Timer conversationTimer_;
     base::Lifetime automaticSignIn_;
     bool isSuspend_ = false;

@@ -19,10 +19,12 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace scenes {
 namespace {
 
+constexpr auto slideTime = 100ms;
 constexpr int visitsWithHint = 2;
 constexpr Size sideButtonSize{32, 32};
 constexpr double sideButtonInset = 20;
@@ -59,11 +61,6 @@ std::optional<RoomLevels> chosenRoom()
     return std::nullopt;
 }
 
-void checkValidJoinRoomType(int roomType)
-{
-    global().network->tcpSend({GROUP.USER, TYPE.JOIN_ROOM, protocol::JoinRoom{roomType}});
-}
-
 }  // namespace
 
 void CategoryScene::createScene()
@@ -80,6 +77,7 @@ void CategoryScene::createScene()
     dialogLoading_ = mainGroup().add<LoadingDialog>();
     showFirstRunHint();
     prompts::demandNewPassword(lifetime(), [this] { showAccountInfoDialog({.isShowEditAccountInfo = true}); });
+    getTopRubyPlayers();
 }
 
 void CategoryScene::addBackground()
@@ -106,15 +104,16 @@ void CategoryScene::addSideButtons()
     };
     const bool hasNews = global().cookies.timesNotificateVipFeature < TIMESNOTIFICATE_VIP_FEATURE;
 
-    renderSwipeIcon();
+    rightSlider_ = &renderSwipeIcon();
     mainGroup().add<Button>({.at = {sideButtonInset, CENTER_Y},
                              .size = sideButtonSize,
                              .images = withoutHighlight("btn_home_top"),
-                             .onRelease = whenCentered(&CategoryScene::showLeftView)});
-    mainGroup().add<Button>({.at = {WIDTH - sideButtonInset, CENTER_Y},
-                             .size = sideButtonSize,
-                             .images = withoutHighlight(hasNews ? "btn_home_setting_new" : "btn_home_setting"),
-                             .onRelease = whenCentered(&CategoryScene::showRightView)});
+                             .onRelease = whenCentered(&CategoryScene::showTopPlayers)});
+    homeSettingBtn_ =
+        &mainGroup().add<Button>({.at = {WIDTH - sideButtonInset, CENTER_Y},
+                                  .size = sideButtonSize,
+                                  .images = withoutHighlight(hasNews ? "btn_home_setting_new" : "btn_home_setting"),
+                                  .onRelease = whenCentered(&CategoryScene::showRightView)});
     mainGroup().add<Button>({.at = {WIDTH - STANDARD_SIZE / 2, STANDARD_SIZE / 2},
                              .images = withHighlight("btn_info"),
                              .onRelease = whenCentered(&CategoryScene::showAboutPanel)});
@@ -128,9 +127,27 @@ void CategoryScene::showFirstRunHint()
     }
 }
 
+void CategoryScene::showTopPlayers()
+{
+    showLeftView();
+    if (!std::exchange(isToplistLoaded_, true))
+        getTopRubyPlayers();
+}
+
 void CategoryScene::showAboutPanel()
 {
     openDialog<AboutPanel>();
+}
+
+void CategoryScene::updateSiderAndButton(bool visible)
+{
+    homeSettingBtn_->setVisible(visible);
+    rightSlider_->setVisible(visible);
+}
+
+void CategoryScene::moveMainView(double x)
+{
+    engine::tween(group(), {.time = slideTime, .x = x});
 }
 
 void CategoryScene::enterScene()
@@ -164,9 +181,14 @@ void CategoryScene::serverCallback(const ServerMessage& message)
 
 void CategoryScene::profileArrived()
 {
+    checkLockRoom();
+    finishLoading();
+}
+
+void CategoryScene::checkLockRoom()
+{
     for (const auto& room : roomLevels())
         entries_->setLocked(room.roomType, isLocked(room));
-    finishLoading();
 }
 
 void CategoryScene::finishLoading()
@@ -220,10 +242,24 @@ void CategoryScene::joinCorrectRoomType()
         showMainView();
     } else if (!cookies.gameItems.empty() && cookies.gameItems.front().playable) {
         cookies.currentGameId = cookies.gameItems.front().gameId;
-        global().network->tcpSend(
-            {GROUP.COMMON, TYPE.JOIN_GAME_CATEGORY, protocol::JoinGameCategory{cookies.currentGameId}});
+        joinGame(cookies.currentGameId);
         gotoLobby();
     }
+}
+
+void CategoryScene::checkValidJoinRoomType(int roomType)
+{
+    global().network->tcpSend({GROUP.USER, TYPE.JOIN_ROOM, protocol::JoinRoom{roomType}});
+}
+
+void CategoryScene::joinGame(protocol::GameId game)
+{
+    global().network->tcpSend({GROUP.COMMON, TYPE.JOIN_GAME_CATEGORY, protocol::JoinGameCategory{game}});
+}
+
+void CategoryScene::leaveGame()
+{
+    global().network->tcpSend({GROUP.COMMON, TYPE.LEAVE_GAME_CATEGORY});
 }
 
 void CategoryScene::gotoLobby()
@@ -256,11 +292,13 @@ void CategoryScene::languageChanged()
 
 void CategoryScene::onBackEvent()
 {
+    if (isLoggingOut())
+        return;
     if (isDialogActive())
         closeDialog();
     else if (introduceGroup_)
         introduceGroup_->dismiss();
-    else if (!isCentered())
+    else if (!isCentered() && !dialogLoading_)
         showMainView();
     else
         engine::runtime().requestExit();
@@ -268,7 +306,7 @@ void CategoryScene::onBackEvent()
 
 void CategoryScene::onMenuEvent()
 {
-    if (!isDialogActive() && !introduceGroup_)
+    if (!isLoggingOut() && !isDialogActive() && !introduceGroup_)
         toggleRightView();
 }
 

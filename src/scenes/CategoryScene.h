@@ -31,17 +31,27 @@ private:
     void addEntries();
     void addSideButtons();
     void showFirstRunHint();
+    void showTopPlayers();
     void showAboutPanel();
+    void updateSiderAndButton(bool visible);
+    void moveMainView(double x);
+    void checkLockRoom();
     void finishLoading();
 
     void choose(int roomType);
     void showDialogBuyKey();
     void joinCorrectRoomType();
+    static void checkValidJoinRoomType(int roomType);
+    static void joinGame(protocol::GameId game);
+    static void leaveGame();
 
     HomeFeed feed_;
     RoomEntries* entries_ = nullptr;
+    DisplayObject* homeSettingBtn_ = nullptr;
+    DisplayObject* rightSlider_ = nullptr;
     Handle<Dialog> dialogLoading_;
     Handle<HomeHint> introduceGroup_;
+    bool isToplistLoaded_ = false;
 };
 
 }  // namespace scenes

@@ -20,9 +20,14 @@ void fadeIn(std::string_view overlay, std::any params = {})
     sceneManager().showOverlay(overlay, {.effect = Effect::CrossFade, .params = std::move(params)});
 }
 
+engine::SceneOptions getDialogSlidingOption(std::any params)
+{
+    return {.effect = Effect::ZoomOutIn, .time = 100ms, .params = std::move(params)};
+}
+
 void popUp(std::string_view overlay, std::any params = {})
 {
-    sceneManager().showOverlay(overlay, {.effect = Effect::ZoomOutIn, .time = 100ms, .params = std::move(params)});
+    sceneManager().showOverlay(overlay, getDialogSlidingOption(std::move(params)));
 }
 
 void zoomInModal(std::string_view overlay, std::any params)
@@ -57,6 +62,13 @@ void Navigation::gotoCategory()
 void Navigation::gotoLobby()
 {
     fadeTo(SCR_CHINESE_CHESS_LOBBY);
+}
+
+void Navigation::goToGameId(const std::optional<protocol::Id>& tableId)
+{
+    if (!tableId)
+        gotoCategory();
+    gotoScene(SCR_CHINESE_CHESS_LOBBY, {.effect = Effect::FromRight, .time = 400ms}, {.tableId = tableId});
 }
 
 void Navigation::gotoHistory(const std::string& username)

@@ -28,6 +28,10 @@ public:
     virtual void gotoLogin();
     virtual void gotoCategory();
     virtual void gotoLobby();
+
+    /// Slides the lobby in; without a table, by way of the home screen.
+    void goToGameId(const std::optional<protocol::Id>& tableId);
+
     virtual void gotoHistory(const std::string& username);
     virtual void gotoHistoryDetails();
     virtual void gotoTournamentLobby();
@@ -60,6 +64,8 @@ public:
     virtual void showEarningRubyDialog(SharingParams params);
     virtual void showFacebookFriendDialog(FacebookFriendParams params);
     void hideOverlay(Effect effect = Effect::ZoomOutIn, engine::Duration time = 100ms);
+    void hideProfile() { hideOverlay(); }
+    void hideFollowing() { hideOverlay(); }
 
 protected:
     /// What this screen was opened with; the screens that it opens are told.

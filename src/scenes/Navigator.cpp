@@ -3,19 +3,11 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/Network.h"
+#include "views/ChessRoom.h"
 
 namespace scenes {
-namespace {
 
 using namespace Constants;
-
-bool isInChessRoom()
-{
-    const std::string screen = sceneManager().screenName();
-    return screen == SCR_CHINESE_CHESS_HOST || screen == SCR_CHINESE_CHESS_GUEST || screen == SCR_CHINESE_CHESS_VIEWER;
-}
-
-}  // namespace
 
 Navigator::Navigator()
 {
@@ -23,7 +15,7 @@ Navigator::Navigator()
     events.GET_USER_PROFILE.listen(lifetime_, [this](const core::ProfileTarget& user) { gotoProfile(user); });
     events.OPEN_CHAT_CHANNEL.listen(lifetime_, [this](const protocol::Conversation& chat) { gotoChatChannel(chat); });
     events.GO_TO_FOOTBALL_BETTING.listen(lifetime_, [this] {
-        if (!isInChessRoom())
+        if (!views::isInChineseChessRoom())
             gotoFootballBetting();
     });
     events.GO_TO_TOURNAMENT.listen(lifetime_, [this](const protocol::TournamentRef& tournament) {

@@ -13,6 +13,7 @@ namespace scenes {
 
 struct InitialParams {
     std::optional<std::string> username;  ///< Whose games the history list shows.
+    std::optional<protocol::Id> tableId;  ///< The table for which the lobby was opened.
 };
 
 struct PreviousScene {

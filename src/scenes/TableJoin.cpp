@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/MessageBar.h"
 #include "core/Network.h"
+#include "core/Notice.h"
 #include "core/util/Sound.h"
 #include "engine/Alerts.h"
 #include "engine/Runtime.h"
@@ -21,9 +22,6 @@ using namespace Constants;
 
 constexpr auto indicatorTime = 1s;
 
-/// An answer that has not come by then was lost; a later one belongs to somebody else's join.
-constexpr auto answerTimeout = 10s;
-
 void showIndicator(bool shown)
 {
     engine::runtime().alerts().setActivityIndicator(shown);
@@ -34,6 +32,11 @@ void showIndicator(bool shown)
 TableJoin::TableJoin()
 {
     global().network->addCallback(lifetime_, [this](const protocol::ServerMessage& message) { hear(message); });
+    // However late an answer is, the user has the seat. It is lost only with its socket.
+    global().notice->addCallback(lifetime_, [this](const core::Notice& notice) {
+        if (notice == core::NetworkNotice::CONNECTED_TO_SERVER)
+            pending_.reset();
+    });
 }
 
 void TableJoin::request(Target target)
@@ -41,7 +44,6 @@ void TableJoin::request(Target target)
     global().network->tcpSend({GROUP.CHINESE_CHESS, TYPE.USER_JOINS_CHINESE_CHESS_TABLE,
                                protocol::chess::JoinTable{.tableId = target.tableId}});
     pending_ = std::move(target);
-    patience_.once(answerTimeout, [this] { pending_.reset(); });
     showIndicator(true);
     indicator_.once(indicatorTime, [] { showIndicator(false); });
 }

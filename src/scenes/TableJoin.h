@@ -25,7 +25,6 @@ private:
 
     std::optional<Target> pending_;
     engine::Timer indicator_;
-    engine::Timer patience_;
     base::Lifetime lifetime_;
 };
 

@@ -1,6 +1,7 @@
 #include "scenes/ThreeViewScene.h"
 
 #include "core/Global.h"
+#include "core/Logger.h"
 #include "core/Media.h"
 #include "core/MessageBar.h"
 #include "core/Network.h"
@@ -46,19 +47,29 @@ void announceUpdated(const std::string& field)
 void ThreeViewScene::createScene()
 {
     global().media->stopMusic();
+    global().logger->print("[ThreeViewScene:createScene]");
     BaseScene::createScene();
 
     panes_ = &group().add<Panes>();
     panes_->swiped.listen(lifetime(), [this](Position position) { swipeToPosition(position); });
-    leftViewTopPlayer_ = &panes_->left.add<TopPlayer>();
-    addRightGroup();
     renderTransparent();
-    getTopRubyPlayers();
+    addLeftGroup();
+    addRightGroup();
 }
 
 Group& ThreeViewScene::mainGroup() const
 {
     return panes_->main;
+}
+
+Group& ThreeViewScene::leftViewGroup() const
+{
+    return panes_->left;
+}
+
+Group& ThreeViewScene::rightViewGroup() const
+{
+    return panes_->right;
 }
 
 Position ThreeViewScene::getCurrentPosition() const
@@ -78,7 +89,7 @@ void ThreeViewScene::swipeToPosition(Position position)
 void ThreeViewScene::showLeftView()
 {
     panes_->slideTo(POSITION_LEFT);
-    getTopRubyPlayers();
+    onLeftViewDisplayed();
 }
 
 void ThreeViewScene::showMainView()
@@ -106,10 +117,11 @@ void ThreeViewScene::renderTransparent()
     panes_->addRect({WIDTH, HEIGHT}, screenCenter(), haze);
 }
 
-void ThreeViewScene::renderSwipeIcon()
+DisplayObject& ThreeViewScene::renderSwipeIcon()
 {
-    for (const double x : {sliderInset, WIDTH - sliderInset})
-        mainGroup().addImage(getImagePath("icon_slider.png"), sliderSize, {x, CENTER_Y});
+    const auto picture = getImagePath("icon_slider.png");
+    mainGroup().addImage(picture, sliderSize, {sliderInset, CENTER_Y});
+    return mainGroup().addImage(picture, sliderSize, {WIDTH - sliderInset, CENTER_Y});
 }
 
 void ThreeViewScene::getTopRubyPlayers()
@@ -117,10 +129,17 @@ void ThreeViewScene::getTopRubyPlayers()
     global().network->tcpSend({GROUP.COMMON, TYPE.GET_TOP_PLAYERS});
 }
 
+void ThreeViewScene::addLeftGroup()
+{
+    leftViewGroup().clear();
+    leftViewTopPlayer_ = leftViewGroup().add<TopPlayer>();
+    getTopRubyPlayers();
+}
+
 void ThreeViewScene::addRightGroup()
 {
-    panes_->right.clear();
-    auto& panel = panes_->right.add<Preference>(getRightViewSystemData(), getRightViewFixturesData());
+    rightViewGroup().clear();
+    auto& panel = rightViewGroup().add<Preference>(getRightViewSystemData(), getRightViewFixturesData());
     panel.preferenceEvent.listen(lifetime(), [this](MenuRow row) {
         hideKeyboard();
         defaultRightViewListener(row);
@@ -150,7 +169,7 @@ void ThreeViewScene::defaultRightViewListener(MenuRow row)
     case MenuRow::History: global().cookies.isCategoryGoToHistoryGame = false; return gotoHistoryInfoGame();
     case MenuRow::Vip: return showVipAccountDialog();
     case MenuRow::Ruby: return showPaymentDialog();
-    case MenuRow::FootballBetting: global().cookies.previousScence = sceneId_; return gotoFootballBetting();
+    case MenuRow::FootballBetting: setScreenHistory(); return gotoFootballBetting();
     case MenuRow::Following: return gotoFollowing();
     case MenuRow::Language: return createChooseLanguage();
     case MenuRow::BackToCategory: return gotoCategory();
@@ -159,9 +178,15 @@ void ThreeViewScene::defaultRightViewListener(MenuRow row)
     }
 }
 
-void ThreeViewScene::gotoHistoryInfoGame()
+void ThreeViewScene::setScreenHistory() const
 {
     global().cookies.previousScence = sceneId_;
+}
+
+void ThreeViewScene::gotoHistoryInfoGame()
+{
+    setScreenHistory();
+    global().logger->print("SCREEN_ID: " + sceneId_.value_or(""));
     sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_INFO, {.effect = Effect::CrossFade});
 }
 
@@ -169,7 +194,8 @@ void ThreeViewScene::relabelPanes()
 {
     addRightGroup();
     showMainView();
-    leftViewTopPlayer_->changeLanguage();
+    if (leftViewTopPlayer_)
+        leftViewTopPlayer_->changeLanguage();
 }
 
 void ThreeViewScene::closeDialog()
@@ -208,7 +234,7 @@ void ThreeViewScene::logout()
         global().network->tcpSend({GROUP.USER, TYPE.LOGOFF_USER});
         gotoLogin();
     };
-    engine::after(withdrawalTimeout, lifetime(), signOff);
+    logoutTimeout_.once(withdrawalTimeout, signOff);
     core::withdrawPushRegistration({lifetime(), signOff});
 }
 
@@ -258,7 +284,8 @@ void ThreeViewScene::serverCallback(const ServerMessage& message)
         reloadActionBar();
         profileArrived();
     } else if (message.type == TYPE.GET_TOP_PLAYERS && message.succeeded()) {
-        if (const auto players = message.dataAs<std::vector<protocol::TopPlayer>>(); !players.empty())
+        if (const auto players = message.dataAs<std::vector<protocol::TopPlayer>>();
+            leftViewTopPlayer_ && !players.empty())
             leftViewTopPlayer_->reload(players);
     }
 }

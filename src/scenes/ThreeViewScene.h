@@ -16,7 +16,7 @@ class Panes;
 /// from the edges work above any control, so a screen forwards no touches.
 class ThreeViewScene : public BaseScene {
 protected:
-    /// Builds the panes. A screen then adds its content to `mainGroup`.
+    /// Builds the panes with `addLeftGroup` and `addRightGroup`. A screen then adds its content to `mainGroup`.
     void createScene() override;
     void overlayEnded() override { showMainView(); }
 
@@ -28,6 +28,10 @@ protected:
     [[nodiscard]] Position getCurrentPosition() const;
     [[nodiscard]] bool isCentered() const { return getCurrentPosition() == POSITION_CENTER; }
 
+    [[nodiscard]] bool isShowingLeft() const { return leftViewGroup().isVisible(); }
+    [[nodiscard]] bool isShowingRight() const { return rightViewGroup().isVisible(); }
+
+    void swipeToPosition(Position position);
     virtual void showLeftView();
     virtual void showMainView();
     virtual void showRightView();
@@ -38,13 +42,19 @@ protected:
     /// Lays a faint haze over the three views.
     virtual void renderTransparent();
 
-    /// Adds the handles at both edges that tell of the panes.
-    void renderSwipeIcon();
+    /// Adds the handles at both edges that tell of the panes, and returns the right one.
+    DisplayObject& renderSwipeIcon();
 
+    /// Each builds its pane anew: by default the top players and the settings. A screen with panes of its own fills
+    /// these two groups, whose origins are the panes' top left corners.
+    virtual void addLeftGroup();
+    virtual void addRightGroup();
+    [[nodiscard]] Group& leftViewGroup() const;
+    [[nodiscard]] Group& rightViewGroup() const;
+
+    virtual void onLeftViewDisplayed() { getTopRubyPlayers(); }
     virtual void getTopRubyPlayers();
 
-    /// Builds the settings pane anew, for another language or other rows.
-    void addRightGroup();
     [[nodiscard]] virtual Util::MenuGroup getRightViewSystemData() const;
     [[nodiscard]] virtual Util::MenuGroup getRightViewFixturesData() const;
     virtual void gotoHistoryInfoGame();
@@ -70,6 +80,9 @@ protected:
     [[nodiscard]] bool isDialogActive() const { return static_cast<bool>(dialog_); }
     void closeDialog();
 
+    /// From the user's consent until the sign-in screen opens. Ending the app meanwhile would leave the token valid.
+    [[nodiscard]] bool isLoggingOut() const { return logoutTimeout_.isActive(); }
+
     void changePassword();
     void createExperienceDialog();
 
@@ -82,21 +95,22 @@ protected:
     virtual void profileArrived() {}
 
 private:
-    void swipeToPosition(Position position);
     void defaultRightViewListener(Util::MenuRow row);
     void createChooseLanguage();
     void createLogoutDialog();
     void logout();
+    void setScreenHistory() const;
     void updateProfileCallback(const ServerMessage& message);
     void reloadActionBar();
 
     Panes* panes_ = nullptr;
-    TopPlayer* leftViewTopPlayer_ = nullptr;
+    Handle<TopPlayer> leftViewTopPlayer_;
     Handle<Dialog> dialog_;
     Handle<Dialog> passwordDialog_;
     Handle<DisplayObject> loadingIndicator_;
     std::optional<std::string> sceneId_;
     engine::Timer timergetProfile_;
+    engine::Timer logoutTimeout_;
 };
 
 }  // namespace scenes

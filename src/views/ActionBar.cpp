@@ -91,14 +91,24 @@ ActionBar::ActionBar(Options options) : middle_(options.bottom - ACTION_BAR_HEIG
 
 void ActionBar::update(const Player& player)
 {
-    avatar_->changeAvatar(player.avatar);
-    nameLabel_->setText(player.username);
+    changeAvatar(player.avatar);
+    changeUserName(player.username);
     levelImg_->setLevel(player.level);
     levelImg_->setVisible(player.level.has_value());
     updateMoneyUser(player.money);
 
     if (int* stored = ownLevel(); stored && player.level && player.username == global().user.username)
         *stored = *player.level;
+}
+
+void ActionBar::changeAvatar(std::string id)
+{
+    avatar_->changeAvatar(std::move(id));
+}
+
+void ActionBar::changeUserName(std::string username)
+{
+    nameLabel_->setText(std::move(username));
 }
 
 void ActionBar::setVipType(std::optional<int> type)
@@ -202,6 +212,12 @@ void UserBar::reload(std::optional<int> type, std::optional<protocol::Money> mon
     setVipType(type ? type : firstVipType_);
     updateNotificationStatus();
     updateConversationStatus();
+}
+
+void getNotification()
+{
+    const protocol::NotificationRequest all{global().user.username, GAME_DATA.NOTIFICATION_ALL};
+    global().network->httpRequest({GROUP.USER, TYPE.GET_NOTIFICATION, all});
 }
 
 int countUnreadNotifications()

@@ -36,7 +36,7 @@ public:
 
     struct Options {
         Player player;
-        double bottom = HEIGHT;   ///< The bar's lower edge.
+        double bottom = HEIGHT;   ///< The bar's lower edge; ACTION_BAR_HEIGHT for a bar along the top.
         bool profileTap = false;  ///< The picture answers to a tap, without a highlight.
         std::optional<int> vipType;
         Actions actions;
@@ -48,6 +48,8 @@ public:
 
     /// Shows another player. The VIP badge stays as it is.
     void update(const Player& player);
+    void changeAvatar(std::string id);
+    void changeUserName(std::string username);
     void setVipType(std::optional<int> type);
     void updateMoneyUser(protocol::Money money);
 
@@ -90,6 +92,9 @@ private:
     Player first_;
     std::optional<int> firstVipType_;
 };
+
+/// Asks for all of the user's notifications, read or not. Any bar that is shown stores the answer.
+void getNotification();
 
 /// The stored notifications that the server counts unread, or that are newer than the seen mark.
 [[nodiscard]] int countUnreadNotifications();

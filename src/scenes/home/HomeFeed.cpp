@@ -19,6 +19,11 @@ constexpr auto summaryPeriod = 10s;
 constexpr auto firstItemsDelay = 10ms;
 constexpr auto itemsPeriod = 500ms;
 
+void getGameStats()
+{
+    global().network->tcpSend({GROUP.COMMON, TYPE.GET_GAME_CATEGORY_STATS_ONLY});
+}
+
 void getSummaryTournaments()
 {
     global().network->tcpSend({GROUP.CHINESE_CHESS, TYPE.GET_SUMMARY_TOURNAMENTS_LIST});
@@ -29,10 +34,16 @@ void getUserGameData()
     global().network->tcpSend({GROUP.USER, TYPE.GET_USER_GAME_DATA});
 }
 
+void getListItems()
+{
+    global().network->tcpSend({GROUP.STORE, TYPE.GET_LIST_OF_ITEM});
+}
+
 }  // namespace
 
 void HomeFeed::start()
 {
+    statsPollPeriod_ = firstCountsPeriod;
     pollCounts();
     getSummaryTournaments();
     timerGetSummaryTournaments_.every(summaryPeriod, getSummaryTournaments);
@@ -41,8 +52,8 @@ void HomeFeed::start()
 
 void HomeFeed::pollCounts()
 {
-    timerUpdateUserOnline_.once(hasCounts_ ? countsPeriod : firstCountsPeriod, [this] {
-        global().network->tcpSend({GROUP.COMMON, TYPE.GET_GAME_CATEGORY_STATS_ONLY});
+    timerUpdateUserOnline_.once(statsPollPeriod_, [this] {
+        getGameStats();
         pollCounts();
     });
 }
@@ -52,7 +63,7 @@ void HomeFeed::pollItems()
     if (isLoaded())
         return;
     if (isGameDataLoaded_)
-        global().network->tcpSend({GROUP.STORE, TYPE.GET_LIST_OF_ITEM});
+        getListItems();
     else
         getUserGameData();
     timerGetPurchaseListItem_.once(itemsPeriod, [this] { pollItems(); });
@@ -75,7 +86,7 @@ void HomeFeed::hear(const protocol::ServerMessage& message)
 void HomeFeed::takeAnswer(const protocol::ServerMessage& answer)
 {
     if (answer.is(GROUP.COMMON, TYPE.GET_GAME_CATEGORY_STATS_ONLY)) {
-        hasCounts_ = true;
+        statsPollPeriod_ = countsPeriod;
         const auto online = answer.dataAs<protocol::RoomCounts>();
         counts.emit(online.beginnerUsers ? online : protocol::RoomCounts());
     } else if (answer.is(GROUP.CHINESE_CHESS, TYPE.GET_SUMMARY_TOURNAMENTS_LIST) && answer.hasData()) {

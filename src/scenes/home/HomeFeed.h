@@ -34,7 +34,7 @@ private:
     engine::Timer timerUpdateUserOnline_;
     engine::Timer timerGetSummaryTournaments_;
     engine::Timer timerGetPurchaseListItem_;
-    bool hasCounts_ = false;
+    engine::Duration statsPollPeriod_{};
     bool isGameDataLoaded_ = false;
     bool isItemListLoaded_ = false;
     bool isKeyPurchasePending_ = false;

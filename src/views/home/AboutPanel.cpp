@@ -78,11 +78,11 @@ void AboutPanel::addActions(double top)
 
 void AboutPanel::inviteFriends()
 {
-    global().platform.social.login({lifetime(), [](const std::optional<std::string>& token) {
-                                        if (token)
-                                            global().platform.social.showRequestDialog(MUI.FACEBOOK_INVITE_MESSAGE, {},
-                                                                                       {});
-                                    }});
+    const auto onSignIn = [](const std::optional<std::string>& token) {
+        if (token)
+            global().platform.social.showRequestDialog(MUI.FACEBOOK_INVITE_MESSAGE, {}, {});
+    };
+    global().platform.social.login({lifetime(), onSignIn});
 }
 
 }  // namespace views

@@ -47,7 +47,7 @@ RoomEntries::RoomEntries() : Group({WIDTH / 2, (HEIGHT - stackHeight + roomHeigh
     addRoom(GAME_DATA.ROOMPROFESSIONAL, "btn_professional");
     addTournaments();
     showCounts({});
-    changeLanguage();
+    showPictures();
 }
 
 RoomEntries::Entry& RoomEntries::addEntry(int roomType, std::string picture, double height)
@@ -103,16 +103,22 @@ void RoomEntries::showCounts(const protocol::RoomCounts& counts)
 
 void RoomEntries::showTournaments(const protocol::TournamentCounts& summary)
 {
-    summary_ = summary;
-    entryOf(GAME_DATA.ROOMTOURNAMENT).line.setText(describe(summary));
+    Label& line = entryOf(GAME_DATA.ROOMTOURNAMENT).line;
+    line.setText(describe(summary));
+    if (summary.waiting > 0 || summary.inProgress > 0)
+        line.setVisible(true);
 }
 
 void RoomEntries::changeLanguage()
 {
+    showPictures();
+    entryOf(GAME_DATA.ROOMTOURNAMENT).line.setVisible(false);
+}
+
+void RoomEntries::showPictures()
+{
     for (const Entry& entry : entries_)
         entry.button.setImages(withHighlight(entry.picture, Util::languageSuffix()));
-    if (summary_)
-        showTournaments(*summary_);
 }
 
 }  // namespace views

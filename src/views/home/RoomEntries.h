@@ -25,6 +25,8 @@ public:
     void setLocked(int roomType, bool locked);
     void showCounts(const protocol::RoomCounts& counts);
     void showTournaments(const protocol::TournamentCounts& summary);
+
+    /// Takes the pictures of the present language. The tournaments' line stays away until some are waiting or running.
     void changeLanguage();
 
 private:
@@ -40,10 +42,10 @@ private:
     Entry& addEntry(int roomType, std::string picture, double height);
     void addRoom(int roomType, std::string picture);
     void addTournaments();
+    void showPictures();
     [[nodiscard]] Entry& entryOf(int roomType);
 
     std::vector<Entry> entries_;
-    std::optional<protocol::TournamentCounts> summary_;
 };
 
 }  // namespace views

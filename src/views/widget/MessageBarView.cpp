@@ -33,10 +33,19 @@ MessageBarView::MessageBarView() : Group({Constants::ORIGIN_X, parkedY()})
 
 void MessageBarView::showMessage(const std::string& text, double offset)
 {
+    if (!isStarted_)
+        return;
     if (std::ranges::find(queue_, text, &Waiting::text) == queue_.end())
         queue_.push_back({text, offset});
     if (!isShowing())
         slideDown();
+}
+
+void MessageBarView::close()
+{
+    isStarted_ = false;
+    queue_.clear();
+    step_.stop();
 }
 
 void MessageBarView::slideDown()

@@ -15,6 +15,9 @@ public:
 
     void showMessage(const std::string& text, double offset) override;
 
+    /// Stops for good: no further text is shown.
+    void close();
+
     /// From when the strip starts to slide down until it is back up.
     [[nodiscard]] bool isShowing() const { return isVisible(); }
 
@@ -32,6 +35,7 @@ private:
     std::deque<Waiting> queue_;
     Text* label_ = nullptr;
     engine::Timer step_;
+    bool isStarted_ = true;
 };
 
 }  // namespace views
