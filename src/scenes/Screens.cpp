@@ -8,6 +8,7 @@
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
+#include "scenes/chinese_chess/LobbyScene.h"
 
 namespace scenes {
 
@@ -25,6 +26,7 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<CategoryScene>(SCR_GAME_CATEGORY);
 
     // Chinese chess
+    scenes.add<chess::LobbyScene>(SCR_CHINESE_CHESS_LOBBY);
     scenes.add<TestScene>(SCR_TEST);
 
     // Caro

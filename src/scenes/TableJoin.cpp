@@ -1,7 +1,6 @@
 #include "scenes/TableJoin.h"
 
 #include "base/Lookup.h"
-#include "base/Pattern.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
@@ -12,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "protocol/chess/Lobby.h"
 #include "scenes/Navigation.h"
+#include "scenes/lobby/Refusals.h"
 
 #include <utility>
 
@@ -77,17 +77,14 @@ std::optional<std::string> chessRoomFor(protocol::Role role)
     }
 }
 
-std::string joinFailureText(const protocol::Failure& failure)
+std::string joinFailureText(const protocol::Failure& failure, std::optional<std::string> otherwise)
 {
+    if (auto text = stakeRefusalText(failure))
+        return std::move(*text);
     return base::lookUp<std::string>(
-               failure.type,
-               {{ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET, MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL},
-                {ERROR.USER_DOESNT_QUALIFY_TO_JOIN, base::formatPattern(MUI.USER_DOESNT_QUALIFY_TO_JOIN_LABEL,
-                                                                        std::to_string(failure.minMoney.value_or(0)),
-                                                                        std::to_string(failure.bet.value_or(0)))},
-                {ERROR.PLAYERS_BANNED_YOU, MUI.PLAYERS_BANNED_YOU},
-                {ERROR.CHINESE_CHESS_TABLE_UNAVAILABLE, MUI.CHINESE_CHESS_TABLE_UNAVAILABLE_LABEL}})
-        .value_or(MUI.CANNOT_JOIN_GAME_LABEL);
+               failure.type, {{ERROR.PLAYERS_BANNED_YOU, MUI.PLAYERS_BANNED_YOU},
+                              {ERROR.CHINESE_CHESS_TABLE_UNAVAILABLE, MUI.CHINESE_CHESS_TABLE_UNAVAILABLE_LABEL}})
+        .value_or(otherwise.value_or(MUI.CANNOT_JOIN_GAME_LABEL));
 }
 
 }  // namespace scenes

@@ -31,7 +31,7 @@ private:
 /// The name of the Chinese chess room for a role; nothing for a role that has none.
 [[nodiscard]] std::optional<std::string> chessRoomFor(protocol::Role role);
 
-/// Why a table could not be joined, in the user's language.
-[[nodiscard]] std::string joinFailureText(const protocol::Failure& failure);
+/// Why a table could not be joined, in the user's language. `otherwise` replaces the text for an unknown reason.
+[[nodiscard]] std::string joinFailureText(const protocol::Failure& failure, std::optional<std::string> otherwise = {});
 
 }  // namespace scenes
