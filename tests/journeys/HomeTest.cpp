@@ -1,0 +1,226 @@
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "engine/Codecs.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "local_server/Server.h"
+#include "local_server/Terms.h"
+#include "protocol/Rooms.h"
+#include "scenes/Services.h"
+#include "support/Journey.h"
+
+namespace {
+
+using namespace Constants;
+using engine::Key;
+
+class Home : public Journey {
+protected:
+    void reopen()
+    {
+        engine::runtime().scenes().gotoScene(SCR_GAME_CATEGORY);
+        wait(1500ms);
+    }
+
+    void pressAndSettle(Key key)
+    {
+        press(key);
+        wait(200ms);
+    }
+
+    static bool hasEnded() { return engine::runtime().isExitRequested(); }
+};
+
+TEST_F(Home, LocksTheRoomsThatDoNotSuitTheLevelOfEachNewProfile)
+{
+    signIn();
+    const std::pair<int, std::size_t> locksAtLevel[] = {{1, 2}, {2, 1}, {3, 2}, {9, 2}, {0, 3}};
+    for (const auto& [level, locks] : locksAtLevel) {
+        account("lananh").chess.level = level;
+        push(GROUP.USER, TYPE.GET_PROFILE, account("lananh").profile());
+        EXPECT_EQ(countPictures("btn_room_lock.png"), locks) << "level " << level;
+    }
+    push(GROUP.USER, TYPE.GET_PROFILE, protocol::Profile{.premiumUser = true});
+    EXPECT_EQ(countPictures("btn_room_lock.png"), 0U);
+}
+
+TEST_F(Home, AnOpenRoomIsJoinedAndALockedOneAsksForVipOrAKey)
+{
+    signIn();
+    tapPicture("btn_professional_en.png");
+    expectText("4+");
+    pressAndSettle(Key::Back);
+    EXPECT_FALSE(hasEnded());
+    EXPECT_TRUE(sent(TYPE.JOIN_ROOM).empty());
+
+    account("lananh").keys = 3;
+    reopen();
+    tapPicture("btn_amateur_en.png");
+    expectText(MUI.OPEN_ROOM);
+    tapText(MUI.OK_BUTTON_LABEL);
+    EXPECT_EQ(lastSent(TYPE.JOIN_ROOM).dataAs<protocol::JoinRoom>().roomType, GAME_DATA.ROOMNORMAL);
+    EXPECT_EQ(lastSent(TYPE.JOIN_GAME_CATEGORY).dataAs<protocol::JoinGameCategory>().id, GAME_ID::CHINESE_CHESS);
+}
+
+TEST_F(Home, KeepsLoadingUntilTheItemListComesAndThenStopsAsking)
+{
+    signIn();
+    link().loseReceived(TYPE.GET_LIST_OF_ITEM, 4);
+    reopen();
+    EXPECT_FALSE(showsPicture("btn_beginner_en.png"));
+    expectPicture("btn_beginner_en.png");
+
+    link().clearLog();
+    wait(20s);
+    EXPECT_TRUE(sent(TYPE.GET_LIST_OF_ITEM).empty() && sent(TYPE.GET_PROFILE).empty());
+    EXPECT_EQ(sent(TYPE.GET_GAME_CATEGORY_STATS_ONLY).size(), 4U);
+}
+
+TEST_F(Home, SwipesFromTheEdgesOpenThePanesAndTheKeysCloseThem)
+{
+    signIn();
+    drag({20, 100}, {79, 100});
+    drag({50, 100}, {250, 100});
+    wait(200ms);
+    EXPECT_FALSE(shows(MUI.TOP_PLAYER_RUBY_TITLE));
+
+    drag({20, 240}, {80, 240});  // From a button.
+    wait(200ms);
+    expectText(MUI.TOP_PLAYER_RUBY_TITLE);
+    expectPicture("icon_top_1.png");
+    pressAndSettle(Key::Menu);
+    expectText(MUI.TOP_PLAYER_RUBY_TITLE);
+    tap({200, 20});
+    expectNoText(MUI.TOP_PLAYER_RUBY_TITLE);
+
+    wait(200ms);
+    swipe({310, 100}, {150, 100});
+    tapText(MUI.PREF_LANGUAGE);
+    pressAndSettle(Key::Back);
+    expectNoText(MUI.VIETNAMESE_LABEL);
+    expectText(MUI.PREF_LANGUAGE);
+    pressAndSettle(Key::Menu);
+    expectNoText(MUI.PREF_LANGUAGE);
+
+    EXPECT_FALSE(hasEnded());
+    press(Key::Back);
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(Home, ChineseShowsAtOnceAndSurvivesARestart)
+{
+    signIn();
+    pressAndSettle(Key::Menu);
+    tapText(MUI.PREF_LANGUAGE);
+    tapText(MUI.CHINESE_LABEL);
+    expectPicture("btn_beginner_cn.png");
+    wait(200ms);
+    pressAndSettle(Key::Menu);
+    expectText("语言");
+
+    restart();
+    expectPicture("btn_beginner_cn.png");
+}
+
+TEST_F(Home, LoggingOutTellsTheServerWithTheTokenAndForgetsTheUser)
+{
+    server().state<local_server::Offer>().environment.vipAccount.reset();
+    signIn();
+    global().cookies.oneSignalID = "device-7";
+    const auto token = global().cookies.token;
+
+    pressAndSettle(Key::Menu);
+    expectNoText(MUI.PREF_VIEW_HISTORY_GAME_LABEL);
+    tapText(MUI.LOGOUT_BUTTON_LABEL);
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_LOGIN);
+    wait(10s);
+
+    EXPECT_EQ(lastSent(TYPE.OFF_NOTIFICATION_DEVICE).token, token);
+    EXPECT_EQ(sent(TYPE.LOGOFF_USER).size(), 1U);
+    EXPECT_EQ(account("lananh").tokenDigest, "");
+    EXPECT_TRUE(phone().credentials.secrets.empty());
+    EXPECT_EQ(link().openSockets(), 0);
+}
+
+TEST_F(Home, SaysWhenTheServerIsGoneAndComesBackWithoutATouch)
+{
+    signIn();
+    link().weather = rig::Link::Weather::Refusing;
+    link().cut();
+    expectText(MUI.CONNECTION_IS_NOT_STABLE);
+    waitText(MUI.RETRYING_CONNECT_TO_SERVER_LABEL, 40s);
+
+    link().weather = rig::Link::Weather::Clear;
+    waitUntil([&] { return server().connections().of("lananh").has_value(); });
+    console("ruby lananh 777");
+    expectText("777");
+}
+
+TEST_F(Home, PushesShowOnTheBannersTheBadgeAndTheBalance)
+{
+    signIn();
+    console("football Hanoi Hue");
+    expectPicture("notification-bg-with-ball-icon.png");
+
+    EXPECT_FALSE(showsPicture("red-dot.png"));
+    console("notify lananh Welcome");
+    expectPicture("red-dot.png");
+
+    console("card lananh 5000");
+    expectText("15K");
+}
+
+TEST_F(Home, TheHintHoldsTwoSecondsAndShowsOnTwoVisits)
+{
+    signIn();
+    global().cookies.timesPlaying = 1;
+    reopen();
+    tap({160, 100});
+    expectText(MUI.TAP_TO_CLOSE_TITLE);
+    press(Key::Back);
+    expectNoText(MUI.HINT_RANKING);
+    EXPECT_FALSE(hasEnded());
+    EXPECT_TRUE(sent(TYPE.JOIN_ROOM).empty());
+
+    reopen();
+    EXPECT_FALSE(shows(MUI.HINT_RANKING));
+}
+
+TEST_F(Home, AsksForARatingWeeklyUntilRefused)
+{
+    signIn();
+    const auto comeBackAfter = [&](std::chrono::days absence) {
+        *global().cookies.rateApp.accessTime -= absence;
+        reopen();
+        return shows(MUI.RATE_MESSAGE_LABEL);
+    };
+    EXPECT_FALSE(comeBackAfter(std::chrono::days{6}));
+    ASSERT_TRUE(comeBackAfter(std::chrono::days{2}));
+    tapText(MUI.RATE_IT_LABEL);
+    EXPECT_EQ(phone().device.openedUrls.size(), 1U);
+    ASSERT_TRUE(comeBackAfter(std::chrono::days{8}));
+    tapText(MUI.NO_THANKS_LABEL);
+    EXPECT_FALSE(comeBackAfter(std::chrono::days{8}));
+}
+
+TEST_F(Home, AWeakPasswordLeadsToItsChangeAndOnlyAConfirmedOneIsStored)
+{
+    signIn();
+    global().user.password = "lananh";
+    global().suggestUserChangePass = true;
+    reopen();
+    expectText(MUI.SUGGEST_USER_CHANGE_PASSWORD_LABEL);
+    tapText(MUI.OK_BUTTON_LABEL);
+    expectText(MUI.CHANGE_EMAIL_TITLE_LABEL);
+
+    // The second is refused, since by then the current password is the first one's.
+    const auto current = engine::md5Hex(password);
+    scenes::services().profileChanges.send({.hashedPassword = current, .newPassword = "Accepted-42!"});
+    scenes::services().profileChanges.send({.hashedPassword = current, .newPassword = "Refused-42!"});
+    expectText(MUI.CURRENT_PASSWORD_IS_INVALID_LABEL);
+    expectNoText(MUI.CHANGE_EMAIL_TITLE_LABEL);
+    EXPECT_EQ(phone().credentials.secrets.at("hashedPassword"), engine::md5Hex("Accepted-42!"));
+}
+
+}  // namespace
