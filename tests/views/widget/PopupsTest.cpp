@@ -1,5 +1,8 @@
+#include "core/Constants.h"
+#include "support/Reports.h"
 #include "support/ViewTest.h"
 #include "views/widget/ChatPopup.h"
+#include "views/widget/PickerWheel.h"
 #include "views/widget/TextFieldPopup.h"
 
 namespace views {
@@ -111,6 +114,25 @@ TEST_F(ChatPopupTest, ATapCancelsOnceItHasOpenedAndTheArrowHidesItSilently)
     tapPicture("btn_left_arrow.png");
     EXPECT_EQ(events, Texts{"(cancel)"});
     EXPECT_FALSE(popup.isVisible());
+}
+
+using PickerWheelTest = ViewTest;
+
+TEST_F(PickerWheelTest, ReportsWhereATapOrADragLeftEachColumn)
+{
+    auto& picker = blankScreen().add<PickerWheel>(
+        std::vector<PickerWheel::Column>{{{"one", "two", "three"}, 9}, {{"red", "green", "blue"}}, {}});
+    Reports reports(picker.pickerWheelEvent);
+
+    tapText("two");
+    const Point red = boxOfText("red").center();
+    drag(red, red - Point{0, 4 * ROW_HEIGHT});
+    tapText(Constants::MUI.OK_BUTTON_LABEL);
+    tapText(Constants::MUI.CANCEL_BUTTON_LABEL);
+
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_EQ(reports[0].data, (Texts{"two", "blue", ""}));
+    EXPECT_EQ(reports[1].type, PickerWheel::Event::Type::Cancel);
 }
 
 }  // namespace

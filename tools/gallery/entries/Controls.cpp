@@ -13,6 +13,7 @@
 #include "views/Spinner.h"
 #include "views/widget/ChatPopup.h"
 #include "views/widget/Lists.h"
+#include "views/widget/PickerWheel.h"
 #include "views/widget/TextFieldPopup.h"
 
 namespace gallery {
@@ -138,6 +139,12 @@ void textEntry(Studio& studio)
     blankScreen(studio).add<TextFieldPopup>({.placeholder = MUI.PASSWORD_LABEL, .isSecure = true});
 }
 
+void pickerWheel(Studio& studio)
+{
+    blankScreen(studio).add<PickerWheel>(std::vector<PickerWheel::Column>{
+        {{"100", "500", "1K", "5K", "10K"}, 2}, {{MUI.ENGLISH_LABEL, MUI.VIETNAMESE_LABEL, MUI.CHINESE_LABEL}}});
+}
+
 void tableChat(Studio& studio)
 {
     auto& chat = blankScreen(studio).add<ChatPopup>({.placeholder = MUI.ENTER_MESSAGE_LABEL, .username = "lananh"});
@@ -152,7 +159,7 @@ void tableChat(Studio& studio)
 const Entries entries{
     {"control-basics", labelsAndButtons}, {"control-combobox", comboboxes},    {"control-countdown", countdowns},
     {"control-user-bar", userBars},       {"control-message-bar", messageBar}, {"control-banners", banners},
-    {"control-text-entry", textEntry},    {"control-table-chat", tableChat},
+    {"control-text-entry", textEntry},    {"control-table-chat", tableChat},   {"control-picker-wheel", pickerWheel},
 };
 
 }  // namespace
