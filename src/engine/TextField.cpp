@@ -39,6 +39,12 @@ void setPaletteColor(QLineEdit& editor, QPalette::ColorRole role, Color color)
     editor.setPalette(colors);
 }
 
+bool covers(const DisplayObject& cover, const TextField& field)
+{
+    return cover.stageBounds().contains(field.stageBounds().center());
+}
+
+/// Gathers the fields that the user can reach: not those under something that takes touches, such as a dialog.
 void collectFields(const Group& group, std::vector<TextField*>& fields)
 {
     for (const auto& child : group.children()) {
@@ -46,6 +52,8 @@ void collectFields(const Group& group, std::vector<TextField*>& fields)
             fields.push_back(field);
         else if (const auto* inner = dynamic_cast<const Group*>(child.get()))
             collectFields(*inner, fields);
+        else if (child->isShown() && !child->touch.empty())
+            std::erase_if(fields, [&](auto* under) { return covers(*child, *under); });
     }
 }
 

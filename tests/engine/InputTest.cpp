@@ -138,6 +138,19 @@ TEST_F(Touches, AListDrawsOnlyWhatIsInViewPinsItsHeadingAndReportsRows)
     EXPECT_EQ(list.contentPosition(), 0);
 }
 
+TEST_F(Touches, TabDoesNotReachTheFieldsUnderADialog)
+{
+    root().add<TextField>({.at = {100, 50}, .size = {100, 30}});
+    auto& dialog = root().addGroup();
+    dialog.addRect({320, 480}, {160, 240}, palette::black).blockTouches();
+    auto& field = dialog.add<TextField>({.at = {100, 100}, .size = {100, 30}});
+    field.focus();
+
+    field.focusNext(false);
+
+    EXPECT_TRUE(field.hasFocus());
+}
+
 TEST_F(Touches, AFieldTakesTheKeyboardFiltersNumbersAndHidesSecrets)
 {
     auto& pin = root().add<TextField>({.at = {100, 50}, .size = {100, 30}, .inputType = InputType::Number});
