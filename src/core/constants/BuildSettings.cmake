@@ -23,6 +23,12 @@ text_setting(FACEBOOK_APP_ID 0000000000000000 "The app's identifier with Faceboo
 text_setting(PUSH_APP_ID push-app "The app's identifier with the push service")
 text_setting(PUSH_SENDER_NUMBER 000000000000 "The push sender number on Android")
 
+text_setting(GOOGLE_CLIENT_ID google-client "The app's OAuth client identifier with Google")
+text_setting(GOOGLE_CLIENT_SECRET google-client-secret "The secret that was issued with it")
+text_setting(GOOGLE_SCOPE "email profile" "What a Google sign-in asks access to")
+text_setting(GOOGLE_AUTHORIZATION_URL https://accounts.google.example/auth "Google's OAuth authorisation endpoint")
+text_setting(GOOGLE_TOKEN_URL https://accounts.google.example/token "Google's OAuth token endpoint")
+
 foreach(system IN ITEMS IOS ANDROID)
     text_setting(${system}_AD_APP_ID ad-app "The app's identifier with the banner network")
     text_setting(${system}_VIDEO_APP_ID video-app "The app's identifier with the rewarded-video network")
