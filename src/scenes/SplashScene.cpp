@@ -140,8 +140,7 @@ void SplashScene::invalidTokenCallback()
 
 void SplashScene::invalidUsernameOrPasswordCallback()
 {
-    global().user.username.clear();
-    global().user.hashedPassword.reset();
+    forgetCredentials();
     gotoLogin();
 }
 
