@@ -85,7 +85,7 @@ protected:
     /// refuses them for good, the sign-in screen opens.
     [[nodiscard]] bool signInAgain();
 
-    /// Greets a user who has just been signed in, and tells of the day's bonus.
+    /// Greets a user who has just been signed in, tells of the day's bonus, and counts the sign-in.
     void announceSignIn();
 
 private:

@@ -20,7 +20,7 @@ void LanguageScene::createScene()
 
     const std::string grey = getImagePath("cell_grey.png");
     const std::string green = getImagePath("cell_green.png");
-    addSignInBackground(group());
+    group().add<SignInBackground>();
     group().add<Button>({.at = {CENTER_X, CENTER_Y - buttonPitch},
                          .size = buttonSize,
                          .images = {grey, green},

@@ -12,6 +12,7 @@
 #include "views/dialogs/ChooseLanguageDialog.h"
 #include "views/dialogs/ForgotPasswordDialog.h"
 #include "views/dialogs/WaitingDialog.h"
+#include "views/sign_in/SignInBackground.h"
 
 namespace scenes {
 namespace {
@@ -53,6 +54,7 @@ LoginScene::LoginScene() : EntranceScene(core::CloseReason::SignInScreen) {}
 void LoginScene::createScene()
 {
     EntranceScene::createScene();
+    group().add<SignInBackground>();
     content_ = &group().addGroup();
     layOut();
 }

@@ -6,6 +6,7 @@
 #include "protocol/SignIn.h"
 #include "scenes/sign_in/Steps.h"
 #include "views/sign_in/RegisterPanel.h"
+#include "views/sign_in/SignInBackground.h"
 
 namespace scenes {
 namespace {
@@ -52,7 +53,9 @@ RegisterScene::RegisterScene() : EntranceScene(core::CloseReason::RegistrationSc
 void RegisterScene::createScene()
 {
     EntranceScene::createScene();
+    auto& background = group().add<SignInBackground>();
     auto& panel = group().add<RegisterPanel>();
+    background.keepClearDownTo(panel.y() + panel.bounds().bottom());
     panel.facebookChosen.listen(lifetime(), [this] { signInWithFacebook(); });
     panel.popupEvent.listen(lifetime(), [this](const RegisterPanel::Event& event) {
         if (event.type == RegisterPanel::Event::Type::Register)

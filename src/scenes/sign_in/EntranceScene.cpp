@@ -6,7 +6,6 @@
 #include "platform/Social.h"
 #include "scenes/sign_in/Steps.h"
 #include "views/TextField.h"
-#include "views/sign_in/SignInBackground.h"
 
 namespace scenes {
 
@@ -16,7 +15,6 @@ void EntranceScene::createScene()
     global().cookies.token.reset();
     core::saveCookies();
     sign_in::goOffline(closeReason_);
-    addSignInBackground(group());
 }
 
 void EntranceScene::enterScene()

@@ -1,6 +1,7 @@
 #include "views/dialogs/EntryPage.h"
 
 #include "views/TextField.h"
+#include "views/sign_in/SignInBackground.h"
 
 namespace views {
 namespace {
@@ -12,6 +13,7 @@ TextField& addGroundAndField(Group& page, const EntryPage::Look& look)
 {
     const Point at{WIDTH / 2, fieldTop + Constants::TEXTFIELD_HEIGHT / 2};
     page.addRect({WIDTH, HEIGHT}, screenCenter(), look.ground).blockTouches();
+    addNightBay(page);
     page.addRect(look.frame, at, palette::white).setCornerRadius(look.cornerRadius);
     return page.add<TextField>(
         {.placeholder = look.placeholder, .at = at, .width = look.frame.width - 2 * fieldPadding});

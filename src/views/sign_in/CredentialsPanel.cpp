@@ -9,7 +9,6 @@ namespace {
 
 constexpr double panelY = 70;
 constexpr Size gameNameSize{92, 36};
-constexpr double cornerRadius = 5;
 
 constexpr double facebookY = 60;
 constexpr auto roomForFacebookMark = "        ";

@@ -20,6 +20,7 @@ public:
 
 protected:
     static constexpr Size rowSize{280, 40};
+    static constexpr double cornerRadius = 5;
     static constexpr Rect box{{-rowSize.width / 2, 112}, {rowSize.width, 2 * rowSize.height}};
     static constexpr double submitY = box.y + box.height + 36;
     static constexpr double linkY = submitY + 42;

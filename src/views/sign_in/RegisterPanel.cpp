@@ -25,7 +25,9 @@ RegisterPanel::RegisterPanel()
 
 void RegisterPanel::addStrengthBar()
 {
-    auto& bar = add<StrengthBar>(Point{box.x, box.bottom() - StrengthBar::thickness / 2}, box.width);
+    auto& insideBox = addGroup();
+    insideBox.setRoundedClip(box, cornerRadius);
+    auto& bar = insideBox.add<StrengthBar>(Point{box.x, box.bottom() - StrengthBar::thickness / 2}, box.width);
     passwordField().userInput.listen(lifetime(), [this, &bar](EditPhase) { bar.rate(passwordField().text()); });
 }
 
