@@ -115,9 +115,10 @@ void GoogleConnect::api(const std::string& url, const std::string& method, const
     if (!url.starts_with("https://"))
         return answer(true, "The token is sent over HTTPS only.");
 
-    platform_.http.request(
-        {.method = method, .url = url, .headers = {{"Authorization", "Bearer " + *accessToken_}}},
-        {lifetime_, [answer](const platform::HttpResponse& response) { answer(response.isError(), textOf(response)); }});
+    platform_.http.request({.method = method, .url = url, .headers = {{"Authorization", "Bearer " + *accessToken_}}},
+                           {lifetime_, [answer](const platform::HttpResponse& response) {
+                                answer(response.isError(), textOf(response));
+                            }});
 }
 
 void GoogleConnect::authenticateUser()

@@ -27,6 +27,25 @@ struct LocalServer : testing::Test {
     Profile profile() { return lan.send({GROUP.USER, TYPE.GET_PROFILE}).dataAs<Profile>(); }
 };
 
+TEST_F(LocalServer, TiesAFacebookUserToOneAccountOnly)
+{
+    const auto link = [](Client& client, std::string_view password) {
+        const SocialLink form{.fbAccessToken = "sandbox-1001", .hashedPassword = md5(password)};
+        return client.send({GROUP.USER, TYPE.ASSOCIATE_SOCIAL_ACCOUNT, form});
+    };
+    const auto signIn = [&](const char* accessToken) {
+        return Client(server).post({GROUP.USER, TYPE.SOCIAL_AUTH, SignInRequest{.fbAccessToken = accessToken}});
+    };
+    Client minh(server, "minh");
+
+    EXPECT_EQ(link(lan, "a guess").errorType(), ERROR.INVALID_USERNAME_OR_PASSWORD);
+    EXPECT_EQ(signIn("sandbox-1001").errorType(), ERROR.UNKNOWN_ACCOUNT);
+    EXPECT_TRUE(link(lan, Client::password).succeeded());
+    EXPECT_EQ(link(minh, Client::password).errorType(), ERROR.EXISTING_ACCOUNT);
+    EXPECT_EQ(signIn("1001").errorType(), ERROR.AUTH_TOKEN_EXPIRED);
+    EXPECT_EQ(signIn("sandbox-1001").dataAs<SignInAnswer>().profile.value().username, "lanh");
+}
+
 TEST_F(LocalServer, SpeaksFirstAndAnswersTheKeepAliveWithoutLineFeeds)
 {
     std::string written;

@@ -1,5 +1,6 @@
-#include "DesktopTest.h"
 #include "core/googleConnect.h"
+
+#include "DesktopTest.h"
 #include "local_server/Server.h"
 #include "local_server/net/Listener.h"
 #include "rig/Fakes.h"
@@ -21,9 +22,10 @@ protected:
                                  forms.push_back(request.body);
                                  return local_server::HttpResponse{.body = tokenAnswer};
                              }});
-        standIn.addWebRoute({"GET", "/me", [](const local_server::HttpRequest& request) {
-                                 return local_server::HttpResponse{403, "text/plain", request.headers.at("authorization")};
-                             }});
+        standIn.addWebRoute(
+            {"GET", "/me", [](const local_server::HttpRequest& request) {
+                 return local_server::HttpResponse{403, "text/plain", request.headers.at("authorization")};
+             }});
     }
 
     [[nodiscard]] GoogleConnect::Listener recorder()
@@ -61,11 +63,11 @@ protected:
 
     rig::FakeCredentials credentials;
     rig::FakeWebView popup;
-    GoogleConnect google{{services.files, credentials, services.sockets, services.http, services.loopback, services.sound,
-                          services.device, services.photos, popup, services.store, services.ads, services.push,
-                          services.sms, services.social},
-                         {"id", "s&cret", "email profile", "https://" + site + "/auth", "https://" + site + "/token",
-                          redirectPort}};
+    GoogleConnect google{
+        {services.files, credentials, services.sockets, services.http, services.loopback, services.sound,
+         services.device, services.photos, popup, services.store, services.ads, services.push, services.sms,
+         services.social},
+        {"id", "s&cret", "email profile", "https://" + site + "/auth", "https://" + site + "/token", redirectPort}};
 };
 
 TEST_F(GoogleSignIn, ExchangesTheCodeOfAConsentAndKeepsTheRefreshToken)

@@ -74,7 +74,10 @@ std::vector<Message> messagesOf(const std::vector<Link::Crossing>& log, bool toS
 /// One socket, with what is under way in each direction.
 class Link::Pipe : public platform::Connection {
 public:
-    Pipe(Link& link, Duration timeout) : link_(link), deadline_(now() + timeout) { link_.pipes_.push_back(this); }
+    Pipe(Link& link, const Options& options) : link_(link), deadline_(now() + options.timeout), tls_(options.tls)
+    {
+        link_.pipes_.push_back(this);
+    }
 
     ~Pipe() override
     {
@@ -149,9 +152,9 @@ private:
     {
         if (link_.weather == Weather::Refusing || now() >= deadline_) {
             state_ = State::Failed;
-        } else if (link_.weather == Weather::Distrusted) {
+        } else if (link_.weather == Weather::Distrusted && tls_) {
             state_ = State::HandshakeFailed;
-        } else if (link_.weather == Weather::Clear) {
+        } else if (link_.weather != Weather::Silent) {
             state_ = State::Open;
             id_ = link_.server_.connect({.write = [this](std::string_view bytes) { hear(bytes); },
                                          .close = [this] { state_ = State::Closed; }});
@@ -166,6 +169,7 @@ private:
 
     Link& link_;
     Duration deadline_;
+    bool tls_;
     State state_ = State::Connecting;
     local_server::ConnectionId id_{};
     Framer framer_;
@@ -253,7 +257,7 @@ void Link::reset()
 
 std::unique_ptr<platform::Connection> Link::connect(const Options& options)
 {
-    return std::make_unique<Pipe>(*this, options.timeout);
+    return std::make_unique<Pipe>(*this, options);
 }
 
 void Link::request(HttpRequest request, base::Callback<const HttpResponse&> onResponse)

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Color ground{0.13, 0.13, 0.13};
 constexpr Size stripSize{480, 200};  // Wider than any screen.
-constexpr double lightsHeight = 90;    // Above the foot of the bay.
+constexpr double lightsHeight = 90;  // Above the foot of the bay.
 
 }  // namespace
 
@@ -27,7 +27,8 @@ void SignInBackground::keepClearDownTo(double y)
 
 Image& addNightBay(Group& parent)
 {
-    return parent.addImage(Util::getImagePath("bg_night_bay.png"), stripSize, {WIDTH / 2, HEIGHT}, anchor::BottomCenter);
+    return parent.addImage(Util::getImagePath("bg_night_bay.png"), stripSize, {WIDTH / 2, HEIGHT},
+                           anchor::BottomCenter);
 }
 
 }  // namespace views
