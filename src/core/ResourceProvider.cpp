@@ -28,13 +28,13 @@ bool isBuiltIn(const std::string& avatar)
     return avatar.size() == 3 && std::ranges::all_of(avatar, isDigit) && std::stoi(avatar) <= Constants::TOTAL_AVATAR;
 }
 
-/// A name that can stand for no record, hidden file or other folder.
-bool isPictureName(std::string name)
+/// A whole path as one file name.
+std::string flattened(std::string_view path)
 {
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool isPlain = name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-.") == std::string::npos;
-    return isPlain && !name.starts_with('.') &&
-           (name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg"));
+    std::string name;
+    for (const char c : path)
+        name += c == '/' ? "__" : std::string(1, c);
+    return name;
 }
 
 std::string builtInPicture(const std::string& avatar)
@@ -49,6 +49,14 @@ std::string placeholder()
 
 }  // namespace
 
+bool isPictureName(std::string name)
+{
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool isPlain = name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-.") == std::string::npos;
+    return isPlain && !name.starts_with('.') &&
+           (name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg"));
+}
+
 /// Where a picture is fetched from, and the name it is kept under. Both come from outside, unchecked.
 struct ResourceProvider::Source {
     std::string address;
@@ -60,6 +68,15 @@ std::string ResourceProvider::avatarPicture(const std::string& avatar, OnLoaded 
     if (isServerPath(avatar))
         return picture(onServer(avatar), {avatar, std::move(onLoaded)});
     return isBuiltIn(avatar) ? builtInPicture(avatar) : placeholder();
+}
+
+std::string ResourceProvider::freshAvatarPicture(const std::string& avatar, OnLoaded onStored)
+{
+    if (!isServerPath(avatar))
+        return avatarPicture(avatar);
+    const Source source{onServer(avatar).address, flattened(avatar)};
+    download(source, {files_.path(source.name), std::move(onStored)});
+    return placeholder();
 }
 
 std::string ResourceProvider::facebookPicture(const std::string& address, OnLoaded onLoaded)
@@ -121,7 +138,13 @@ std::string ResourceProvider::picture(const Source& source, Waiter waiter)
 
 void ResourceProvider::fetch(const Source& source, Waiter waiter)
 {
-    if (!isPictureName(source.name) || !Util::isWebAddress(source.address) || isStored(source))
+    if (!isStored(source))
+        download(source, std::move(waiter));
+}
+
+void ResourceProvider::download(const Source& source, Waiter waiter)
+{
+    if (!isPictureName(source.name) || !Util::isWebAddress(source.address))
         return;
 
     auto& waiters = downloads_[source.name];
@@ -137,12 +160,14 @@ void ResourceProvider::fetch(const Source& source, Waiter waiter)
 
 void ResourceProvider::finish(const std::string& name, const platform::HttpResponse& response)
 {
-    const auto download = downloads_.extract(name);
+    const auto waiters = downloads_.extract(name);
+    const bool isNew = !files_.exists(name);
     if (!response.ok() || response.body.empty() || !files_.write(name, response.body))
         return;
 
-    ++global().settings.amountAvatarStore;
-    for (const auto& [asked, onLoaded] : download.mapped())
+    if (isNew)
+        ++global().settings.amountAvatarStore;
+    for (const auto& [asked, onLoaded] : waiters.mapped())
         onLoaded(asked);
 }
 

@@ -20,6 +20,9 @@ struct HttpResponse;
 
 namespace core {
 
+/// A plain file name of a picture, which can stand for no record, hidden file or other folder.
+[[nodiscard]] bool isPictureName(std::string name);
+
 /// Users' pictures. An avatar is a built-in name, "000" to "026", or a path on the game server that holds "avatar",
 /// whose picture is downloaded once into the documents folder. Avatars come from other users: whatever else one says
 /// shows the placeholder.
@@ -34,7 +37,10 @@ public:
     [[nodiscard]] std::string avatarPicture(const std::string& avatar, OnLoaded onLoaded = {});
     [[nodiscard]] std::string facebookPicture(const std::string& address, OnLoaded onLoaded = {});
 
-    /// The same as images at the origin of `parent`, 30 points wide for an avatar and 40 for a Facebook picture.
+    /// Like `avatarPicture`, but downloads every time, into a file of its own whose path `onStored` gets.
+    [[nodiscard]] std::string freshAvatarPicture(const std::string& avatar, OnLoaded onStored);
+
+    /// The pictures as images at the origin of `parent`, 30 points wide for an avatar and 40 for a Facebook picture.
     /// An image is never replaced: its owner does that in `onLoaded`.
     engine::Image& getImage(engine::Group& parent, const std::string& avatar, OnLoaded onLoaded = {});
     engine::Image& getImageWithSize(engine::Group& parent, const std::string& avatar, engine::Size size,
@@ -60,6 +66,7 @@ private:
     [[nodiscard]] bool isStored(const Source& source) const;
     [[nodiscard]] std::string picture(const Source& source, Waiter waiter);
     void fetch(const Source& source, Waiter waiter);
+    void download(const Source& source, Waiter waiter);
     void finish(const std::string& name, const platform::HttpResponse& response);
 
     platform::Files& files_;

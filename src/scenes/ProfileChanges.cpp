@@ -6,8 +6,9 @@
 #include "core/Notice.h"
 #include "core/records/Storage.h"
 #include "engine/Codecs.h"
+#include "views/ProfileAnswers.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace scenes {
 
@@ -22,38 +23,42 @@ ProfileChanges::ProfileChanges()
     // What was sent on an earlier socket, or without one, is never answered.
     global().notice->addCallback(lifetime_, [this](const core::Notice& notice) {
         if (notice == core::NetworkNotice::CONNECTED_TO_SERVER)
-            saveTempPassData_.clear();
+            sent_.clear();
     });
 }
 
 void ProfileChanges::send(const protocol::ProfileChange& change)
 {
-    saveTempPassData_.push_back(change.newPassword);
+    sent_.push_back({change.newPassword});
+    if (change.avatar)
+        sent_.back().formerAvatar = std::exchange(global().user.avatar, *change.avatar);
     global().network->tcpSend({GROUP.USER, TYPE.UPDATE_PROFILE, change});
 }
 
 void ProfileChanges::post(const protocol::ProfileChange& change)
 {
-    posted_.push_back(change.newPassword);
+    posted_.push_back({change.newPassword});
     global().network->httpRequest({GROUP.USER, TYPE.UPDATE_PROFILE, change},
                                   {lifetime_, [this] { posted_.pop_front(); }});
 }
 
 void ProfileChanges::hear(const protocol::ServerMessage& answer)
 {
-    std::optional<std::string> password;
+    Pending answered;
     if (!posted_.empty()) {
-        password = posted_.front();
-    } else if (!saveTempPassData_.empty()) {
-        password = std::move(saveTempPassData_.front());
-        saveTempPassData_.pop_front();
+        answered = posted_.front();
+    } else if (!sent_.empty()) {
+        answered = std::move(sent_.front());
+        sent_.pop_front();
     }
 
-    const auto updated = answer.dataAs<protocol::ProfileChangeAnswer>().updatedFields;
-    if (!password || !answer.succeeded() || std::ranges::count(updated, "newPassword") == 0)
-        return;
-    global().user.password = password;
-    global().user.hashedPassword = engine::md5Hex(*password);
+    auto& user = global().user;
+    if (answered.formerAvatar && !answer.succeeded())
+        user.avatar = *answered.formerAvatar;
+    if (answered.saveTempPassData && views::confirms(answer, "newPassword")) {
+        user.password = answered.saveTempPassData;
+        user.hashedPassword = engine::md5Hex(*user.password);
+    }
     core::saveUser();
 }
 

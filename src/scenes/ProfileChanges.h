@@ -3,7 +3,6 @@
 #include "base/Lifetime.h"
 #include "protocol/Message.h"
 #include "protocol/Profile.h"
-#include "views/ProfileChangeTexts.h"
 
 #include <deque>
 
@@ -15,21 +14,23 @@ class ProfileChanges {
 public:
     ProfileChanges();
 
-    /// On the socket.
+    /// On the socket. A new avatar is worn at once, and taken off again if the server refuses it.
     void send(const protocol::ProfileChange& change);
 
     /// Over the request channel.
     void post(const protocol::ProfileChange& change);
 
 private:
+    struct Pending {
+        std::optional<std::string> saveTempPassData;  ///< The password that the change asks for.
+        std::optional<std::string> formerAvatar;
+    };
+
     void hear(const protocol::ServerMessage& answer);
 
-    /// For each change that waits for its answer, oldest first, the password that it asks for.
-    std::deque<std::optional<std::string>> saveTempPassData_;
-    std::deque<std::optional<std::string>> posted_;  ///< The same for the request channel, until each request ends.
+    std::deque<Pending> sent_;    ///< The changes that wait for their answers on the socket, oldest first.
+    std::deque<Pending> posted_;  ///< The same for the request channel, until each request ends.
     base::Lifetime lifetime_;
 };
-
-using views::profileChangeFailureText;
 
 }  // namespace scenes

@@ -2,7 +2,10 @@
 
 #include "core/constants/Screens.h"
 #include "engine/SceneManager.h"
+#include "scenes/AccountInfoScene.h"
+#include "scenes/AvatarScene.h"
 #include "scenes/CategoryScene.h"
+#include "scenes/ProfileScene.h"
 #include "scenes/LanguageScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/RegisterScene.h"
@@ -24,6 +27,9 @@ void registerScreens(engine::SceneManager& scenes)
 
     // Home and accounts
     scenes.add<CategoryScene>(SCR_GAME_CATEGORY);
+    scenes.add<AccountInfoScene>(SCR_ACCOUNT_INFO);
+    scenes.add<AvatarScene>(SCR_AVATAR);
+    scenes.add<ProfileScene>(SCR_PROFILE);
 
     // Chinese chess
     scenes.add<chess::LobbyScene>(SCR_CHINESE_CHESS_LOBBY);

@@ -3,11 +3,11 @@
 #include "core/Global.h"
 #include "core/Logger.h"
 #include "core/Media.h"
-#include "core/MessageBar.h"
 #include "core/Network.h"
 #include "core/PushRegistration.h"
 #include "core/util/Account.h"
 #include "protocol/Rooms.h"
+#include "views/ProfileAnswers.h"
 #include "scenes/Services.h"
 #include "scenes/three_view/Panes.h"
 #include "views/ActionBar.h"
@@ -35,12 +35,6 @@ constexpr auto withdrawalTimeout = 1s;
 constexpr Color haze{0.5, 0.5, 0.5, 0.1};
 constexpr Size sliderSize{3, 32};
 constexpr double sliderInset = 2;
-
-void announceUpdated(const std::string& field)
-{
-    if (const auto text = profileChangeSuccessText(field))
-        global().messageBarView->show(*text);
-}
 
 }  // namespace
 
@@ -292,13 +286,10 @@ void ThreeViewScene::serverCallback(const ServerMessage& message)
 
 void ThreeViewScene::updateProfileCallback(const ServerMessage& message)
 {
-    if (const auto text = profileChangeFailureText(message.errorType()); text && message.failed())
-        global().messageBarView->show(*text);
+    announceProfileChange(message);
     if (!message.succeeded() || !message.hasData())
         return;
 
-    for (const auto& field : message.dataAs<protocol::ProfileChangeAnswer>().updatedFields)
-        announceUpdated(field);
     pollProfile();
     if (passwordDialog_)
         engine::after(passwordDialogLinger, passwordDialog_->lifetime(), [this] { passwordDialog_->close(); });

@@ -9,6 +9,8 @@ void addFeatures(Server& server)
     addSignIn(server);
     addSocialSignIn(server);
     addProfiles(server);
+    addAvatars(server);
+    addFriends(server);
     addRooms(server);
     addNotifications(server);
     addStore(server);

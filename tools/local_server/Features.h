@@ -12,6 +12,8 @@ void addEnvironment(Server& server);
 void addSignIn(Server& server);
 void addSocialSignIn(Server& server);
 void addProfiles(Server& server);
+void addAvatars(Server& server);
+void addFriends(Server& server);
 void addRooms(Server& server);
 void addNotifications(Server& server);
 void addStore(Server& server);

@@ -7,48 +7,17 @@
 #include "engine/Codecs.h"
 #include "views/Controls.h"
 #include "views/TextField.h"
-#include "views/dialogs/LabelColors.h"
+#include "views/dialogs/Form.h"
 #include "views/dialogs/Page.h"
 #include "views/dialogs/StrengthBar.h"
 
 namespace views {
 namespace {
 
+using namespace form;
+
 constexpr double emailRuleY = 258;
 constexpr double helpTop = 354;
-constexpr double rowPitch = STANDARD_SIZE + 1;
-constexpr double gap = 8;
-
-double rowWidth()
-{
-    return WIDTH * 7 / 8;
-}
-
-double leftEdge()
-{
-    return (WIDTH - rowWidth()) / 2;
-}
-
-/// The middle of a row under a section's rule; rows count from 0.
-Point rowAt(double ruleY, int row)
-{
-    return {WIDTH / 2, ruleY + gap + STANDARD_SIZE / 2 + row * rowPitch};
-}
-
-TextField* addField(Group& page, const std::string& placeholder, Point at, bool isSecure)
-{
-    return &addFramedField(page, {.placeholder = placeholder, .at = at, .width = rowWidth(), .isSecure = isSecure});
-}
-
-void addChangeButton(Group& page, Point at, std::function<void()> action)
-{
-    page.add<Button>({.at = at,
-                      .size = {rowWidth(), STANDARD_SIZE},
-                      .images = withHighlight("btn_orange"),
-                      .text = MUI.CHANGE_BUTTON_LABEL,
-                      .textColor = darkGreyLabel,
-                      .onRelease = std::move(action)});
-}
 
 void addHelp(Group& page)
 {
@@ -80,7 +49,7 @@ bool isNewPasswordLongEnough(const std::string& password)
 
 }  // namespace
 
-ChangePasswordDialog::ChangePasswordDialog()
+ChangePasswordDialog::ChangePasswordDialog(Checks checks) : checks_(checks)
 {
     addPage(*this, [this] { popupEvent.emit({.type = Event::Type::Back}); });
     addPasswordSection();
@@ -90,10 +59,10 @@ ChangePasswordDialog::ChangePasswordDialog()
 
 void ChangePasswordDialog::addPasswordSection()
 {
-    addSectionTitle(*this, MUI.CHANGE_PASSWORD_TITLE_LABEL, {leftEdge(), firstRuleY}, rowWidth());
-    current_ = addField(*this, MUI.CURRENT_PASSWORD_LABEL, rowAt(firstRuleY, 0), true);
-    new_ = addField(*this, MUI.NEW_PASSWORD_LABEL, rowAt(firstRuleY, 1), true);
-    repeated_ = addField(*this, MUI.RE_PASSWORD_LABEL, rowAt(firstRuleY, 2), true);
+    addSection(*this, MUI.CHANGE_PASSWORD_TITLE_LABEL, firstRuleY);
+    current_ = &addField(*this, {.placeholder = MUI.CURRENT_PASSWORD_LABEL, .at = rowAt(firstRuleY, 0), .isSecure = true});
+    new_ = &addField(*this, {.placeholder = MUI.NEW_PASSWORD_LABEL, .at = rowAt(firstRuleY, 1), .isSecure = true});
+    repeated_ = &addField(*this, {.placeholder = MUI.RE_PASSWORD_LABEL, .at = rowAt(firstRuleY, 2), .isSecure = true});
 
     const double barY = repeated_->y() + (STANDARD_SIZE + StrengthBar::thickness) / 2;
     auto& strength = add<StrengthBar>(Point{leftEdge(), barY}, rowWidth());
@@ -104,10 +73,20 @@ void ChangePasswordDialog::addPasswordSection()
 
 void ChangePasswordDialog::addEmailSection()
 {
-    const std::string address = global().user.email.value_or("");
-    addSectionTitle(*this, MUI.CHANGE_EMAIL_TITLE_LABEL, {leftEdge(), emailRuleY}, rowWidth());
-    email_ = addField(*this, address.empty() ? MUI.EMAIL_LABEL : address, rowAt(emailRuleY, 0), false);
+    addSection(*this, MUI.CHANGE_EMAIL_TITLE_LABEL, emailRuleY);
+    email_ = &addField(*this, {.placeholder = hintOf(global().user.email, MUI.EMAIL_LABEL), .at = rowAt(emailRuleY, 0)});
     addChangeButton(*this, rowAt(emailRuleY, 1) + Point{0, gap}, [this] { changeEmail(); });
+}
+
+bool ChangePasswordDialog::passesChecks(const std::string& password) const
+{
+    const bool isNewValid = isNewPasswordLongEnough(password);
+    if (checks_ == Checks::Lenient)
+        return isNewValid;
+
+    // Both are judged, so that the user hears of each.
+    const bool isRepeatedValid = isNewPasswordLongEnough(repeated_->text());
+    return isNewValid && isRepeatedValid && !Util::checkWeakPassword(password);
 }
 
 void ChangePasswordDialog::changePassword() const
@@ -116,13 +95,9 @@ void ChangePasswordDialog::changePassword() const
                       MUI.CURRENT_PASSWORD_LENGTH_IS_NOT_ENOUGH_LABEL))
         return;
 
-    // Both are judged, so that the user hears of each.
     const std::string password = new_->text();
-    const bool isNewValid = isNewPasswordLongEnough(password);
-    const bool isRepeatedValid = isNewPasswordLongEnough(repeated_->text());
-    if (!isNewValid || !isRepeatedValid || Util::checkWeakPassword(password))
+    if (!passesChecks(password))
         return;
-
     if (password != repeated_->text()) {
         engine::runtime().alerts().show({MUI.WARNING_LABEL, MUI.PASSWORD_NOT_MATCH_LABEL, {MUI.OK_BUTTON_LABEL}});
         return;

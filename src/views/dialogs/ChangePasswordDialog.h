@@ -17,16 +17,23 @@ public:
         protocol::ProfileChange data;  ///< With `UpdateProfile`: ready to be sent.
     };
 
-    ChangePasswordDialog();
+    enum class Checks {
+        Strict,   ///< A weak password is refused.
+        Lenient,  ///< The new password need only be long enough, and typed alike twice.
+    };
+
+    explicit ChangePasswordDialog(Checks checks = Checks::Strict);
 
     Signal<Event> popupEvent;
 
 private:
     void addPasswordSection();
     void addEmailSection();
+    [[nodiscard]] bool passesChecks(const std::string& password) const;
     void changePassword() const;
     void changeEmail() const;
 
+    Checks checks_;
     TextField* current_ = nullptr;
     TextField* new_ = nullptr;
     TextField* repeated_ = nullptr;

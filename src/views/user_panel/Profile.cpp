@@ -1,7 +1,6 @@
 #include "views/user_panel/Profile.h"
 
 #include "core/Global.h"
-#include "core/MessageBar.h"
 #include "core/Network.h"
 #include "core/Notice.h"
 #include "core/util/Account.h"
@@ -10,7 +9,7 @@
 #include "views/Avatar.h"
 #include "views/Controls.h"
 #include "views/Dialog.h"
-#include "views/ProfileChangeTexts.h"
+#include "views/ProfileAnswers.h"
 #include "views/SelectableButton.h"
 #include "views/Spinner.h"
 #include "views/user_panel/AccountTab.h"
@@ -55,17 +54,9 @@ void requestProfile()
 
 void tellOfChange(const protocol::ServerMessage& answer)
 {
-    const auto show = [](const std::optional<std::string>& text) {
-        if (text)
-            global().messageBarView->show(*text);
-    };
-    if (answer.failed()) {
-        show(profileChangeFailureText(answer.errorType()));
-    } else if (answer.succeeded() && answer.hasData()) {
-        for (const auto& field : answer.dataAs<protocol::ProfileChangeAnswer>().updatedFields)
-            show(profileChangeSuccessText(field));
+    announceProfileChange(answer);
+    if (answer.succeeded() && answer.hasData())
         requestProfile();
-    }
 }
 
 void drawSummary(Group& column, const core::User& user)
