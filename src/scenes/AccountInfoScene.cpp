@@ -5,8 +5,8 @@
 #include "core/util/Account.h"
 #include "platform/Social.h"
 #include "protocol/SignIn.h"
-#include "views/ProfileAnswers.h"
 #include "scenes/Services.h"
+#include "views/ProfileAnswers.h"
 #include "views/account/AccountInfoView.h"
 
 namespace scenes {

@@ -7,8 +7,8 @@
 #include "core/util/Files.h"
 #include "core/util/Text.h"
 #include "protocol/Avatars.h"
-#include "views/ProfileAnswers.h"
 #include "scenes/Services.h"
+#include "views/ProfileAnswers.h"
 #include "views/avatar/AvatarView.h"
 #include "views/avatar/CropEditor.h"
 

@@ -25,6 +25,9 @@ constexpr double titleX = STANDARD_SIZE / 2 + 12;
 constexpr double firstTitleY = 45;
 constexpr double titleToRule = 15;
 
+constexpr double cornerRadius = 2;
+constexpr double frameGap = 4;  // Without it a red frame is lost on a red picture.
+
 constexpr Size builtInSize{AVATAR_SIZE, AVATAR_SIZE};
 constexpr double gridPitch = AVATAR_SIZE + 5;
 constexpr double gridInset = AVATAR_SIZE / 2 + 2;
@@ -35,7 +38,7 @@ constexpr Size ownFrameSize{98, 98};
 constexpr double ownInset = 50;
 constexpr double ownDrop = 75;
 constexpr double placeholderDrop = 80;
-constexpr double ownPitch = 100;
+constexpr Point ownPitch{95, 102};
 constexpr std::size_t ownColumns = 3;
 
 constexpr Size badgeSize{24, 12};
@@ -54,7 +57,7 @@ Point ownPictureAt(std::size_t index, double titleY)
         return first;
     const auto column = static_cast<int>((index - 1) % ownColumns);
     const auto row = static_cast<int>((index - 1) / ownColumns) + 1;
-    return {WIDTH / 2 + (column - 1) * ownPitch, first.y + row * ownPitch};
+    return {WIDTH / 2 + (column - 1) * ownPitch.x, first.y + row * ownPitch.y};
 }
 
 }  // namespace
@@ -98,7 +101,8 @@ void AvatarView::addOwnPictures(Group& page, double titleY)
     for (std::size_t index = 0; index < paths.size(); ++index)
         addItem(page, paths[index], ownPictureAt(index, titleY), ownSize, ownFrameSize);
     if (paths.empty())
-        page.addImage(getImagePath("userPhotoBg.png"), ownSize, {form::leftEdge() + ownInset, titleY + placeholderDrop});
+        page.addImage(getImagePath("userPhotoBg.png"), ownSize,
+                      {form::leftEdge() + ownInset, titleY + placeholderDrop});
     addSourceButtons(page, titleY + titleToRule);
 }
 
@@ -117,18 +121,23 @@ void AvatarView::addSourceButtons(Group& page, double ruleY)
 
 void AvatarView::addItem(Group& page, const std::string& id, Point at, Size size, Size frameSize)
 {
-    page.add<Avatar>({.id = id, .at = at, .size = size, .noTouch = true}).onTap([this, id] { select(id); });
+    auto& picture = page.add<Avatar>({.id = id, .at = at, .size = size, .noTouch = true});
+    picture.setRoundedClip(Rect::around({}, size), cornerRadius);
+    picture.onTap([this, id] { select(id); });
     auto& frame = page.addRect(frameSize, at, palette::clear);
     frame.setStroke(COLOR::RED, 2);
-    frame.setCornerRadius(2);
-    items_.push_back({id, &frame});
+    frame.setCornerRadius(cornerRadius);
+    items_.push_back({id, &picture, &frame});
 }
 
 void AvatarView::select(std::string id)
 {
     selection_ = std::move(id);
-    for (const auto& item : items_)
-        item.frame->setVisible(item.id == selection_);
+    for (const auto& [name, picture, frame] : items_) {
+        const bool isSelected = name == selection_;
+        frame->setVisible(isSelected);
+        picture->setScale(isSelected ? (frame->width() - 2 * frameGap) / picture->width() : 1);
+    }
 }
 
 void AvatarView::startUpload(Source source)

@@ -26,6 +26,7 @@ private:
 
     struct Item {
         std::string id;
+        DisplayObject* picture;
         Rectangle* frame;
     };
 

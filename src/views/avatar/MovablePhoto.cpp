@@ -5,8 +5,8 @@
 namespace views {
 namespace {
 
-constexpr double dragSlack = 30;   // How far an edge may be dragged into the square.
-constexpr double pinchSlack = 10;  // A photo this much smaller than the square is pinched no further...
+constexpr double dragSlack = 30;    // How far an edge may be dragged into the square.
+constexpr double pinchSlack = 10;   // A photo this much smaller than the square is pinched no further...
 constexpr double leastScale = 0.5;  // ...and no single step takes it below this.
 constexpr auto settleTime = 100ms;
 

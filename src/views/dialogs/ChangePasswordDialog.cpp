@@ -60,7 +60,8 @@ ChangePasswordDialog::ChangePasswordDialog(Checks checks) : checks_(checks)
 void ChangePasswordDialog::addPasswordSection()
 {
     addSection(*this, MUI.CHANGE_PASSWORD_TITLE_LABEL, firstRuleY);
-    current_ = &addField(*this, {.placeholder = MUI.CURRENT_PASSWORD_LABEL, .at = rowAt(firstRuleY, 0), .isSecure = true});
+    current_ =
+        &addField(*this, {.placeholder = MUI.CURRENT_PASSWORD_LABEL, .at = rowAt(firstRuleY, 0), .isSecure = true});
     new_ = &addField(*this, {.placeholder = MUI.NEW_PASSWORD_LABEL, .at = rowAt(firstRuleY, 1), .isSecure = true});
     repeated_ = &addField(*this, {.placeholder = MUI.RE_PASSWORD_LABEL, .at = rowAt(firstRuleY, 2), .isSecure = true});
 
@@ -74,7 +75,8 @@ void ChangePasswordDialog::addPasswordSection()
 void ChangePasswordDialog::addEmailSection()
 {
     addSection(*this, MUI.CHANGE_EMAIL_TITLE_LABEL, emailRuleY);
-    email_ = &addField(*this, {.placeholder = hintOf(global().user.email, MUI.EMAIL_LABEL), .at = rowAt(emailRuleY, 0)});
+    email_ =
+        &addField(*this, {.placeholder = hintOf(global().user.email, MUI.EMAIL_LABEL), .at = rowAt(emailRuleY, 0)});
     addChangeButton(*this, rowAt(emailRuleY, 1) + Point{0, gap}, [this] { changeEmail(); });
 }
 

@@ -54,7 +54,7 @@ void addChangeButton(Group& page, Point at, std::function<void()> action)
                       .images = withHighlight("btn_orange"),
                       .text = MUI.CHANGE_BUTTON_LABEL,
                       .textColor = darkGreyLabel,
-.onRelease = std::move(action)});
+                      .onRelease = std::move(action)});
 }
 
 }  // namespace views::form

@@ -29,10 +29,10 @@ Label& addSectionTitle(Group& parent, std::string title, Point ruleStart, double
 {
     parent.addRect({width, 1}, ruleStart, COLOR::ORANGE, anchor::CenterLeft);
     return parent.add<Label>({.text = std::move(title),
-                       .at = ruleStart - Point{0, titleLift},
-                       .textColor = deepOrange,
-                       .textAlign = Align::Left,
-                       .shrinkTo = width});
+                              .at = ruleStart - Point{0, titleLift},
+                              .textColor = deepOrange,
+                              .textAlign = Align::Left,
+                              .shrinkTo = width});
 }
 
 }  // namespace views

@@ -129,8 +129,11 @@ void Profile::renderAvatar(const QuickProfile& data)
 
 void Profile::renderAvatarSection(const QuickProfile& data)
 {
-    content_->add<Label>(
-        {.text = data.username, .at = {WIDTH / 2, nameY}, .width = WIDTH - 2 * iconX, .textFontSize = 16, .bold = true});
+    content_->add<Label>({.text = data.username,
+                          .at = {WIDTH / 2, nameY},
+                          .width = WIDTH - 2 * iconX,
+                          .textFontSize = 16,
+                          .bold = true});
 
     auto& line = content_->addGroup({0, moneyY});
     line.addImage(getImagePath("icon_ruby.png"), {STANDARD_SIZE, STANDARD_SIZE}, {}, anchor::CenterLeft);
@@ -152,9 +155,10 @@ void Profile::renderGameInfo(const QuickProfile& data)
     addFigure(1, MUI.PROFILE__RATIO_WIN_TITLE, winRatio(data));
     followers_ = addFigure(2, MUI.PROFILE__NUMBER_FOLLOW_TITLE, std::to_string(numberFollowers_));
 
-    const bool canWatch = !data.tableId.empty() && global().cookies.chineseChess.tableId.empty();
+    Action watch{1, "profile/chess.png", 35, MUI.PROFILE__NUMBER_VIEW_GAME_BUTTON, Event::ViewGame};
+    watch.isDimmed = data.tableId.empty() || !global().cookies.chineseChess.tableId.empty();
     renderFollowButton(data.isFollowed);
-    addAction({1, "profile/chess.png", 35, MUI.PROFILE__NUMBER_VIEW_GAME_BUTTON, Event::ViewGame, 0.1, !canWatch});
+    addAction(watch);
     addAction({2, "profile/history.png", 33, MUI.PROFILE__NUMBER_VIEW_HISTORY_BUTTON, Event::ViewHistory});
     addAction({3, "profile/bubbletalk.png", 33, MUI.PROFILE__OPEN_CONVERSATION, Event::Conversation});
 
