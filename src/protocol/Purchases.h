@@ -32,6 +32,35 @@ struct InAppPurchase {
     }
 };
 
+/// The data of PURCHASE_RUBY_CARD, and of the RUBY_PURCHASE_WARNING that follows when no Ruby comes.
+struct CardPurchase {
+    std::string receiver;
+    std::string vendor;
+    std::string code;
+    std::string serial;
+    std::optional<std::string> bonusCode;
+    std::optional<std::string> clientStoreName;
+    std::string appPaymentName;
+
+    void fields(auto& field)
+    {
+        field("receiver", receiver);
+        field("vendor", vendor);
+        field("code", code);
+        field("serial", serial);
+        field("bonusCode", bonusCode);
+        field("clientStoreName", clientStoreName);
+        field("appPaymentName", appPaymentName);
+    }
+};
+
+/// The data of a PURCHASE_RUBY_BANK answer.
+struct BankTransfer {
+    std::string transactionId;  ///< The address of the bank's payment page.
+
+    void fields(auto& field) { field("transactionId", transactionId); }
+};
+
 /// The data of a WATCH_VUNGLE_VIDEO answer.
 struct VideoRewardAnswer {
     std::optional<Error> error;

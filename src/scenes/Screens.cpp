@@ -11,7 +11,10 @@
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
+#include "scenes/chinese_chess/GuestScene.h"
+#include "scenes/chinese_chess/HostScene.h"
 #include "scenes/chinese_chess/LobbyScene.h"
+#include "scenes/chinese_chess/ViewerScene.h"
 
 namespace scenes {
 
@@ -34,6 +37,9 @@ void registerScreens(engine::SceneManager& scenes)
     // Chinese chess
     scenes.add<chess::LobbyScene>(SCR_CHINESE_CHESS_LOBBY);
     scenes.add<TestScene>(SCR_TEST);
+    scenes.add<chess::HostScene>(SCR_CHINESE_CHESS_HOST);
+    scenes.add<chess::GuestScene>(SCR_CHINESE_CHESS_GUEST);
+    scenes.add<chess::ViewerScene>(SCR_CHINESE_CHESS_VIEWER);
 
     // Caro
 

@@ -12,6 +12,7 @@
 #include "protocol/chess/Lobby.h"
 #include "scenes/Navigation.h"
 #include "scenes/lobby/Refusals.h"
+#include "views/ChessRoom.h"
 
 #include <utility>
 
@@ -57,6 +58,8 @@ void TableJoin::hear(const protocol::ServerMessage& message)
     showIndicator(false);
 
     if (!message.succeeded()) {
+        if (views::isInChineseChessRoom())
+            return;  // A room reports every refused join itself.
         Util::playSound("error.mp3");
         if (message.error)
             global().messageBarView->show(joinFailureText(*message.error));

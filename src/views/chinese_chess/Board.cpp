@@ -91,7 +91,7 @@ void Board::runFrame()
     if (!started_)
         return;
 
-    if (turn_ == Turn::Own) {
+    if (turn_ == Turn::Own && !stopped_) {
         if (std::exchange(mateTestArmed_, false))
             testForMate();
         if (tapped)

@@ -63,6 +63,9 @@ public:
     /// Until then a player's board only shows the position. A viewer's board needs no start.
     void start();
 
+    /// The game is over: the user can move no more, and moves that were handed over are still played.
+    void stop() { stopped_ = true; }
+
     /// Takes the broadcast of a move. Moves are played in the order they are handed over, each when its turn comes.
     void updateOpponentChess(const protocol::ServerMessage& message);
 
@@ -97,6 +100,7 @@ private:
     BoardMarkers& markers_;
 
     bool started_;
+    bool stopped_ = false;
     Turn turn_;
     bool mateTestArmed_ = true;
     std::optional<rules::chess::Square> tapped_;

@@ -1,0 +1,131 @@
+#include "scenes/chinese_chess/room/Exits.h"
+
+#include "core/Alert.h"
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "core/MessageBar.h"
+#include "core/util/Sound.h"
+#include "protocol/chess/Table.h"
+#include "scenes/Navigation.h"
+#include "scenes/TableJoin.h"
+#include "scenes/chinese_chess/room/TableDisplay.h"
+
+#include <utility>
+
+namespace scenes::chess {
+namespace {
+
+using namespace Constants;
+using namespace protocol::chess;
+using views::chess::RoomAction;
+
+constexpr auto leavingTime = 300ms;
+
+void fadeTo(const std::string& screen)
+{
+    sceneManager().gotoScene(screen, {.effect = Effect::CrossFade});
+}
+
+/// Never a room: the table it would show is the one that was just left.
+std::string screenToReturnTo()
+{
+    const std::string previous = global().cookies.previousScence.value_or("");
+    const bool isRoom = previous == SCR_CHINESE_CHESS_HOST || previous == SCR_CHINESE_CHESS_GUEST ||
+                        previous == SCR_CHINESE_CHESS_VIEWER;
+    return previous.empty() || isRoom ? SCR_CHINESE_CHESS_LOBBY : previous;
+}
+
+void reportRefusal(const ServerMessage& answer, const std::string& generalText)
+{
+    Util::playSound("error.mp3");
+    if (!answer.error)
+        return;
+    const auto error = answer.errorType();
+    const bool hasOwnText = error == ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET ||
+                            error == ERROR.USER_DOESNT_QUALIFY_TO_JOIN ||
+                            error == ERROR.CHINESE_CHESS_TABLE_UNAVAILABLE;
+    global().messageBarView->show(hasOwnText ? joinFailureText(*answer.error) : generalText);
+}
+
+/// The server has the last word on which table the user is at now.
+void commitTable(const ServerMessage& answer, const std::optional<JoinTable>& asked = {})
+{
+    auto& cookie = global().cookies.chineseChess;
+    const auto named = answer.dataAs<TableRequest>().tableId;
+    if (asked && (named.empty() || named == asked->tableId))
+        cookie = {.tableId = asked->tableId, .password = asked->password};
+    else if (!named.empty() && named != cookie.tableId)
+        cookie = {.tableId = named};
+}
+
+}  // namespace
+
+Exits::Exits(TableLink& link, TableDisplay& display) : link_(link), display_(display)
+{
+    link.on(TYPE.USER_JOINS_CHINESE_CHESS_TABLE, std::bind_front(&Exits::joinTableCallback, this));
+    link.on(TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST, std::bind_front(&Exits::joinTableAsGuestCallback, this));
+    display.on(RoomAction::GotoLobby, [this] { leaveGameScence(); });
+    display.on(RoomAction::SwitchRoleToHost, [this] { gotoChessBoard(HOST_ROLE); });
+    display.on(RoomAction::SwitchRoleToViewer, [this] { gotoChessBoard(VIEWER_ROLE); });
+}
+
+void Exits::leaveGameScence()
+{
+    if (!link_.stay().alive())
+        return;
+    link_.notifyServer();
+    display_.releaseChessBoardResouces();
+    engine::after(leavingTime, lifetime_, [] { fadeTo(screenToReturnTo()); });
+}
+
+void Exits::leaveAfterAlert(const std::string& text, const std::string& button)
+{
+    global().alert->show(text, {button}, {link_.stay(), [this](int) { leaveGameScence(); }});
+}
+
+void Exits::tellOfHostLeaving(const std::string& text, Role nextRole)
+{
+    if (global().cookies.isActiveSwitchRole != true)
+        return leaveAfterAlert(text, MUI.DISMISS_BUTTON_LABEL);
+    global().alert->show(text, {MUI.DISMISS_BUTTON_LABEL},
+                         {link_.stay(), [this, nextRole](int) { gotoChessBoard(nextRole); }});
+}
+
+void Exits::gotoChessBoard(Role role) const
+{
+    const auto room = chessRoomFor(role);
+    if (!room || !link_.stay().alive())
+        return;
+    global().cookies.chineseChess.role = role;
+    fadeTo(*room);
+}
+
+void Exits::joinChineseChessGameWithIdAsGuest(JoinTable table)
+{
+    link_.send(TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST, table);
+    invitedTo_ = std::move(table);
+}
+
+void Exits::joinTableCallback(const ServerMessage& answer)
+{
+    const Role role = answer.dataAs<JoinAnswer>().role;
+    if (answer.failed()) {
+        reportRefusal(answer, MUI.CANNOT_JOIN_GAME_LABEL);
+    } else if (answer.succeeded() && chessRoomFor(role)) {
+        commitTable(answer);
+        gotoChessBoard(role);
+    }
+}
+
+void Exits::joinTableAsGuestCallback(const ServerMessage& answer)
+{
+    if (answer.failed()) {
+        invitedTo_.reset();
+        reportRefusal(answer, MUI.CANNOT_JOIN_TABLE);
+    } else if (answer.succeeded()) {
+        commitTable(answer, invitedTo_);
+        gotoChessBoard(GUEST_ROLE);
+    }
+}
+
+}  // namespace scenes::chess

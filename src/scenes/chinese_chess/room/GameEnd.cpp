@@ -1,0 +1,100 @@
+#include "scenes/chinese_chess/room/GameEnd.h"
+
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "core/util/GameRules.h"
+#include "core/util/Sound.h"
+#include "scenes/chinese_chess/room/Match.h"
+#include "scenes/chinese_chess/room/SideBets.h"
+#include "scenes/chinese_chess/room/TableDisplay.h"
+#include "scenes/chinese_chess/room/Turns.h"
+
+#include <algorithm>
+
+namespace scenes::chess {
+namespace {
+
+using namespace Constants;
+using namespace protocol::chess;
+using views::chess::Outcome;
+
+/// What the winning player gets of each side bet.
+constexpr double playersSharePercent = 1;
+
+void listOnce(std::vector<std::string>& names, const std::string& name)
+{
+    if (!name.empty() && std::ranges::count(names, name) == 0)
+        names.push_back(name);
+}
+
+void settle(const std::vector<ViewerBet>& bets, const std::string& winner, Outcome& outcome)
+{
+    for (const ViewerBet& bet : bets) {
+        const bool offerWon = bet.betForUser == winner;
+        listOnce(offerWon ? outcome.winnerBettors : outcome.loserBettors, bet.betHost);
+        listOnce(offerWon ? outcome.loserBettors : outcome.winnerBettors, bet.betGuest.value_or(""));
+        outcome.bonusSum += Util::bonusBettingForUserWin(bet.amount, playersSharePercent);
+    }
+}
+
+}  // namespace
+
+GameEnd::GameEnd(const Match& match, TableLink& link, TableDisplay& display, Turns& turns, SideBets& bets)
+    : match_(match), link_(link), display_(display), turns_(turns), bets_(bets)
+{
+    link.on(TYPE.FINISHES_CHINESE_CHESS_TABLE, std::bind_front(&GameEnd::finishesChineseChess, this));
+    display.on(views::chess::RoomAction::RestartMatch, [&link] { link.refresh(); });
+}
+
+void GameEnd::finishesChineseChess(const ServerMessage& message) const
+{
+    if (!message.hasData())
+        return;
+    const auto finish = message.dataAs<GameFinish>();
+    auto* view = display_.view();
+    if (finish.winner)
+        bets_.hide();
+
+    const bool isOwnReport = message.succeeded();
+    if (isOwnReport || (message.isPush() && finish.state == GAME_STATUS.FINISHED)) {
+        Util::playSound("finish.mp3");
+        turns_.stopGame();
+        if (view && (isOwnReport || finish.winner))
+            view->showFinishGame(outcomeOf(finish, isOwnReport));
+        else
+            link_.refresh();
+    }
+    if (view && finish.winner && finish.winner->money && finish.loser && finish.loser->money)
+        view->updateUsersMoney(*finish.winner, *finish.loser);
+}
+
+Outcome GameEnd::outcomeOf(const GameFinish& finish, bool isOwnReport) const
+{
+    Outcome outcome{.isWinner = !isOwnReport && match_.isBottom(finish.winner->username),
+                    .reason = finish.reason,
+                    .winMoney = finish.winningMoney.value_or(match_.gameData.winningMoney),
+                    .bet = match_.bet(),
+                    .bonus = finish.bonus,
+                    .breakTime = finish.set.breakTime,
+                    .roleSwitch = nextRole(finish, isOwnReport)};
+    if (finish.winner)
+        settle(bets_.currentBetList(), finish.winner->username, outcome);
+    return outcome;
+}
+
+Role GameEnd::nextRole(const GameFinish& finish, bool isOwnReport) const
+{
+    if (match_.isViewer() || global().cookies.isActiveSwitchRole != true)
+        return DEFAULT_ROLE;
+    const bool isGuest = match_.role == GUEST_ROLE;
+    const auto& kick = finish.set.kickReason;
+    if (kick && kick->type == GAME_DATA.UNQUALIFIED_SET_GAME) {
+        if (kick->username == global().user.username)
+            return isGuest ? GUEST_NOT_ENOUGH_MONEY_SWITCH_TO_VIEWER_ROLE : HOST_ROLE;
+        if (isGuest && !isOwnReport)
+            return HOST_NOT_ENOUGH_MONEY_SWITCH_GUEST_TO_HOST_ROLE;
+    }
+    return isGuest && !isOwnReport && finish.reason == GAME_DATA.QUIT ? GUEST_ROLE : DEFAULT_ROLE;
+}
+
+}  // namespace scenes::chess

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "protocol/chess/Match.h"
+#include "protocol/chess/MoveRecord.h"
+#include "scenes/chinese_chess/room/TableLink.h"
+#include "scenes/room/MoveSender.h"
+
+namespace scenes::chess {
+
+struct Match;
+class TableDisplay;
+
+/// Carries the moves between the board and the server, and runs the clocks as the turn passes.
+///
+/// Each move raises the table's version by one. A received move counts only if it is exactly the next; any other is
+/// dropped, and the server's next time report then shows that the room is behind.
+class Turns {
+public:
+    Turns(Match& match, TableLink& link, TableDisplay& display);
+
+    /// Takes the game up where the table details left it, on the board that was just built from them.
+    void followDetails();
+
+    /// The host has started the game.
+    void startGame();
+
+    /// The game is over: nothing more is played on this board.
+    void stopGame();
+
+    /// Stops sending the user's move, because the game it belongs to is being given up.
+    void cancelMove() { sender_.cancel(); }
+
+    /// Reminds the user for as long as the table has that status and nobody moves.
+    void remindWhile(protocol::GameStatus status) const;
+
+private:
+    void sendPlayerMoves(protocol::chess::MoveRecord move);
+    void playerMovesInChineseChess(const ServerMessage& message);
+    void receiveMove(const ServerMessage& push);
+    void syncPlayingTimeInChineseChess(const protocol::chess::TimeSync& sync);
+    void timeUp() const;
+    void pauseTimer() const;
+    void resumeTimer() const;
+
+    void passTurn(bool toBottom);
+    void runClocks() const;
+    void stopClocks() const;
+    void setTurnClock(bool atBottom, std::chrono::seconds left) const;
+
+    Match& match_;
+    TableLink& link_;
+    TableDisplay& display_;
+    room::MoveSender sender_;
+    bool isOver_ = false;
+};
+
+/// Reports that the user has lost the game, for a reason of GAME_DATA.
+void concede(const TableLink& link, int reason);
+
+}  // namespace scenes::chess

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Timer.h"
+#include "protocol/Message.h"
+
+namespace scenes::room {
+
+/// Sends a move of any game again and again until the server confirms it.
+class MoveSender {
+public:
+    /// Replaces a move that still waits.
+    void send(protocol::OutgoingMessage move);
+
+    /// False when no move was waiting: the confirmation is a duplicate.
+    [[nodiscard]] bool confirm();
+
+    /// Gives the move up.
+    void cancel() { resend_.stop(); }
+
+private:
+    engine::Timer resend_;
+};
+
+}  // namespace scenes::room
