@@ -16,6 +16,7 @@ constexpr double innerWidth = panelWidth - 2 * margin;
 constexpr double gap = 8;
 constexpr double buttonHeight = 34;
 constexpr double tallestMessage = 250;
+constexpr double smallestMessageType = 9;
 constexpr Font titleFont{16, true};
 constexpr Font buttonFont{13, true};
 
@@ -54,7 +55,10 @@ private:
         if (text.empty())
             return;
         Text::Options options{text, {0, bottom_}, font, color, anchor::TopCenter, {innerWidth, 0}, Align::Center};
-        options.box.height = std::min(Text(options).height(), tallestMessage);
+        Text trial(options);
+        trial.shrinkToFit({0, tallestMessage}, smallestMessageType);
+        options.font = trial.font();
+        options.box.height = std::min(trial.height(), tallestMessage);
         bottom_ += panel_.add<Text>(options).height() + gap;
     }
 

@@ -149,8 +149,8 @@ void Input::carryOn(const Touch& next)
             giveFocus(next.id, *group);
     }
 
-    // Found first, so that what the release opens does not get the tap.
-    const bool isTap = next.ended() && finger.mayTap;
+    // Found first, so that what the release opens does not get the tap; nor does a scene that arrived under the finger.
+    const bool isTap = next.ended() && finger.mayTap && !runtime_.scenes().isInTransition();
     const Targets tapped = isTap ? tapTargets(finger) : Targets();
     deliver(next);
     if (isTap && finger.mayTap)

@@ -133,6 +133,8 @@ void ListView::viewportChanged()
     for (const std::size_t index : wanted) {
         if (index < rows_.size() && !rows_[index].group)
             draw(index);
+    }
+    for (const std::size_t index : wanted) {
         if (rowGroup(index) && rows_[index].options.isCategory)
             pinCategory(index, viewTop);
     }

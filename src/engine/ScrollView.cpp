@@ -182,11 +182,12 @@ bool ScrollView::turnWheel(const Wheel& turn)
         return false;
     // Most mice have only the upright wheel, so it serves a horizontal view too.
     const double wanted = position_ + (along(turn.distance) != 0 ? along(turn.distance) : turn.distance.y);
-    const bool arrives = wanted != clamped(wanted) && position_ != clamped(wanted);
-    scrollTo(wanted);
+    const double goal = clamped(wanted);
+    const bool arrives = goal != position_ && (goal == 0 || goal == endPosition());
+    scrollTo(goal);
     showScrollBar();
     if (arrives)
-        reportLimit(wanted);
+        limitReached.emit(goal == 0 ? ScrollEnd::Start : ScrollEnd::End);
     return true;
 }
 
@@ -196,6 +197,8 @@ void ScrollView::glideTo(double position, Duration time, std::function<void()> t
     const auto step = [this, from = position_, position](double progress) {
         moveTo(std::lerp(from, position, progress));
     };
+    if (!then)
+        then = [this] { moveTo(clamped(position_)); };  // The content may have shrunk on the way.
     motion_ = animate(lifetime(), time, Easing::OutCubic, step, std::move(then));
 }
 

@@ -209,8 +209,12 @@ private:
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (const auto key = deviceKey(*event)) {
+            heldKey_ = key;
+            return;
+        }
         TextField* field = focusedField();
-        if (!field || deviceKey(*event))
+        if (!field)
             return;
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             field->pressReturn();
@@ -220,7 +224,8 @@ private:
 
     void keyReleaseEvent(QKeyEvent* event) override
     {
-        if (const auto key = deviceKey(*event); key && !event->isAutoRepeat())
+        // The Esc that closed a file dialog or ended a composition is released here too, but was pressed there.
+        if (const auto key = deviceKey(*event); key && !event->isAutoRepeat() && std::exchange(heldKey_, {}) == key)
             runtime_.input().feedKey(*key);
     }
 
@@ -256,6 +261,7 @@ private:
     Runtime& runtime_;
     Rect area_;
     QTimer frameTimer_;
+    std::optional<Key> heldKey_;
     std::chrono::steady_clock::time_point start_;
     const TextField* knownField_ = nullptr;  ///< Only compared: the field that the input method was told about.
 };

@@ -151,6 +151,30 @@ TEST_F(Touches, TabDoesNotReachTheFieldsUnderADialog)
     EXPECT_TRUE(field.hasFocus());
 }
 
+TEST_F(Touches, TheWheelReportsEachEndOnceEvenWhenItStopsExactlyThere)
+{
+    auto& view = root().add<ScrollView>({.size = {320, 200}, .contentLength = 300});
+    view.limitReached.listen(lifetime, [this](ScrollEnd end) { log.push_back(end == ScrollEnd::End ? "end" : "start"); });
+    for (const double distance : {-50, -50, -50, 100, 50})
+        runtime.input().feedWheel({10, 10}, {0, distance});
+    EXPECT_EQ(log, (Log{"end", "start"}));
+}
+
+TEST_F(Touches, AListThatShrinksWhileItGlidesEndsInRangeWithItsHeadingInFront)
+{
+    auto& list = root().add<ListView>({.size = {320, 200}});
+    for (int row = 0; row < 7; ++row)
+        list.insertRow({.height = 40, .isCategory = row == 0});
+    list.scrollToEnd(300ms);
+    list.deleteRow(6);
+    runtime.advance(1s);
+    EXPECT_EQ(list.contentPosition(), -40);
+
+    list.scrollTo(-10);
+    list.reloadData();
+    EXPECT_EQ(list.content().children().back().get(), list.rowGroup(0));
+}
+
 TEST_F(Touches, AFieldTakesTheKeyboardFiltersNumbersAndHidesSecrets)
 {
     auto& pin = root().add<TextField>({.at = {100, 50}, .size = {100, 30}, .inputType = InputType::Number});

@@ -162,6 +162,22 @@ TEST_F(Scenes, OnlyAModalOverlayKeepsTouchesFromTheScreen)
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(Scenes, AFingerThatCameDownOnTheLastScreenDoesNotTapTheNext)
+{
+    auto& scenes = withProbes(log);
+    int taps = 0;
+    const Probe::Script script = [&](Probe& screen) {
+        screen.view().addRect({50, 50}, {100, 100}, palette::gold).onTap([&] { ++taps; });
+    };
+    scenes.gotoScene("a");
+    finger(TouchPhase::Began, {100, 100});
+    scenes.gotoScene("b", {.effect = Effect::CrossFade, .params = script});
+    finger(TouchPhase::Ended, {100, 100});
+    runtime.advance(1s);
+    tap({100, 100});
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Scenes, EveryTransitionEndsWithTheNewScreenInPlace)
 {
     auto& scenes = withProbes(log);
