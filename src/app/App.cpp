@@ -55,9 +55,9 @@ App::App(const Options& options, engine::Toolkit::Mode mode)
 
 void App::reportToTerminal(bool verbose)
 {
-    runtime_.unhandledError.listen(lifetime_, [](const auto& error) { say("Unhandled error: " + error.message); });
     runtime_.missingResource.listen(lifetime_, [](const std::string& path) { say("Missing resource: " + path); });
 
+    // Unhandled errors come through the log, where the user's secrets are blanked.
     core::Logger& logger = *global().logger;
     logger.log.listen(lifetime_, [verbose](const core::LogLine& line) {
         if (verbose || line.level >= core::LogLevel::Warning)

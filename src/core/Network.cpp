@@ -44,10 +44,17 @@ struct Network::Parts {
     {
     }
 
+    void signIn(protocol::OutgoingMessage request)
+    {
+        ++signInsUnderWay;
+        requests.send(std::move(request), {lifetime, [this] { --signInsUnderWay; }});
+    }
+
     RequestChannel requests;
     SocketChannel socket;
     ServerProbe probe;
     Knock publicProbe;
+    int signInsUnderWay = 0;
     base::Lifetime lifetime;
 };
 
@@ -55,7 +62,9 @@ Network::Network(const platform::Platform& platform) : parts_(std::make_unique<P
 {
     engine::runtime().enterFrame.listen(parts_->lifetime, [this, frames = 0]() mutable {
         frames = (frames + 1) % watchdogFrames;
-        if (frames == 0 && isAuth)
+        // A socket opened ahead of the new token would be refused, and the second sign-in that followed would log the
+        // first one off.
+        if (frames == 0 && isAuth && parts_->signInsUnderWay == 0)
             parts_->socket.reconnect();
     });
 }
@@ -89,14 +98,14 @@ void Network::authenticate(const std::string& username, const std::string& hashe
     auto request = signInRequest();
     request.username = username;
     request.hashedPassword = hashedPassword;
-    httpRequest({GROUP.USER, TYPE.AUTHENTICATE_USER, request});
+    parts_->signIn({GROUP.USER, TYPE.AUTHENTICATE_USER, request});
 }
 
 void Network::fbAuthenticate(const std::string& fbAccessToken)
 {
     auto request = signInRequest();
     request.fbAccessToken = fbAccessToken;
-    httpRequest({GROUP.USER, TYPE.SOCIAL_AUTH, request});
+    parts_->signIn({GROUP.USER, TYPE.SOCIAL_AUTH, request});
 }
 
 void Network::pingTavoroServer(base::Callback<> onFound, base::Callback<> onFail)

@@ -30,17 +30,31 @@ bool isSecret(std::string_view key, const Json& value)
     return key == "code" ? value.asString().has_value() : std::ranges::find(secretKeys, key) != secretKeys.end();
 }
 
-Json redacted(const Json& json)
+/// Puts `change(key, value)` in the place of every member, at any depth.
+Json withMembersChanged(const Json& json, Json (*change)(std::string_view, const Json&))
 {
     if (json.isArray()) {
         Json::Array items;
-        std::ranges::transform(json.items(), std::back_inserter(items), redacted);
+        for (const auto& item : json.items())
+            items.push_back(withMembersChanged(item, change));
         return Json::array(std::move(items));
     }
     Json result = json;
     for (const auto& [key, value] : json.members())
-        result.set(key, isSecret(key, value) ? Json("***") : redacted(value));
+        result.set(key, withMembersChanged(change(key, value), change));
     return result;
+}
+
+Json redacted(const Json& json)
+{
+    return withMembersChanged(
+        json, [](std::string_view key, const Json& value) { return isSecret(key, value) ? Json("***") : value; });
+}
+
+Json withoutAbsentCodes(const Json& json)
+{
+    return withMembersChanged(
+        json, [](std::string_view, const Json& value) { return value.asInteger() == absentCode ? Json() : value; });
 }
 
 template <class Message>
@@ -58,12 +72,7 @@ std::optional<Envelope> Envelope::decode(std::string_view text)
 
 std::string Envelope::encode() const
 {
-    auto json = base::toJson(*this);
-    for (const auto* key : {"group", "type"}) {
-        if (json[key] == absentCode)
-            json.set(key, {});
-    }
-    return json.dump();
+    return withoutAbsentCodes(base::toJson(*this)).dump();
 }
 
 std::optional<ServerMessage> ServerMessage::decode(std::string_view text)

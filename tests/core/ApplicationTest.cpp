@@ -158,6 +158,21 @@ TEST_F(App, AnAlertIsDroppedUntilTheOneBeforeHasBeenAnswered)
     EXPECT_EQ(phone().sound.timesPlayed("alert.mp3"), 3);
 }
 
+TEST_F(App, PassesOnTheStatesOfARewardedVideo)
+{
+    using enum VungleState;
+    wait(100ms);
+    std::vector<VungleState> states;
+    base::Lifetime lifetime;
+    global().vungleCallBackEvent.listen(lifetime, [&](VungleState state) { states.push_back(state); });
+    for (const auto* outcome : {"Fail", "Watch"}) {
+        global().platform.ads.showVideo("lananh");
+        phone().sheets.choose(outcome);
+        wait(100ms);
+    }
+    EXPECT_EQ(states, (std::vector{WILL_NOT_PLAY, WILL_PLAY, PLAY_COMPLETE, PLAY_RESUME_APP}));
+}
+
 TEST_F(App, MusicChangesOnlyAfterAStop)
 {
     auto& media = *global().media;

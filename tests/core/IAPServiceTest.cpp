@@ -13,10 +13,12 @@ using Calls = std::vector<std::string>;
 struct RecordingStore : platform::Store {
     base::Callback<const StoreTransaction&> deliver;
     Calls calls;
+    bool active = true;
+    bool hasProducts = true;
 
     void init(base::Callback<const StoreTransaction&> onTransaction) override { deliver = onTransaction; }
-    bool isActive() const override { return true; }
-    bool canLoadProducts() const override { return true; }
+    bool isActive() const override { return active; }
+    bool canLoadProducts() const override { return hasProducts; }
     void purchase(const std::string&) override {}
     void restore() override { calls.push_back("restore"); }
     void finishTransaction(const StoreTransaction& done) override { calls.push_back("finish " + done.identifier); }
@@ -141,6 +143,17 @@ TEST_F(Purchases, OneMadeWhileOfflineIsPostedByTheNextInitializationEvenWithProd
 
     global().IAPService->initialize();
     EXPECT_EQ(callsAfter(2s), Calls{"finish held"});
+}
+
+TEST_F(Purchases, OnlyAnActiveStoreWithoutProductsIsComplainedOf)
+{
+    store().hasProducts = false;
+    for (const bool active : {false, true}) {
+        store().active = active;
+        global().IAPService->initialize();
+        EXPECT_EQ(callsAfter(2s), Calls{});
+        EXPECT_EQ(shows("Can not load products"), active);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ text_setting(FIRST_SERVER game1.velmarind.example "The game server that is tried
 text_setting(SECOND_SERVER game2.velmarind.example "The game server that is tried next")
 text_setting(DEBUG_SERVER localhost "The game server of VELMARIND_DEBUG")
 text_setting(WEB_HOST www.velmarind.example "The host of the product's web site")
+text_setting(ACHIEVEMENT_HOST www.velmarind.example "Velmarind's web site, which has the brand edition's achievements")
 text_setting(EMAIL_SUPPORT support@velmarind.example "The support address")
 
 text_setting(FACEBOOK_APP_ID 0000000000000000 "The app's identifier with Facebook")

@@ -6,6 +6,7 @@
 #include "core/NotificationBar.h"
 #include "core/Sharing.h"
 #include "core/network/Handlers.h"
+#include "generated/BuildSettings.h"
 #include "protocol/Broadcasts.h"
 #include "protocol/Sharing.h"
 #include "protocol/SignIn.h"
@@ -54,9 +55,10 @@ void onBroadcast(const ServerMessage& message)
     }
 }
 
-std::string addressOf(const protocol::SharedPicture& picture)
+/// One site draws the achievements of both editions.
+std::string achievementSite()
 {
-    return GAME_URL + "/" + picture.imagePath;
+    return IS_VELMARIND ? GAME_URL : std::string("http://") + build::ACHIEVEMENT_HOST;
 }
 
 void onGameShared(const ServerMessage& message)
@@ -65,15 +67,16 @@ void onGameShared(const ServerMessage& message)
         shareOnFacebook({.link = GAME_URL + "/#previous-games/" + picture->gameId.text(),
                          .title = MUI.SHARE_SCREEN_TITLE,
                          .description = MUI.SHARE_SCREEN_DESC,
-                         .picture = addressOf(*picture)});
+                         .picture = GAME_URL + "/" + picture->imagePath});
     }
 }
 
 void onAchievementShared(const ServerMessage& message)
 {
     const auto picture = message.dataAs<protocol::SharedPicture>();
+    const auto address = achievementSite() + "/" + picture.imagePath;
     const auto share = [&](const std::string& title, const std::string& description) {
-        shareOnFacebook({.link = GAME_URL, .title = title, .description = description, .picture = addressOf(picture)});
+        shareOnFacebook({.link = GAME_URL, .title = title, .description = description, .picture = address});
     };
 
     if (picture.achievementType == GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL)

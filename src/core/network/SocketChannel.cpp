@@ -38,9 +38,24 @@ bool isAboutConnection(const protocol::ServerMessage& message)
 
 /// Everything that ends with one connection.
 struct SocketChannel::Link {
+    /// Up to the next line feed, or else all that has arrived, without line ends.
+    std::string readLine()
+    {
+        unread += connection->read();
+        const auto end = unread.find('\n');
+        std::string line = unread.substr(0, end);
+        unread.erase(0, end == std::string::npos ? end : end + 1);
+        std::erase(line, '\r');
+        return line;
+    }
+
+    /// Still open while there are lines to read.
+    [[nodiscard]] State state() const { return unread.empty() ? connection->state() : State::Open; }
+
     std::unique_ptr<platform::Connection> connection;
     bool isConnecting = true;
     bool announcesRetry = false;
+    std::string unread;
     protocol::Framer framer;
     std::string unsent;
     KeepAlive keepAlive;
@@ -83,7 +98,7 @@ void SocketChannel::send(const protocol::OutgoingMessage& message)
 {
     if (!link_)
         return;
-    if (link_->connection->state() == State::Closed) {
+    if (link_->state() == State::Closed) {
         close(CloseReason::SendFailed);
         global().logger->write(LogLevel::Error, "tcpSend err:closed");
         return global().notice->fire(NetworkNotice::SENDING_IS_FAILED);
@@ -115,7 +130,7 @@ void SocketChannel::poll()
 
 void SocketChannel::finishConnecting()
 {
-    const auto state = link_->connection->state();
+    const auto state = link_->state();
     if (state == State::Connecting)
         return;
 
@@ -143,14 +158,11 @@ void SocketChannel::keepAlive()
 
 void SocketChannel::read()
 {
-    if (link_->connection->state() != State::Open)
+    if (link_->state() != State::Open)
         return lose();
 
-    const auto bytes = link_->connection->read();
-    if (bytes.empty())
-        return;
-    const auto texts = link_->framer.feed(bytes);
-    if (link_->framer.overflowed())
+    const auto texts = link_->framer.feed(link_->readLine());
+    if (link_->framer.overflowed() || link_->unread.size() > protocol::Framer::maxBufferSize)
         return lose();
     if (!texts)
         return;

@@ -36,9 +36,19 @@ TEST_F(Socket, MessagesCutAtEveryByteArriveWholeAndInOrder)
     for (std::size_t cut = 1; cut < stream.size(); ++cut) {
         arrive(stream.substr(0, cut));
         arrive(stream.substr(cut));
+        wait(100ms);
         ASSERT_EQ(std::exchange(markers, {}), expected) << "cut at " << cut;
     }
     EXPECT_EQ(printed, Lines{});
+}
+
+TEST_F(Socket, IsReadALineAtATimeEvenAfterItBroke)
+{
+    arrive(marker(1).encode() + "\r\n" + marker(2).encode() + marker(3).encode() + "\n{");
+    EXPECT_EQ(markers, std::vector<Json>{1});
+    link().cut();
+    awaitNotice(CONNECTION_IS_CLOSED);
+    EXPECT_EQ(markers, (std::vector<Json>{1, 2, 3}));
 }
 
 TEST_F(Socket, TheRestOfAPartlyWrittenMessageIsSentBeforeTheNext)
@@ -110,6 +120,17 @@ TEST_F(Socket, StaysClosedWhenNobodyIsSignedIn)
     wait(12s);
     EXPECT_EQ(notices, Notices{CONNECTION_IS_CLOSED});
     EXPECT_FALSE(network().isExistingSocket());
+}
+
+TEST_F(Socket, IsNotReopenedAheadOfASlowSignIn)
+{
+    deliver(failure(GROUP.USER, TYPE.GET_PROFILE, ERROR.INVALID_USER_TOKEN));
+    link().loseSent(TYPE.AUTHENTICATE_USER);
+    network().authenticate("lananh", "hash");
+    wait(14s);
+    EXPECT_EQ(notices, Notices{TOKEN_IS_INVALID});
+
+    waitUntil([] { return network().isExistingSocket(); }, 10s);
 }
 
 TEST_F(Socket, OneThatIsStillConnectingIsNeitherReplacedNorFoundSilent)
