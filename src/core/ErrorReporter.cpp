@@ -7,6 +7,7 @@
 #include "core/Network.h"
 #include "core/constants/Device.h"
 #include "core/util/Device.h"
+#include "core/util/Text.h"
 #include "engine/Runtime.h"
 #include "platform/Device.h"
 #include "protocol/Device.h"
@@ -20,14 +21,9 @@ using namespace Constants;
 
 std::string withoutSecrets(std::string text)
 {
-    constexpr std::string_view blank = "***";
     const auto& user = global().user;
-    for (const auto& secret : {global().cookies.token, user.hashedPassword, user.fbAccessToken, user.password}) {
-        if (!secret || secret->empty())
-            continue;
-        for (auto at = text.find(*secret); at != std::string::npos; at = text.find(*secret, at + blank.size()))
-            text.replace(at, secret->size(), blank);
-    }
+    for (const auto& secret : {global().cookies.token, user.hashedPassword, user.fbAccessToken, user.password})
+        text = Util::replaceAll(text, secret.value_or(""), "***");
     return text;
 }
 

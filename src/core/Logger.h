@@ -2,6 +2,7 @@
 
 #include "base/Signal.h"
 
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -22,6 +23,7 @@ public:
 
     void write(LogLevel level, std::string_view text) const { log.emit({level, text}); }
     void print(std::string_view text) const { console.emit(text); }
+    void printLog(const std::string& subject, const std::string& text) const { print(subject + " ===== " + text); }
 };
 
 }  // namespace core

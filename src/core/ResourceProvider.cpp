@@ -105,6 +105,11 @@ bool ResourceProvider::checkFileExist(const std::string& avatar) const
     return !isServerPath(avatar) || isStored(onServer(avatar));
 }
 
+bool ResourceProvider::doesFileExist(const std::string& name) const
+{
+    return files_.exists(name);
+}
+
 void ResourceProvider::downloadAvatar(const std::string& avatar, OnLoaded onLoaded)
 {
     if (isServerPath(avatar))
@@ -125,7 +130,7 @@ ResourceProvider::Source ResourceProvider::onServer(const std::string& path)
 
 bool ResourceProvider::isStored(const Source& source) const
 {
-    return isPictureName(source.name) && files_.exists(source.name);
+    return isPictureName(source.name) && doesFileExist(source.name);
 }
 
 std::string ResourceProvider::picture(const Source& source, Waiter waiter)

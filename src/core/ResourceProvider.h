@@ -50,6 +50,9 @@ public:
     /// False only for a path on the server whose picture is not stored.
     [[nodiscard]] bool checkFileExist(const std::string& avatar) const;
 
+    /// Of the documents folder.
+    [[nodiscard]] bool doesFileExist(const std::string& name) const;
+
     /// Fetch ahead of time what is not stored yet.
     void downloadAvatar(const std::string& avatar, OnLoaded onLoaded = {});
     void downloadAvatarlist(const std::vector<std::string>& paths);

@@ -23,6 +23,11 @@ std::string base64(std::string_view bytes)
     return toBytes(bytes).toBase64().toStdString();
 }
 
+std::string base64Decoded(std::string_view text)
+{
+    return QByteArray::fromBase64(toBytes(text)).toStdString();
+}
+
 std::string percentEncoded(std::string_view text)
 {
     return toBytes(text).toPercentEncoding().toStdString();

@@ -9,6 +9,7 @@ namespace engine {
 [[nodiscard]] std::string md5Hex(std::string_view bytes);
 
 [[nodiscard]] std::string base64(std::string_view bytes);
+[[nodiscard]] std::string base64Decoded(std::string_view text);
 
 /// Escapes everything but letters, digits and "-._~", for one segment or query value of a URL.
 [[nodiscard]] std::string percentEncoded(std::string_view text);

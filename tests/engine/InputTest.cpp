@@ -154,7 +154,8 @@ TEST_F(Touches, TabDoesNotReachTheFieldsUnderADialog)
 TEST_F(Touches, TheWheelReportsEachEndOnceEvenWhenItStopsExactlyThere)
 {
     auto& view = root().add<ScrollView>({.size = {320, 200}, .contentLength = 300});
-    view.limitReached.listen(lifetime, [this](ScrollEnd end) { log.push_back(end == ScrollEnd::End ? "end" : "start"); });
+    view.limitReached.listen(lifetime,
+                             [this](ScrollEnd end) { log.push_back(end == ScrollEnd::End ? "end" : "start"); });
     for (const double distance : {-50, -50, -50, 100, 50})
         runtime.input().feedWheel({10, 10}, {0, distance});
     EXPECT_EQ(log, (Log{"end", "start"}));

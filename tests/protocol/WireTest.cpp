@@ -121,7 +121,7 @@ TEST(CodeTablesDeathTest, LoadingReplacesEveryNumber)
         loadCodeTables([](const std::string&) { return *Json::parse(R"({"USER":77,"COUNTRY_CODES":{"US":8}})"); });
         return GROUP.USER == Group{77} && GAME_DATA.COUNTRY_CODES.US == 8 && GAME_DATA.CARD == absentCode &&
                Envelope{.group = GROUP.USER, .type = TYPE.NOOP, .data = Json::object({{"type", GAME_DATA.CARD}})}
-.encode() == R"({"data":{},"group":77})";
+                       .encode() == R"({"data":{},"group":77})";
     };
     // In a process of its own, as the tables are shared.
     EXPECT_EXIT(std::_Exit(loadsOtherNumbers() ? 0 : 1), testing::ExitedWithCode(0), "");

@@ -1,6 +1,7 @@
 #include "core/constants/Layout.h"
 
 #include "core/constants/Device.h"
+#include "core/constants/Gomoku.h"
 #include "core/constants/Load.h"
 
 #include <algorithm>
@@ -92,6 +93,12 @@ void loadLayout(const engine::Rect& screen, std::string_view densityClass)
 
     measures.boardTop = ORIGIN_Y + (HEIGHT - BOARD_IMG_HEIGHT) / 2;
     measures.gridTop = measures.boardTop + 22;
+    calculateGomokuValues();
+}
+
+void enlargeTextFieldFont(double points)
+{
+    measures.textField.fontSize += points;
 }
 
 }  // namespace Constants

@@ -21,4 +21,7 @@ void loadDevice(const platform::DeviceFacts& facts);
 /// Comes after `loadDevice`. `screen` is in content coordinates.
 void loadLayout(const engine::Rect& screen, std::string_view densityClass);
 
+/// Lasts until the next `loadLayout`.
+void enlargeTextFieldFont(double points);
+
 }  // namespace Constants

@@ -18,34 +18,28 @@ using core::Language;
 
 constexpr int tmBaseYear = 1900;
 
-/// Takes a number up to `highest` and the character after it off the front of `text`.
-bool takeField(std::string_view& text, int& field, int highest, char separator)
+/// Takes a number up to `highest` and the character after it, `separator` or else any, off the front of `text`.
+bool takeField(std::string_view& text, int& field, int highest, std::optional<char> separator)
 {
     const char* const end = text.data() + text.size();
     const auto [next, error] = std::from_chars(text.data(), end, field);
-    if (error != std::errc() || field < 0 || field > highest || next == end || *next != separator)
+    if (error != std::errc() || field < 0 || field > highest || next == end || *next != separator.value_or(*next))
         return false;
     text = {next + 1, end};
     return true;
 }
 
+/// 0 unless the whole text is a number from 1 to `highest`.
+int numberUpTo(std::string_view text, int highest)
+{
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    return std::from_chars(text.data(), end, number).ptr == end && number > 0 && number <= highest ? number : 0;
+}
+
 chrono::year_month_day dateOf(const DateTime& time)
 {
     return chrono::year(time.year) / time.month / time.day;
-}
-
-/// The fields as they are written.
-std::optional<DateTime> parse(std::string_view text)
-{
-    DateTime time;
-    int fraction = 0;
-    const bool isComplete = takeField(text, time.year, 9999, '-') && takeField(text, time.month, 12, '-') &&
-                            takeField(text, time.day, 31, 'T') && takeField(text, time.hour, 23, ':') &&
-                            takeField(text, time.min, 59, ':') && takeField(text, time.sec, 60, '.') &&
-                            takeField(text, fraction, 999'999'999, 'Z');
-    if (!isComplete || !dateOf(time).ok())
-        return std::nullopt;
-    return time;
 }
 
 bool isVietnamese()
@@ -56,6 +50,11 @@ bool isVietnamese()
 std::string dayFirst(const DateTime& time)
 {
     return fmt::format("{}/{}/{}", time.day, time.month, time.year);
+}
+
+std::string monthFirst(const DateTime& time)
+{
+    return fmt::format("{}/{}/{}", time.month, time.day, time.year);
 }
 
 std::string hoursAndMinutes(const DateTime& time)
@@ -70,9 +69,7 @@ std::string dayLabel(const DateTime& time)
     case -1: return Constants::MUI.FOOTBALL_BETTING_YESTERDAY;
     case 0: return Constants::MUI.FOOTBALL_BETTING_TODAY;
     case 1: return Constants::MUI.FOOTBALL_BETTING_TOMORROW;
-    default:
-        return currentLanguage() == Language::English ? fmt::format("{}/{}/{}", time.month, time.day, time.year)
-                                                      : dayFirst(time);
+    default: return currentLanguage() == Language::English ? monthFirst(time) : dayFirst(time);
     }
 }
 
@@ -89,9 +86,28 @@ TimeStamp getCurrentTimeStamp()
     return chrono::floor<chrono::seconds>(engine::wallTime());
 }
 
+std::optional<DateTime> writtenDateTime(std::string_view text)
+{
+    DateTime time;
+    int fraction = 0;
+    const bool isComplete = takeField(text, time.year, 9999, '-') && takeField(text, time.month, 12, '-') &&
+                            takeField(text, time.day, 31, 'T') && takeField(text, time.hour, 23, ':') &&
+                            takeField(text, time.min, 59, ':') && takeField(text, time.sec, 60, std::nullopt) &&
+                            takeField(text, fraction, 999'999'999, 'Z');
+    if (!isComplete || !dateOf(time).ok())
+        return std::nullopt;
+    return time;
+}
+
+std::optional<int> getDayFromDate(std::string_view serverTime)
+{
+    const auto time = writtenDateTime(serverTime);
+    return time ? std::optional(time->day) : std::nullopt;
+}
+
 std::optional<TimeStamp> getTimeStamp(std::string_view serverTime)
 {
-    const auto time = parse(serverTime);
+    const auto time = writtenDateTime(serverTime);
     if (!time)
         return std::nullopt;
     return chrono::sys_days(dateOf(*time)) + time->hour * 1h + time->min * 1min + time->sec * 1s;
@@ -113,9 +129,15 @@ std::optional<DateTime> convertDateTime(std::string_view serverTime)
     return localDateTime(*time);
 }
 
+std::optional<DayAndMonth> getDateFromNotification(std::string_view serverTime)
+{
+    const auto time = convertDateTime(serverTime);
+    return time ? std::optional(DayAndMonth{time->day, time->month}) : std::nullopt;
+}
+
 std::optional<TimeStamp> dateToSecond(std::string_view serverTime)
 {
-    const auto time = parse(serverTime);
+    const auto time = writtenDateTime(serverTime);
     if (!time)
         return std::nullopt;
     std::tm local{};
@@ -151,6 +173,25 @@ std::string convertDateTimeHourToString(std::string_view serverTime)
 std::string convertDateTimeToString(std::string_view serverTime)
 {
     return showLocal(serverTime, dayFirst);
+}
+
+std::string convertDateToString(std::string_view serverTime)
+{
+    const auto written = writtenDateTime(serverTime);
+    if (!written)
+        return "";
+    const DateTime noon = localDateTime(chrono::sys_days(dateOf(*written)) + 12h);
+    return isVietnamese() ? dayFirst(noon) : monthFirst(noon);
+}
+
+std::string convertStringToDate(std::string_view day, std::string_view month, std::string_view year)
+{
+    const DateTime date{.year = numberUpTo(year, 9999), .month = numberUpTo(month, 12), .day = numberUpTo(day, 31)};
+    if (date.year == 0)
+        return "Invalid year";
+    if (date.month == 0)
+        return "Invalid month";
+    return dateOf(date).ok() ? fmt::format("{:04}-{:02}-{:02}T", date.year, date.month, date.day) : "Invalid day";
 }
 
 std::string convertDateTimeHourWithoutYearToString(std::string_view serverTime)

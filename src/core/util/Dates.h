@@ -25,6 +25,17 @@ struct DateTime {
 [[nodiscard]] DateTime localDateTime(TimeStamp time);
 [[nodiscard]] std::optional<DateTime> convertDateTime(std::string_view serverTime);
 
+/// The fields as they are written, in UTC.
+[[nodiscard]] std::optional<DateTime> writtenDateTime(std::string_view serverTime);
+[[nodiscard]] std::optional<int> getDayFromDate(std::string_view serverTime);
+
+struct DayAndMonth {
+    int day = 0;
+    int month = 0;
+};
+
+[[nodiscard]] std::optional<DayAndMonth> getDateFromNotification(std::string_view serverTime);
+
 /// Takes the text for a local time, so it is off by the time zone: compare it only with others of its kind.
 [[nodiscard]] std::optional<TimeStamp> dateToSecond(std::string_view serverTime);
 
@@ -37,6 +48,12 @@ struct DateTime {
 
 /// "5/3/2015" in every language.
 [[nodiscard]] std::string convertDateTimeToString(std::string_view serverTime);
+
+/// For a date whose time of day means nothing, which is taken as noon: "4/3/2015" in Vietnamese, otherwise "3/4/2015".
+[[nodiscard]] std::string convertDateToString(std::string_view serverTime);
+
+/// A typed birthday as "1990-03-05T", or else a few English words on what is wrong with it.
+[[nodiscard]] std::string convertStringToDate(std::string_view day, std::string_view month, std::string_view year);
 
 /// "5/3  3:30" in Vietnamese, otherwise "3/5  3:30". Not even the minutes are padded.
 [[nodiscard]] std::string convertDateTimeHourWithoutYearToString(std::string_view serverTime);

@@ -1,6 +1,10 @@
 #include "core/util/Device.h"
 
+#include "base/Lookup.h"
 #include "core/Global.h"
+#include "core/constants/Device.h"
+#include "core/constants/Layout.h"
+#include "core/constants/Load.h"
 #include "platform/Device.h"
 
 #include <algorithm>
@@ -56,6 +60,16 @@ std::string getFriendlyAppleName(std::string_view modelCode)
 std::string getPlatformName(Constants::MARKET market)
 {
     return factsOf(market).platformName;
+}
+
+double getFontSize()
+{
+    if (Constants::IS_ANDROID) {
+        const auto bonus = base::lookUp<double>(global().platform.device.facts().densityClass,
+                                                {{"xxhdpi", 5}, {"xhdpi", 4}, {"hdpi", 3}, {"tvdpi", 2}});
+        Constants::enlargeTextFieldFont(bonus.value_or(0) - 2);
+    }
+    return Constants::TEXTFIELD_FONTSIZE;
 }
 
 void openMarket(Constants::MARKET market)

@@ -16,6 +16,9 @@ namespace Util {
 /// "iOS", "Android" or "Kindle Fire".
 [[nodiscard]] std::string getPlatformName(Constants::MARKET market);
 
+/// On Android each call adjusts TEXTFIELD_FONTSIZE, once more, for the screen's density. Gives that size.
+double getFontSize();
+
 /// Both open the app's page in a store.
 void openMarket(Constants::MARKET market = Constants::MARKET_DEFAULT);
 void openRating(Constants::MARKET market = Constants::MARKET_DEFAULT);

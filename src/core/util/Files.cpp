@@ -1,7 +1,7 @@
 #include "core/util/Files.h"
 
 #include "core/Global.h"
-#include "engine/Codecs.h"
+#include "core/util/Encodings.h"
 #include "platform/Files.h"
 
 namespace Util {
@@ -39,7 +39,7 @@ std::optional<std::string> base64Read(const std::string& name)
     const auto bytes = files().read(name);
     if (!bytes)
         return std::nullopt;
-    return engine::base64(*bytes);
+    return encodeBase64(*bytes);
 }
 
 void rename(const std::string& oldName, const std::string& newName)

@@ -14,6 +14,8 @@ using Constants::GAME_DATA;
 using Constants::GAME_STATUS;
 using Constants::MUI;
 using core::Language;
+using core::Texts;
+using protocol::GameData;
 using protocol::Money;
 
 /// Users above this level may play the same hosts as those at it.
@@ -23,18 +25,19 @@ constexpr int highestMatchedLevel = 4;
 constexpr double defaultTakeRatio = 0.9;
 
 struct LoseReason {
-    int protocol::GameData::*code;
-    std::string core::Texts::*historyText;
+    int GameData::*code;
+    std::string Texts::*text;
+    std::string Texts::*historyText;
     const char* picture;
 };
 
 constexpr LoseReason loseReasons[] = {
-    {&protocol::GameData::QUIT, &core::Texts::HISTORY_QUIT_LABEL, "opponentleft"},
-    {&protocol::GameData::CHECKMATED, &core::Texts::HISTORY_CHECKMATED_LABEL, "checkmated"},
-    {&protocol::GameData::STALEMATED, &core::Texts::HISTORY_STALEMATED_LABEL, "stalemated"},
-    {&protocol::GameData::TIME_UP, &core::Texts::HISTORY_TIME_UP_LABEL, "timeup"},
-    {&protocol::GameData::RESIGNED, &core::Texts::HISTORY_RESIGNED_LABEL, "resigned"},
-    {&protocol::GameData::DISCONNECTED, &core::Texts::HISTORY_DISCONNECTED_LABEL, "disconnected"},
+    {&GameData::QUIT, &Texts::QUIT_LABEL, &Texts::HISTORY_QUIT_LABEL, "opponentleft"},
+    {&GameData::CHECKMATED, &Texts::CHECKMATED_LABEL, &Texts::HISTORY_CHECKMATED_LABEL, "checkmated"},
+    {&GameData::STALEMATED, &Texts::STALEMATED_LABEL, &Texts::HISTORY_STALEMATED_LABEL, "stalemated"},
+    {&GameData::TIME_UP, &Texts::TIME_UP_LABEL, &Texts::HISTORY_TIME_UP_LABEL, "timeup"},
+    {&GameData::RESIGNED, &Texts::RESIGNED_LABEL, &Texts::HISTORY_RESIGNED_LABEL, "resigned"},
+    {&GameData::DISCONNECTED, &Texts::DISCONNECTED_LABEL, &Texts::HISTORY_DISCONNECTED_LABEL, "disconnected"},
 };
 
 const LoseReason* findLoseReason(int code)
@@ -69,6 +72,23 @@ void updateIsPinTopDeathChessBar(bool isPinned)
 {
     global().cookies.isPinTopBar = isPinned;
     core::saveCookies();
+}
+
+int getCodeForChessName(std::string_view name)
+{
+    int rank = 0;
+    for (const std::string kind : {"hidden", "soldier", "advisor", "elephant", "horse", "cannon", "chariot"}) {
+        ++rank;
+        if (name == "red" + kind || name == "blue" + kind)
+            return rank;
+    }
+    return 0;
+}
+
+std::string getReason(int reason)
+{
+    const LoseReason* found = findLoseReason(reason);
+    return found ? MUI.*found->text : "";
 }
 
 std::string getReasonForHistory(int reason)

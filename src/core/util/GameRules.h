@@ -16,8 +16,12 @@ namespace Util {
 /// Remembers whether the bars of captured pieces are pinned, and saves that at once.
 void updateIsPinTopDeathChessBar(bool isPinned);
 
-/// For a game-end reason of GAME_DATA, the words after the loser's name, and a file name for getImagePath.
-/// Both are "" for a reason that names no loser.
+/// The rank of a piece by its picture's name: 7 for "redchariot" down to 1 for "bluehidden", and 0 for a general.
+[[nodiscard]] int getCodeForChessName(std::string_view name);
+
+/// For a game-end reason of GAME_DATA: its name, the words after the loser's name, and a file name for getImagePath.
+/// Each is "" for a reason that names no loser.
+[[nodiscard]] std::string getReason(int reason);
 [[nodiscard]] std::string getReasonForHistory(int reason);
 [[nodiscard]] std::string getReasonImageLose(int reason);
 

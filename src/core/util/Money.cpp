@@ -23,9 +23,12 @@ std::string grouped(std::string number)
     return number;
 }
 
-std::string fullText(double magnitude, int decimals, bool isNegative)
+std::string fullText(double magnitude, int decimals, bool isNegative, const AmountStyle& style)
 {
-    return grouped(fmt::format("{}{:.{}f}", isNegative ? "-" : "", magnitude, decimals));
+    std::string text = style.prefix + grouped(fmt::format("{:.{}f}", magnitude, decimals));
+    if (!isNegative)
+        return text;
+    return style.negativeForm == "()" ? '(' + text + ')' : style.negativeForm + text;
 }
 
 }  // namespace
@@ -41,14 +44,24 @@ std::string format_num(protocol::Money amount)
     return grouped(std::to_string(amount));
 }
 
-std::string format_num(double amount, int decimals)
+std::string comma_value(double number)
 {
-    return fullText(std::abs(round(amount, decimals)), decimals, amount < 0);
+    return grouped(base::numberText(number));
 }
 
-std::string format_int_num(double amount)
+std::string commaFormatNumber(std::optional<protocol::Money> amount)
 {
-    return fullText(std::floor(std::abs(round(amount, 2))), 0, amount < 0);
+    return format_num(amount.value_or(0));
+}
+
+std::string format_num(double amount, int decimals, const AmountStyle& style)
+{
+    return fullText(std::abs(round(amount, decimals)), decimals, amount < 0, style);
+}
+
+std::string format_int_num(double amount, const AmountStyle& style)
+{
+    return fullText(std::floor(std::abs(round(amount, 2))), 0, amount < 0, style);
 }
 
 std::string toNumberWithSymol(double amount)

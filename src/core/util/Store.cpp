@@ -2,7 +2,7 @@
 
 #include "core/constants/Device.h"
 #include "core/constants/Edition.h"
-#include "engine/Codecs.h"
+#include "core/util/Encodings.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +72,7 @@ std::string getReceipt(std::string_view receipt)
         if (unsigned char byte = 0; std::from_chars(&digits[at], end, byte, 16).ptr == end)
             bytes += static_cast<char>(byte);
     }
-    return engine::base64(bytes);
+    return encodeBase64(bytes);
 }
 
 bool compareIPA(const platform::StoreProduct& a, const platform::StoreProduct& b)

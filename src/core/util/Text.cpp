@@ -1,5 +1,7 @@
 #include "core/util/Text.h"
 
+#include "base/Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <numeric>
@@ -19,6 +21,17 @@ bool isAmbiguousInAddress(unsigned char byte)
     return byte <= ' ' || byte == '\x7F' || byte == '\\';
 }
 
+std::vector<std::string> piecesBetween(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; !separator.empty() && (at = text.find(separator)) != std::string_view::npos;) {
+        pieces.emplace_back(text.substr(0, at));
+        text.remove_prefix(at + separator.size());
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
 }  // namespace
 
 std::string trim(std::string_view text)
@@ -30,9 +43,55 @@ std::string trim(std::string_view text)
     return trimmed;
 }
 
+std::string removeLineTabAndSpace(std::string_view text)
+{
+    return trim(text);
+}
+
 bool isEmptyString(std::string_view text)
 {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string replaceAll(std::string_view text, std::string_view part, std::string_view replacement)
+{
+    std::string result;
+    for (const auto& piece : piecesBetween(text, part))
+        result.append(piece).append(replacement);
+    result.resize(result.size() - replacement.size());
+    return result;
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator)
+{
+    auto pieces = piecesBetween(text, separator);
+    if (pieces.back().empty())
+        pieces.pop_back();
+    if (!pieces.empty() && pieces.front().empty())
+        pieces.erase(pieces.begin());
+    return pieces;
+}
+
+std::string utf8sub(std::string_view text, int first, int last)
+{
+    const auto characters = base::utf8::characters(text);
+    const int count = static_cast<int>(characters.size());
+    const auto fromStart = [count](int position) { return position < 0 ? count + position + 1 : position; };
+
+    std::string result;
+    for (int position = std::max(fromStart(first), 1); position <= std::min(fromStart(last), count); ++position)
+        result += characters[position - 1];
+    return result;
+}
+
+std::string utf8replace(std::string_view text, const std::map<std::string, std::string>& replacements)
+{
+    std::string result;
+    for (const std::string_view character : base::utf8::characters(text)) {
+        const auto found = replacements.find(std::string(character));
+        result += found == replacements.end() ? character : found->second;
+    }
+    return result;
 }
 
 int getStringHashCode(std::string_view text)

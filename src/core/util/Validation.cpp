@@ -88,6 +88,11 @@ bool checkWeakPassword(std::string_view password)
     return warnIf(checkPassword(password) < Constants::WEAK_PASSWORD, MUI.MESSAGE_PASSWORD_WARNING_LABEL);
 }
 
+bool checkPassLessThanEightCharacters(std::string_view password)
+{
+    return warnIf(!password.empty() && password.size() < 8, MUI.CONDITION_TWO_CREATE_PASSWORD);
+}
+
 bool checkUsername_And_Pass_Duplicate(std::string_view username, std::string_view password)
 {
     return warnIf(trim(username) == trim(password), MUI.CONDITION_ONE_CREATE_PASSWORD);

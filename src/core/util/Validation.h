@@ -27,6 +27,7 @@ namespace Util {
 
 // Each of these returns true when it has found its fault and warned the user in an alert: the caller then stops.
 [[nodiscard]] bool checkWeakPassword(std::string_view password);
+[[nodiscard]] bool checkPassLessThanEightCharacters(std::string_view password);
 [[nodiscard]] bool checkUsername_And_Pass_Duplicate(std::string_view username, std::string_view password);
 [[nodiscard]] bool checkUsername_And_Pass_Null(std::string_view username, std::string_view password);
 

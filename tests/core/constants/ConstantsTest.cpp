@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "core/constants/Device.h"
+#include "core/constants/Gomoku.h"
 #include "core/constants/Hosts.h"
 #include "core/constants/Load.h"
 #include "platform/Device.h"
@@ -30,6 +31,9 @@ TEST(Measures, FollowTheScreenOfEachRun)
     EXPECT_EQ(ORIGIN_X, -20);
     EXPECT_EQ(WIDTH, 360);
     EXPECT_EQ(CENTER_X, 180);
+    EXPECT_EQ(GOMOKU_BOARD_VIEW_WIDTH, 360 - 21);
+    calculateGomokuValues(1);
+    EXPECT_EQ(GOMOKU_IMAGE_BOARD_Y, 65 + 10);
 }
 
 TEST(Measures, FollowTheDevice)

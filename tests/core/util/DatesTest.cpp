@@ -1,7 +1,9 @@
 #include "core/util/Dates.h"
 
 #include "core/Constants.h"
+#include "core/Global.h"
 #include "core/util/Assets.h"
+#include "core/util/Pickers.h"
 #include "engine/Runtime.h"
 #include "support/ViewTest.h"
 
@@ -37,6 +39,7 @@ TEST_F(Dates, EachFormHasItsOwnLanguageRule)
         {convertDateTimeHourWithoutYearToString, "5/3  3:5", "3/5  3:5"},
         {covertStringToDateString, "5/3/2015", "2015/3/5"},
         {covertStringToHourString, "3:05", "3:05"},
+        {convertDateToString, "4/3/2015", "3/4/2015"},
         {getDate, "05", "05"},
     };
     for (const Language language : {Language::Vietnamese, Language::English, Language::Chinese}) {
@@ -50,7 +53,7 @@ TEST_F(Dates, EachFormHasItsOwnLanguageRule)
 
 TEST_F(Dates, OnlyAWholeServerTimeIsRead)
 {
-    EXPECT_EQ(getTimeStamp("1970-1-2T0:0:1.5Z"), TimeStamp(86401s));
+    EXPECT_EQ(getTimeStamp("1970-1-2T0:0:1,5Z"), TimeStamp(86401s));
     EXPECT_EQ(dateToSecond(lateEvening), *getTimeStamp(lateEvening) - 7h);
     for (const char* text : {"", "2015-03-04", "2015-03-04T20:30:00Z", "2015-03-04T20:30:00.000", "2015-02-30T0:0:0.0Z",
                              "2015-00-01T0:0:0.0Z", "2015-03-04T-1:30:00.000Z", "99999999999-03-04T20:30:00.000Z"})
@@ -69,6 +72,18 @@ TEST_F(Dates, MatchDaysAreComparedByTheLocalCalendar)
     EXPECT_EQ(getDiffTime(nextMonth).diff, "4/1/2015");
     setLanguage(Language::Chinese);
     EXPECT_EQ(getDiffTime(nextMonth).diff, "1/4/2015");
+}
+
+TEST_F(Dates, ABirthdayIsCheckedAndStartsThePickers)
+{
+    EXPECT_EQ(convertStringToDate("29", "2", "1991"), "Invalid day");
+    EXPECT_EQ(convertStringToDate("1", "2x", "1991"), "Invalid month");
+
+    global().user.birthday = convertStringToDate("29", "2", "1992") + "23:00:00.000Z";
+    std::string shown;
+    for (const auto& [labels, startIndex] : getBirthDayForPickerWheel())
+        shown += labels.at(startIndex - 1);
+    EXPECT_EQ(shown, "29021992");
 }
 
 TEST(Durations, ClocksNeitherWrapNorGoNegative)

@@ -20,6 +20,8 @@ TEST(Money, FullFormGroupsThousands)
         {0, "0"}, {-999, "-999"}, {1000, "1,000"}, {-100'000, "-100,000"}, {INT64_MAX, "9,223,372,036,854,775,807"}};
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(format_num(amount), text);
+    EXPECT_EQ(comma_value(-1234.5), "-1,234.5");
+    EXPECT_EQ(format_num(-5000, 0, {"$", "()"}), "($5,000)");
 }
 
 TEST(Money, HalvesRoundUp)
