@@ -4,25 +4,24 @@
 
 namespace gallery {
 
+struct Entry;
+
 /// The whole client at its first start, in one language and on one screen size, for an entry to bring into a state.
 class Studio : public rig::Rig {
 public:
-    struct Shot {
-        std::string state;
-        std::string png;
-        std::vector<std::string> flaws;
-    };
+    using Camera = std::function<void(Studio&, const std::string& state)>;
 
-    explicit Studio(const Options& options);
+    Studio(const Options& options, Camera camera);
 
-    /// Takes a picture of the screen as it is, named by the entry and `state`. An entry that takes none gets one at its
-    /// end, after animations have had half a second.
+    /// Shows the camera the screen as it is; the picture is named by the entry and `state`.
     void shoot(const std::string& state = {});
 
-    [[nodiscard]] const std::vector<Shot>& shots() const { return shots_; }
+    /// An entry that takes no picture gets one at its end, after animations have had half a second.
+    void perform(const Entry& entry);
 
 private:
-    std::vector<Shot> shots_;
+    Camera camera_;
+    bool hasShot_ = false;
 };
 
 struct Entry {

@@ -1,4 +1,5 @@
 #include "gallery/ContactSheet.h"
+#include "gallery/Flaws.h"
 #include "gallery/Gallery.h"
 
 #include <fmt/core.h>
@@ -24,7 +25,6 @@ constexpr Language languages[] = {Language::Vietnamese, Language::English, Langu
 constexpr engine::Size screens[] = {{320, 568}, {320, 480}};
 constexpr int variants = std::size(languages) * std::size(screens);
 constexpr double density = 2;
-constexpr auto settlingTime = 500ms;
 constexpr int stripWidth = 320;
 constexpr int thumbnailWidth = 160;
 constexpr int thumbnailsInARow = 12;
@@ -61,32 +61,28 @@ public:
 private:
     void shoot(const Entry& entry, const std::string& variant, const Studio::Options& options)
     {
-        Studio studio(options);
+        Studio studio(options, [&](Studio&, const std::string& state) {
+            keep(state.empty() ? entry.name : entry.name + '-' + state, variant);
+        });
         try {
-            entry.pose(studio);
-            if (studio.shots().empty()) {
-                studio.wait(settlingTime);
-                studio.shoot();
-            }
+            studio.perform(entry);
         } catch (const std::exception& error) {
             report(errors_, entry.name, variant, error.what());
         }
         for (const std::string& problem : studio.takeProblems())
             report(errors_, entry.name, variant, problem);
-        for (const Studio::Shot& shot : studio.shots())
-            keep(shot.state.empty() ? entry.name : entry.name + '-' + shot.state, variant, shot);
     }
 
-    void keep(const std::string& name, const std::string& variant, const Studio::Shot& shot)
+    void keep(const std::string& name, const std::string& variant)
     {
         const auto folder = std::filesystem::path(folder_) / variant;
         const std::string file = folder / (name + ".png");
         create_directories(folder);
-        if (std::ofstream(file, std::ios::binary) << shot.png << std::flush)
+        if (std::ofstream(file, std::ios::binary) << Studio::screenshot() << std::flush)
             prints_[name].push_back({variant, file});
         else
             report(errors_, name, variant, "cannot write " + file);
-        for (const std::string& flaw : shot.flaws)
+        for (const std::string& flaw : findFlaws())
             report(flaws_, name, variant, flaw);
     }
 
