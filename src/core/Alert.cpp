@@ -1,6 +1,7 @@
 #include "core/Alert.h"
 
 #include "base/ScopeExit.h"
+#include "core/Constants.h"
 #include "core/constants/Edition.h"
 #include "core/util/Assets.h"
 #include "engine/Alerts.h"
@@ -19,9 +20,11 @@ void Alert::show(std::string message, std::vector<std::string> buttons, base::Ca
         const base::ScopeExit close([this] { isOpen_ = false; });
         onClick(button);
     };
-    engine::runtime().alerts().show(
-        {.title = AppIdentifier::APP_NAME, .message = std::move(message), .buttons = std::move(buttons)},
-        {lifetime_, onAnswer});
+    engine::runtime().alerts().show({.title = AppIdentifier::APP_NAME,
+                                     .message = std::move(message),
+                                     .buttons = std::move(buttons),
+                                     .mainButton = Constants::MUI.OK_BUTTON_LABEL},
+                                    {lifetime_, onAnswer});
 }
 
 }  // namespace core

@@ -43,7 +43,7 @@ public:
         addParagraph(options.title, titleFont, palette::gold);
         addParagraph(options.message, {}, palette::ivory);
         bottom_ += gap / 2;
-        addButtons(options.buttons);
+        addButtons(options.buttons, options.mainButton);
 
         frame.setSize({panelWidth, bottom_ + margin - gap});
         panel_.setY(-frame.height() / 2);
@@ -62,9 +62,10 @@ private:
         bottom_ += panel_.add<Text>(options).height() + gap;
     }
 
-    /// Side by side where the labels leave room for it, otherwise one under the other. The last one is golden.
-    void addButtons(const std::vector<std::string>& labels)
+    /// Side by side where the labels leave room for it, otherwise one under the other. The main one is golden.
+    void addButtons(const std::vector<std::string>& labels, const std::string& mainLabel)
     {
+        const bool hasMain = std::ranges::count(labels, mainLabel) > 0;
         const auto count = static_cast<int>(labels.size());
         const double shared = (innerWidth - gap * (count - 1)) / std::max(count, 1);
         const bool inOneRow = std::ranges::all_of(
@@ -73,10 +74,11 @@ private:
         for (int index = 0; const auto& label : labels) {
             const double x = inOneRow ? (index - (count - 1) / 2.0) * (shared + gap) : 0;
             const bool isLast = ++index == count;
-            const Color ink = isLast ? palette::lacquer : palette::ivory;
+            const bool isMain = hasMain ? label == mainLabel : isLast;
+            const Color ink = isMain ? palette::lacquer : palette::ivory;
             panel_.add<Button>({.at = {x, bottom_ + buttonHeight / 2},
                                 .size = {inOneRow ? shared : innerWidth, buttonHeight},
-                                .fill = isLast ? StateColors{palette::gold, palette::amber}
+                                .fill = isMain ? StateColors{palette::gold, palette::amber}
                                                : StateColors{palette::white.withAlpha(0.06), palette::hairline},
                                 .stroke = {palette::hairline, palette::hairline},
                                 .strokeWidth = 1,

@@ -12,6 +12,7 @@ struct AlertOptions {
     std::string title;
     std::string message;
     std::vector<std::string> buttons;  ///< One to three.
+    std::string mainButton;            ///< The label of the one that stands out. Without such a button, the last does.
 };
 
 /// What the system shows above the whole app: alerts and the activity indicator. Neither blocks the loop; both take

@@ -45,7 +45,8 @@ QFont toQt(const Font& font, double magnification)
 {
     QFont face(QStringList{"Liberation Sans", "WenQuanYi Micro Hei"});
     face.setPixelSize(std::max(1, qRound(font.size * magnification)));
-    face.setBold(font.bold);
+    // The Chinese face has no bold, and at full weight Qt would fake one that blots small characters.
+    face.setWeight(font.bold ? QFont::DemiBold : QFont::Normal);
     face.setItalic(font.italic);
     // Without hinting a text measures the same at every density.
     face.setHintingPreference(QFont::PreferNoHinting);

@@ -13,6 +13,7 @@ constexpr auto fadeTime = 500ms;
 constexpr double textInset = 8;
 constexpr double textBelowMiddle = 48;
 constexpr double invitationAboveBottom = 120;
+constexpr Size plateSize{150, 36};  // Hides any text that would show through under the invitation.
 
 }  // namespace
 
@@ -43,9 +44,9 @@ void Hint::addPointer(const Pointer& pointer)
 void Hint::allowDismissal()
 {
     isDismissable_ = true;
-    auto& invitation = add<Label>({.text = MUI.TAP_TO_CLOSE_TITLE,
-                                   .at = {WIDTH / 2, HEIGHT - invitationAboveBottom},
-                                   .textColor = COLOR::ORANGE});
+    auto& invitation = addGroup({WIDTH / 2, HEIGHT - invitationAboveBottom});
+    invitation.addRect(plateSize, {}, palette::black).setCornerRadius(plateSize.height / 2);
+    invitation.add<Label>({.text = MUI.TAP_TO_CLOSE_TITLE, .textColor = COLOR::ORANGE});
     invitation.setAlpha(0);
     engine::tween(invitation, {.time = fadeTime, .alpha = 1});
 }

@@ -28,6 +28,11 @@ protected:
         wait(200ms);
     }
 
+    void answer(protocol::Group group, protocol::Type type, base::Json data)
+    {
+        deliver({.group = group, .type = type, .code = CODE.SUCCESSFUL_REQUEST, .data = std::move(data)});
+    }
+
     static bool hasEnded() { return engine::runtime().isExitRequested(); }
 };
 
@@ -129,10 +134,15 @@ TEST_F(Home, LoggingOutTellsTheServerWithTheTokenAndForgetsTheUser)
     global().cookies.oneSignalID = "device-7";
     const auto token = global().cookies.token;
 
+    link().latency = 300ms;
     pressAndSettle(Key::Menu);
     expectNoText(MUI.PREF_VIEW_HISTORY_GAME_LABEL);
     tapText(MUI.LOGOUT_BUTTON_LABEL);
     tapText(MUI.OK_BUTTON_LABEL);
+    press(Key::Back);  // While the server is being told.
+    wait(200ms);
+    press(Key::Back);
+    EXPECT_FALSE(hasEnded());
     waitScene(SCR_LOGIN);
     wait(10s);
 
@@ -169,6 +179,40 @@ TEST_F(Home, PushesShowOnTheBannersTheBadgeAndTheBalance)
 
     console("card lananh 5000");
     expectText("15K");
+}
+
+TEST_F(Home, TheTournamentLinePrefersRegistrationsToRunningGames)
+{
+    signIn();
+    const std::pair<protocol::TournamentCounts, std::string> lines[] = {
+        {{.waiting = 2, .inProgress = 5}, MUI.TOURNAMMENT_CATEGORY_JOIN_ROOM_LABEL_OPEN_FOR_REGISTRATION + " 2"},
+        {{.inProgress = 1}, MUI.TOURNAMMENT_CATEGORY_JOIN_ROOM_LABEL_RUNNING},
+        {{}, MUI.TOURNAMMENT_CATEGORY_JOIN_ROOM_LABEL_ENDED},
+    };
+    for (const auto& [summary, line] : lines) {
+        answer(GROUP.CHINESE_CHESS, TYPE.GET_SUMMARY_TOURNAMENTS_LIST, base::toJson(summary));
+        EXPECT_TRUE(shows(line)) << line;
+    }
+}
+
+TEST_F(Home, AnEnvironmentIsStoredWithDefaultsForWhatItLeavesOut)
+{
+    signIn();
+    auto environment = server().state<local_server::Offer>().environment;
+    environment.settings->front().time = {600s, 60s, 300s};
+    environment.rubyRates->bank.reset();
+    environment.isActiveAdmob = environment.isActiveSwitchRole = std::nullopt;
+    auto& cookies = global().cookies;
+    cookies.isActiveAdmob = false;
+    cookies.isActiveSwitchRole = true;
+    answer(GROUP.COMMON, TYPE.GET_ENVIRONMENT, base::toJson(environment));
+
+    EXPECT_EQ(cookies.settingsOf(environment.settings->front().gameId).time, (std::vector{60s, 300s, 600s}));
+    const auto& rates = global().rubyRates.value();
+    EXPECT_EQ(base::toJson(rates.bank.value()).dump(),
+              base::toJson(std::vector(rates.card.begin() + 1, rates.card.end())).dump());
+    EXPECT_EQ(cookies.isActiveAdmob, true);
+    EXPECT_EQ(cookies.isActiveSwitchRole, false);
 }
 
 TEST_F(Home, TheHintHoldsTwoSecondsAndShowsOnTwoVisits)

@@ -74,7 +74,10 @@ void suggestStrongerPassword(const base::Lifetime& lifetime, std::function<void(
     if (!std::exchange(global().suggestUserChangePass, false) || !user.password || user.username.empty())
         return;
     if (const auto objection = objectionTo(Util::trim(*user.password), Util::trim(user.username))) {
-        engine::runtime().alerts().show({MUI.WARNING_LABEL, *objection, {MUI.OK_BUTTON_LABEL, MUI.CANCEL_BUTTON_LABEL}},
+        engine::runtime().alerts().show({.title = MUI.WARNING_LABEL,
+                                         .message = *objection,
+                                         .buttons = {MUI.OK_BUTTON_LABEL, MUI.CANCEL_BUTTON_LABEL},
+                                         .mainButton = MUI.OK_BUTTON_LABEL},
                                         onFirstButton(lifetime, std::move(onAgreed)));
     }
 }

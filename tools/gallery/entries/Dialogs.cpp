@@ -1,6 +1,7 @@
 #include "core/Global.h"
 #include "gallery/Gallery.h"
 #include "views/Controls.h"
+#include "views/HomeBackground.h"
 #include "views/dialogs/ChangePasswordDialog.h"
 #include "views/dialogs/ChessBoardChangeDialog.h"
 #include "views/dialogs/ChooseLanguageDialog.h"
@@ -26,7 +27,7 @@ using namespace views;
 Group& backdrop(Studio& studio)
 {
     auto& view = studio.blankScreen();
-    view.addImage(getImagePath("bg_home.png"), {HEIGHT * 3 / 4, HEIGHT}, screenCenter());
+    addHomeBackground(view);
     return view;
 }
 
