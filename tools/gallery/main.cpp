@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -12,18 +13,20 @@ namespace {
 
 using namespace gallery;
 using core::Language;
+using Screens = std::array<engine::Size, 2>;
 
-constexpr auto usage = R"(Usage: gallery DIR [FILTER]
+constexpr auto usage = R"(Usage: gallery [--tablets] DIR [FILTER]
 Writes a picture of every screen, dialog and notable state whose name holds FILTER:
   DIR/vi-320x568/NAME.png  in each language and on each screen size
   DIR/NAME.png             all six side by side
   DIR/contact-sheet.png    one of each
-and reports the texts that do not fit.
+and reports the texts that do not fit. The screens are two phones, or with --tablets two tablets.
 )";
 
 constexpr Language languages[] = {Language::Vietnamese, Language::English, Language::Chinese};
-constexpr engine::Size screens[] = {{320, 568}, {320, 480}};
-constexpr int variants = std::size(languages) * std::size(screens);
+constexpr Screens phones{{{320, 568}, {320, 480}}};
+constexpr Screens tablets{{{360, 480}, {384, 480}}};
+constexpr int variants = std::size(languages) * phones.size();
 constexpr double density = 2;
 constexpr int stripWidth = 320;
 constexpr int thumbnailWidth = 160;
@@ -32,11 +35,11 @@ constexpr int thumbnailsInARow = 12;
 /// Takes the pictures and keeps the account of them.
 class Album {
 public:
-    explicit Album(std::string folder) : folder_(std::move(folder)) {}
+    Album(std::string folder, const Screens& screens) : folder_(std::move(folder)), screens_(screens) {}
 
     void add(const Entry& entry)
     {
-        for (const engine::Size screen : screens) {
+        for (const engine::Size screen : screens_) {
             for (const Language language : languages) {
                 const auto variant = fmt::format("{}-{}x{}", core::codeOf(language), screen.width, screen.height);
                 shoot(entry, variant, {language, screen, density});
@@ -93,6 +96,7 @@ private:
     }
 
     std::string folder_;
+    Screens screens_;
     std::map<std::string, std::vector<Print>> prints_;
     int flaws_ = 0;
     int errors_ = 0;
@@ -102,15 +106,17 @@ private:
 
 int main(int argc, char** argv)
 try {
-    if (argc < 2 || argc > 3 || *argv[1] == '-') {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool isForTablets = std::erase(arguments, "--tablets") > 0;
+    if (arguments.empty() || arguments.size() > 2 || arguments[0].starts_with('-')) {
         fmt::print("{}", usage);
         return argc == 2 && argv[1] == std::string_view("--help") ? EXIT_SUCCESS : 2;
     }
 
-    Album album(argv[1]);
+    Album album(arguments[0], isForTablets ? tablets : phones);
     std::ranges::sort(Entries::all(), {}, &Entry::name);
     for (const Entry& entry : Entries::all()) {
-        if (argc == 2 || entry.name.find(argv[2]) != std::string::npos)
+        if (arguments.size() == 1 || entry.name.find(arguments[1]) != std::string::npos)
             album.add(entry);
     }
     return album.finish() ? EXIT_SUCCESS : EXIT_FAILURE;
