@@ -11,13 +11,18 @@ Game::Game(Viewpoint viewpoint, const Setup& setup, Random random)
       deletedPawns_(setup.deletedPawns)
 {
     poolOf(Side::Bottom).shuffle(random_);
-    for (const Pawn& pawn : deletedPawns_) {
-        poolOf(viewpoint_.sideOf(pawn.player)).strike({pawn.kind, pawn.index});
+    removeOpenedChessFromRandomList();
+    for (const Pawn& pawn : deletedPawns_)
         captured_.add(seenFrom(viewpoint_, pawn), viewpoint_);
-    }
+}
+
+void Game::removeOpenedChessFromRandomList()
+{
+    for (const Pawn& pawn : deletedPawns_)
+        poolOf(viewpoint_.sideOf(pawn.player)).removeAnElement({pawn.kind, pawn.index});
     for (const Square square : allSquares)
         if (const auto& piece = grid_[square]; piece && !piece->hidden)
-            poolOf(piece->side).strike(identityOf(*piece));
+            poolOf(piece->side).removeAnElement(identityOf(*piece));
 }
 
 Setup Game::setup() const
@@ -101,7 +106,7 @@ std::optional<Claim> Game::settle(const std::optional<Claim>& claim, Party party
 
     IdentityPool& pool = poolOf(piece->side);
     if (claim) {
-        pool.strike(claim->identity);
+        pool.removeAnElement(claim->identity);
         return claim;
     }
     if (const auto drawn = pool.draw(random_))

@@ -55,6 +55,7 @@ private:
     IdentityPool& poolOf(Side side) { return pools_[static_cast<int>(side)]; }
     const IdentityPool& poolOf(Side side) const { return pools_[static_cast<int>(side)]; }
 
+    void removeOpenedChessFromRandomList();
     Pawn pawnOn(Square square) const;
     std::optional<Square> find(Side side, const MoveRecord& record) const;
     bool believes(const std::optional<Claim>& claim, Party party, Square square) const;

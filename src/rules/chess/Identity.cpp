@@ -24,7 +24,7 @@ std::optional<Identity> IdentityPool::draw(const Random& random)
     if (identities_.size() == 1)
         return identities_.front();
     const Identity drawn = identities_[random(0, static_cast<int>(identities_.size()) - 1)];
-    strike(drawn);
+    removeAnElement(drawn);
     return drawn;
 }
 
@@ -33,7 +33,7 @@ bool IdentityPool::contains(Identity identity) const
     return std::ranges::find(identities_, identity) != identities_.end();
 }
 
-void IdentityPool::strike(Identity identity)
+void IdentityPool::removeAnElement(Identity identity)
 {
     std::erase(identities_, identity);
 }

@@ -42,7 +42,7 @@ public:
     std::optional<Identity> draw(const Random& random);
 
     bool contains(Identity identity) const;
-    void strike(Identity identity);
+    void removeAnElement(Identity identity);
 
 private:
     std::vector<Identity> identities_;
