@@ -58,6 +58,7 @@ void BoardMarkers::showLastMove(Move move)
 void BoardMarkers::showCheck(Square general)
 {
     showOn(check_, general);
+    check_.setAlpha(0);
 }
 
 void BoardMarkers::hideCheck()

@@ -53,7 +53,7 @@ public:
         addRect({width, layout::barHeight}, {iconSize, 0}, {0.11, 0.11, 0.11}, engine::anchor::TopLeft);
     }
 
-    void draw(const List& list)
+    void updateDeathChess(const List& list)
     {
         icons_.remove();
         icons_ = addGroup();
@@ -108,7 +108,7 @@ void CapturedBars::updateDeathChessBottomBar(const List& redList)
 
 void CapturedBars::update(Bar& bar, const List& list) const
 {
-    bar.draw(list);
+    bar.updateDeathChess(list);
     bar.setVisible(isPinned_ && !list.empty());
 }
 
@@ -118,6 +118,13 @@ void CapturedBars::setBarVisible(bool isPinned)
     top_.setVisible(isPinned);
     bottom_.setVisible(isPinned);
     showPinLook(pinButton_, isPinned);
+    changePin.emit(isPinned);
+}
+
+void CapturedBars::enableTransparent(bool isTransparent)
+{
+    for (Bar* bar : {&top_, &bottom_})
+        bar->setAlpha(isTransparent ? 0 : 1);
 }
 
 void CapturedBars::togglePin()

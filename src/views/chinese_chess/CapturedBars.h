@@ -21,6 +21,9 @@ public:
     /// The bars are pinned, and the button works, only on a mystery table.
     CapturedBars(bool isMystery, bool isPinTopBar, SidePanels& panels, const RoomSignal& events);
 
+    /// Raised by `setBarVisible`, whoever called it.
+    base::Signal<bool> changePin;
+
     /// A bar shows when it is pinned and has a piece.
     void updateDeathChessTopBar(const List& blueList);
     void updateDeathChessBottomBar(const List& redList);
@@ -28,6 +31,10 @@ public:
     /// Pins or unpins both bars. Pinned this way, even an empty one shows.
     void setBarVisible(bool isPinned);
     [[nodiscard]] bool getCurrentVisible() const { return isPinned_; }
+
+    /// Take the bars out of sight and bring them back, leaving the pin as it is.
+    void invisibleBar() { enableTransparent(true); }
+    void undoInvisible() { enableTransparent(false); }
 
     /// Shows the picture for three seconds, in place of an earlier one.
     void showEatingChess(const std::string& imagePath);
@@ -37,6 +44,7 @@ private:
 
     Bar& addBar(double top, double width);
     void update(Bar& bar, const List& list) const;
+    void enableTransparent(bool isTransparent);
     void togglePin();
 
     SidePanels& panels_;

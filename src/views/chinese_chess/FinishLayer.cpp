@@ -16,7 +16,7 @@ using namespace Constants;
 
 /// A little under a second, so that the count is over before the server starts the game.
 constexpr auto breakStep = 900ms;
-constexpr engine::Size announcementSize{230, 30};
+constexpr double announcementHeight = 30;
 constexpr int okButton = 2;
 
 std::string breakText(std::chrono::seconds left)
@@ -51,7 +51,10 @@ FinishLayer::FinishLayer(const Table& table, const Outcome& outcome, const RoomS
 void FinishLayer::addAnnouncement(std::chrono::seconds breakTime)
 {
     const engine::Point at{CENTER_X, layout::topStripMiddle()};
-    addRect(announcementSize, at, engine::palette::black);
+
+    // From one count to the other, so that no half of a clock looks out on a wide screen.
+    addRect({layout::winCountLeft() - layout::viewerCountEnd, announcementHeight}, {layout::viewerCountEnd, at.y},
+            engine::palette::black, engine::anchor::CenterLeft);
     auto& label =
         add<engine::Text>({.text = MUI.TAP_TO_RESTART_TITLE, .at = at, .font = {14}, .color = layout::orange});
     if (breakTime <= 0s)

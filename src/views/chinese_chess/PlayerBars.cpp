@@ -11,6 +11,7 @@ namespace {
 
 constexpr double rightInset = 18;
 constexpr Size winIconSize{24, 24};
+constexpr double wreathOpening = 16;
 constexpr Color winCountColor{0.8, 0.8, 0.8};
 
 }  // namespace
@@ -51,7 +52,7 @@ void PlayerBars::show(Seat& seat, const Player& player, int winCount)
     seat.wins->add<Label>({.text = Util::format_num(winCount),
                            .textFontSize = 11,
                            .textColor = winCountColor,
-                           .shrinkTo = winIconSize.width});
+                           .shrinkTo = wreathOpening});
 }
 
 void PlayerBars::addExitButton()

@@ -12,11 +12,12 @@ namespace {
 constexpr double rowHeight = 120;
 constexpr double margin = 8;
 constexpr Size resultSize{117, 49};
-constexpr double balanceWidth = 64;
+constexpr double balanceShift = 21;  // Of its left end from the middle of the row.
 constexpr double balanceFontSize = 11;
 constexpr double amountFontSize = 16;
 constexpr double signFontSize = 18;
-constexpr double awardDrop = 18;
+constexpr double awardDrop = 15;
+constexpr double awardFontSize = 12;
 
 constexpr double stripHeight = ROW_HEIGHT;
 constexpr double stripLift = 20;
@@ -56,8 +57,10 @@ public:
             return;
         addBettors(hasWon ? outcome.winnerBettors : outcome.loserBettors, outcome.bonusSum);
         if (hasWon && outcome.bonus > 0) {
-            addSigned(static_cast<double>(outcome.bonus), {popup::textLeft, middle + popup::lineOffset + awardDrop})
-                .text(MUI.AWARD_BETTING_LABEL, awardColor);
+            addSigned(static_cast<double>(outcome.bonus), {popup::textLeft, middle + popup::lineOffset + awardDrop},
+                      awardFontSize)
+                .gap(margin / 2)
+                .text(MUI.AWARD_BETTING_LABEL, awardColor, awardFontSize);
         }
     }
 
@@ -73,7 +76,7 @@ private:
 
     void addPlayer(const Player& player, double middle)
     {
-        const double balanceLeft = WIDTH - resultSize.width - balanceWidth;
+        const double balanceLeft = WIDTH / 2 - balanceShift;
         popup::addPlayer(*this, player, middle, balanceLeft - popup::textLeft - 2);
         popup::addRuby(add<InlineRow>(Point{balanceLeft, middle - popup::lineOffset}),
                        static_cast<double>(player.money.value_or(0)), balanceFontSize);

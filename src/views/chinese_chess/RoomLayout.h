@@ -32,6 +32,15 @@ inline double bottomStripMiddle()
     return boardBottom() + stripHeight() / 2;
 }
 
+/// Where the number of viewers ends in the top strip.
+inline constexpr double viewerCountEnd = Constants::STANDARD_SIZE + 22;
+
+/// Where the win counts begin in both strips.
+inline double winCountLeft()
+{
+    return Constants::WIDTH - 32;
+}
+
 /// Where the clocks begin in both strips.
 inline double clocksLeft()
 {

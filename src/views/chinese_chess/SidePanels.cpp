@@ -1,5 +1,7 @@
 #include "views/chinese_chess/SidePanels.h"
 
+#include "engine/Input.h"
+#include "engine/Runtime.h"
 #include "engine/Shapes.h"
 #include "views/chinese_chess/RoomLayout.h"
 
@@ -58,6 +60,12 @@ void SidePanels::addSwipeLayer(engine::Group& view)
     layer.touch.listen(lifetime(), [this](const engine::Touch& touch) {
         follow(touch);
         return false;
+    });
+
+    // A mouse, unlike a finger, can be let go beyond the screen, where there is no layer.
+    engine::runtime().input().touch.listen(lifetime(), [this](const engine::Touch& touch) {
+        if (touch.finished() && !drag_.isReleased)
+            follow(touch);
     });
 
     // A control keeps its finger to itself, so only the tap tells of it. The lists of the left panel leave it open.
@@ -153,6 +161,7 @@ void SidePanels::dragFromSide(double startX, double travel)
 
 void SidePanels::release(double startX, double travel)
 {
+    drag_.isReleased = true;
     const bool isSwipe =
         drag_.from == Position::Center ? isAtLeftEdge(startX) || isAtRightEdge(startX) : std::abs(travel) >= longestTap;
     swipeToPosition(isSwipe ? nextPosition(drag_.from, travel) : Position::Center);

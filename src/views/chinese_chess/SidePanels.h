@@ -44,6 +44,7 @@ private:
     struct Drag {
         double contentX = 0;
         Position from{};
+        bool isReleased = false;
     };
 
     void follow(const engine::Touch& touch);

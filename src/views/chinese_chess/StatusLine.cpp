@@ -10,8 +10,6 @@ namespace views::chess {
 namespace {
 
 constexpr double viewerCountLeft = STANDARD_SIZE;
-constexpr double viewerCountEnd = viewerCountLeft + 22;
-constexpr double winCountWidth = 32;
 constexpr double spacing = 4;
 constexpr double twoLines = 32;
 
@@ -21,7 +19,7 @@ StatusLine::StatusLine(const Table& table)
     : Group({0, layout::topStripMiddle()}),
       viewers_(
           add<Text>({.text = "0", .at = {viewerCountLeft, 0}, .color = COLOR::ORANGE, .anchor = anchor::CenterLeft})),
-      freeLeft_(viewerCountEnd)
+      freeLeft_(layout::viewerCountEnd)
 {
     if (table.isMultiSet())
         addSetCounter(table.gameData);
@@ -30,7 +28,7 @@ StatusLine::StatusLine(const Table& table)
 void StatusLine::addSetCounter(const protocol::chess::TableDetails& gameData)
 {
     const std::string count = std::to_string(gameData.currentSet) + "/" + std::to_string(gameData.setNumber);
-    freeLeft_ = add<InlineRow>(Point{viewerCountEnd, 0})
+    freeLeft_ = add<InlineRow>(Point{layout::viewerCountEnd, 0})
                     .icon("icon_gameset.png", 15)
                     .gap(spacing)
                     .text(count, layout::grey)
@@ -87,7 +85,7 @@ void StatusLine::drawStatus()
 
 double StatusLine::freeRight() const
 {
-    return (areClocksVisible_ ? layout::clocksLeft() : WIDTH - winCountWidth) - spacing;
+    return (areClocksVisible_ ? layout::clocksLeft() : layout::winCountLeft()) - spacing;
 }
 
 }  // namespace views::chess

@@ -42,7 +42,8 @@ bool Table::areBothOnline() const
 
 std::chrono::seconds Table::stepTime() const
 {
-    return gameData.noLimitTimeStep ? gameData.time : gameData.timeForOneStep;
+    const auto given = gameData.noLimitTimeStep ? gameData.time : gameData.timeForOneStep;
+    return given > 0s ? given : protocol::chess::defaultTimeForOneStep;
 }
 
 std::string minutesText(std::chrono::seconds time)

@@ -22,7 +22,7 @@ struct Table {
     [[nodiscard]] bool isWaitingForKickOff() const;
     [[nodiscard]] bool areBothOnline() const;
 
-    /// The time for one move.
+    /// The time for one move. A table that names none above 0 gets the usual one, or the user would lose at once.
     [[nodiscard]] std::chrono::seconds stepTime() const;
 };
 

@@ -65,7 +65,7 @@ void TableInfo::drawHeader(const std::string& number, const std::string& minutes
     const double left = panelMargin + numberSide + 3;
     const double minutesEnd = addFact({left, center.y - 7}, "icon_grey_clock.png", minutes);
     addFact({left, center.y + 7}, "icon_grey_ruby.png", Util::toNumberWithSymol(info.bet));
-    if (info.password)
+    if (info.password && !info.password->empty())
         addFact({minutesEnd + 4, center.y - 7}, "icon_grey_lock.png", *info.password);
 }
 

@@ -96,7 +96,6 @@ void TableStatus::update()
     startButton_.setLabel(startText(table_));
     inviteButton_.setVisible(table_.is(Role::Host, GAME_STATUS.NEW));
     joinButton_.setVisible(table_.is(Role::Viewer, GAME_STATUS.NEW));
-    line.setClockVisible(showsClocks());
     if (showsClocks())
         showPlaying();
     else if (table_.isTournamentMatch())

@@ -23,7 +23,7 @@ Preference& addMenu(Group& panel, const Table& table)
     auto menu = Util::getFixturesWithRole(table.role);
     if (table.isTournamentMatch())
         std::erase(menu.fixtures.data, MenuRow::KickGuest);
-    return panel.add<Preference>(menu.systems, menu.fixtures);
+    return panel.add<Preference>(menu.systems, menu.fixtures, layout::menuWidth());
 }
 
 Player withDefaults(Player player)
@@ -63,7 +63,7 @@ View::View(Group& content, const Setup& setup)
     dialogLayer_.toFront();
     connectParts();
     connectClocks();
-    clocks_.setVisible(false);
+    setClockVisible(false);
     captured_.updateDeathChessTopBar(setup.eatingLists.blueList);
     captured_.updateDeathChessBottomBar(setup.eatingLists.redList);
 }
@@ -97,6 +97,10 @@ void View::connectClocks()
 
 void View::updateGameData(protocol::chess::TableDetails gameData)
 {
+    const auto& first = table_.gameData;
+    gameData.time = first.time;
+    gameData.currentSet = first.currentSet;
+    gameData.setNumber = first.setNumber;
     table_.gameData = std::move(gameData);
 }
 
@@ -136,7 +140,13 @@ void View::updateStatus(protocol::GameStatus status)
     menu_.setDisabled(MenuRow::Restart, isNotPlaying);
     bottomGroup_.setResignDisabled(isNotPlaying);
     status_.update();
-    clocks_.setVisible(status_.showsClocks());
+    setClockVisible(status_.showsClocks());
+}
+
+void View::setClockVisible(bool visible)
+{
+    clocks_.setVisible(visible);
+    status_.line.setClockVisible(visible);
 }
 
 void View::showPauseStatus()

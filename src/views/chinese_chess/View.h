@@ -56,6 +56,8 @@ public:
     [[nodiscard]] engine::Group& dialogLayer() const { return dialogLayer_; }
 
     [[nodiscard]] protocol::Role checkRole() const { return table_.role; }
+
+    /// The game time and the count of the match's games stay those that the view was built with.
     void updateGameData(protocol::chess::TableDetails gameData);
 
     /// A player who comes with a `remainingTime` gets a new, stopped total clock.
@@ -67,6 +69,7 @@ public:
 
     /// Sets the menu, the buttons, the status texts and whether the clocks show.
     void updateStatus(protocol::GameStatus status);
+    void setClockVisible(bool visible);
     void showPauseStatus();
     void hidePauseStatus();
     void setDisabled(Util::MenuRow row, bool disabled);

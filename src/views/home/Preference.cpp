@@ -92,9 +92,8 @@ private:
     Image* badge_ = nullptr;
 };
 
-Preference::Preference(const Util::MenuGroup& upper, const Util::MenuGroup& lower)
+Preference::Preference(const Util::MenuGroup& upper, const Util::MenuGroup& lower, double width)
 {
-    const double width = Constants::MAXIMUN_SLIDE_LENGHT_TOLERANCE_RIGHT;
     addPaneGround(*this, width);
 
     // On a short screen the lines move closer together, so that the last is still whole.

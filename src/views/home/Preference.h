@@ -9,7 +9,8 @@ namespace views {
 /// Its origin is the pane's top-left corner. It is built in the language of the moment; to change it, build another.
 class Preference : public Group {
 public:
-    Preference(const Util::MenuGroup& upper, const Util::MenuGroup& lower);
+    Preference(const Util::MenuGroup& upper, const Util::MenuGroup& lower,
+               double width = Constants::MAXIMUN_SLIDE_LENGHT_TOLERANCE_RIGHT);
 
     /// A row was chosen. Never Sound or Music: the panel switches those itself.
     Signal<Util::MenuRow> preferenceEvent;

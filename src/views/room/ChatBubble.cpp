@@ -1,5 +1,7 @@
 #include "views/room/ChatBubble.h"
 
+#include <algorithm>
+
 namespace views::room {
 namespace {
 
@@ -15,6 +17,7 @@ ChatBubble::ChatBubble(engine::Point at) : Group(at)
 
 void ChatBubble::show(std::string line)
 {
+    std::ranges::replace(line, '\n', ' ');
     queue_.push_back(std::move(line));
     if (!isStepping_)
         step();

@@ -16,6 +16,7 @@ public:
     /// The line whose turn has come, for the label.
     base::Signal<std::string> lineShown;
 
+    /// A bubble is one line high, so line breaks become blanks.
     void show(std::string line);
 
 private:

@@ -130,6 +130,25 @@ TEST_F(ChessRoomView, TimeIsUpOnlyForPlayersAndNotByTheOpponentsTurnClock)
     EXPECT_EQ(heard(), Events{});
 }
 
+TEST_F(ChessRoomView, TheTimeForAMoveIsTheTablesOrElseThreeMinutes)
+{
+    table.time = 32s;
+    const struct {
+        std::chrono::seconds timeForOneStep;
+        bool noLimitTimeStep;
+        std::chrono::seconds timeUpAfter;
+    } cases[] = {{16s, true, 34s}, {0s, false, 191s}};
+    for (const auto& each : cases) {
+        table.timeForOneStep = each.timeForOneStep;
+        table.noLimitTimeStep = each.noLimitTimeStep;
+        open(GAME_STATUS.PLAYING).clocks().startBottomTimer();
+        wait(each.timeUpAfter - 1s);
+        EXPECT_EQ(heard(), Events{});
+        wait(2s);
+        EXPECT_EQ(heard(), Events{RoomAction::TimeUp});
+    }
+}
+
 TEST_F(ChessRoomView, StoppingTheClockPutsOutItsWarning)
 {
     table.host->remainingTime = 7s;
@@ -168,6 +187,15 @@ TEST_F(ChessRoomView, SwipesOpenAndCloseThePanels)
         EXPECT_EQ(heard(), each.to == POSITION_LEFT ? Events{RoomAction::ShowInfo} : Events{});
         EXPECT_EQ(shows(MUI.PREF_LEAVE), each.to == POSITION_RIGHT);
     }
+}
+
+TEST_F(ChessRoomView, ASwipeThatIsLetGoOutsideTheWindowStillSettles)
+{
+    auto& room = open(GAME_STATUS.PLAYING);
+    drag(onScreen(10, HEIGHT / 2), onScreen(70, HEIGHT + 200));
+    wait(200ms);
+    EXPECT_EQ(room.panels().getCurrentPosition(), POSITION_LEFT);
+    EXPECT_EQ(heard(), Events{RoomAction::ShowInfo});
 }
 
 TEST_F(ChessRoomView, ATapThatClosesAPanelDoesNothingElse)
@@ -226,7 +254,7 @@ TEST_F(ChessRoomView, BubblesShowEveryLineInTurn)
         wait(1100ms);
     }
 
-    chat.showTopMsg("while it lingers");
+    chat.showTopMsg("while it\nlingers");
     EXPECT_TRUE(shows("while it lingers"));
     wait(3900ms);
     EXPECT_TRUE(shows("while it lingers"));

@@ -52,7 +52,8 @@ TableDetails endgame()
     auto table = tableAt(GAME_STATUS.PLAYING, Variant::Mystery);
     int count = 0;
     for (auto pawn : std::exchange(table.pawns, {})) {
-        const bool isTaken = pawn.hidden == true && ++count % 3 != 0;
+        const bool partsTheGenerals = pawn.col == 5;
+        const bool isTaken = !partsTheGenerals && ++count % 3 != 0;
         if (count % 4 != 1)
             pawn.hidden = false;
         (isTaken ? table.deletedPawns : table.pawns).push_back(pawn);
@@ -61,7 +62,7 @@ TableDetails endgame()
 }
 
 /// Builds board and view as a room does.
-View& open(Studio& studio, const TableDetails& table, Role role = HOST_ROLE)
+View& open(Studio& studio, const TableDetails& table, Role role = HOST_ROLE, bool showBetCombobox = false)
 {
     studio.view().clear();
     auto& content = studio.view().addGroup(studio.view().toLocal({ORIGIN_X, ORIGIN_Y})).addGroup();
@@ -69,7 +70,7 @@ View& open(Studio& studio, const TableDetails& table, Role role = HOST_ROLE)
                                      Board::Options{true, role, table.isMystery, table.pawns, table.deletedPawns});
     board.start();
 
-    auto& view = newChineseChessView(content, {table, role, board.getEatingChess(), true});
+    auto& view = newChineseChessView(content, {table, role, board.getEatingChess(), true, showBetCombobox});
     const bool isGuest = role == GUEST_ROLE;
     if (table.guest)
         view.updateTopView(isGuest ? *table.host : *table.guest, isGuest ? table.hostWinCount : table.guestWinCount);
@@ -102,6 +103,13 @@ void statuses(Studio& studio)
     shoot("viewer-playing", VIEWER_ROLE, endgame());
     open(studio, matchAt(GAME_STATUS.PLAYING)).showPauseStatus();
     studio.shoot("paused");
+
+    global().roomType = GAME_DATA.ROOMFREE;
+    global().cookies.gameSettings[GAME_ID::CHINESE_CHESS].beginerBet = {100, 500, 1'500, 5'000};
+    open(studio, tableAt(GAME_STATUS.READY), HOST_ROLE, true);
+    studio.tapText("100");
+    studio.wait(300ms);
+    studio.shoot("stakes");
 }
 
 void boardSets(Studio& studio)
@@ -134,6 +142,7 @@ void playing(Studio& studio)
 
 void panels(Studio& studio)
 {
+    global().user.vipAccount.emplace();
     auto& view = open(studio, endgame());
     view.panels().showRightView();
     studio.wait(200ms);
@@ -195,6 +204,12 @@ void results(Studio& studio)
     studio.shoot("side-bets");
     studio.tapText(MUI.CLOSE_BUTTON_LABEL);
     studio.shoot("break");
+
+    auto rich = tableAt(GAME_STATUS.PLAYING);
+    rich.guest = {"Nguyễn Văn Đức", "011", 987'650'000, 40, 6'000s, GAME_DATA.VIP2};
+    rich.guestWinCount = 128;
+    open(studio, rich).showFinishGame({false, GAME_DATA.DISCONNECTED, 118'750'000, 125'000'000});
+    studio.shoot("high-stakes");
 
     auto& view = open(studio, tableAt(GAME_STATUS.PLAYING), VIEWER_ROLE);
     view.showRestartGame(RestartReason::AgreedDraw);
