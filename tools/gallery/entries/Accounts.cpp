@@ -1,4 +1,5 @@
 #include "core/Global.h"
+#include "core/util/Text.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Stage.h"
@@ -65,6 +66,12 @@ void avatarUpload(Studio& studio)
 {
     studio.account("lananh").type = GAME_DATA.VIP2;
     open(studio, SCR_AVATAR);
+    studio.phone().photos.choice = studio.phone().files.path("settings.dat");
+    studio.tapText(MUI.PHOTO_BUTTON_LABEL);
+    studio.wait(500ms);
+    studio.shoot("no-picture");
+
+    studio.tapText("OK");
     pick(studio, "bg_home.png");
     studio.shoot("crop");
 
@@ -78,7 +85,7 @@ void avatarUpload(Studio& studio)
         studio.tapText(MUI.OK_BUTTON_LABEL);
     }
     studio.wait(1s);
-    studio.tapPicture(global().cookies.avatarList.at(0).substr(std::string_view("avatars/").size()));
+    studio.tapPicture(Util::extractImageName(global().cookies.avatarList.at(0)));
     studio.shoot("done");
 }
 
@@ -106,6 +113,11 @@ void profile(Studio& studio)
     core::showProfile("lananh");
     studio.wait(2s);
     studio.shoot("newcomer");
+
+    studio.link().weather = rig::Link::Weather::Silent;
+    core::showProfile("minhkhoa");
+    studio.wait(1s);
+    studio.shoot("waiting");
 }
 
 const Entries entries{
