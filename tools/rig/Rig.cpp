@@ -29,7 +29,7 @@ constexpr engine::WallTime firstMoment = sys_days(2026y / March / 1) + 9h + 30mi
 constexpr auto deliveryTime = 200ms;
 
 /// For the home screen to get its answers.
-constexpr int visitsOfARegular = 10;  // Past the hint of the home screen.
+constexpr int visitsOfARegular = 10;  // Past the hints of the home screen and the rooms.
 constexpr auto homeSettlingTime = 1s;
 
 struct StandInBars : core::MessageBar, core::NotificationBar {
@@ -130,6 +130,7 @@ void Rig::signIn(const std::string& username)
     global().settings.currentVersion = Constants::VERSION;
     global().cookies.version = core::COOKIES_VERSION;
     global().cookies.timesPlaying = visitsOfARegular;
+    global().cookies.timesPlayingForGameScreen = visitsOfARegular;
     core::saveRecords();
     restart();
 

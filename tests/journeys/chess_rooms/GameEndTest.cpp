@@ -1,0 +1,202 @@
+#include "RoomJourney.h"
+#include "protocol/chess/Match.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace protocol::chess;
+using RoomGameEnd = RoomJourney;
+
+TEST_F(RoomGameEnd, AtALockedTableEachResignsOnceAndTheRubyFollows)
+{
+    playAsHost({.time = 10min, .bet = 500, .password = "1234"});
+    EXPECT_TRUE(phone().device.keptAwake);
+    move({{8, 2}, {8, 5}});
+    rivalMoves({{4, 1}, {5, 1}});
+    EXPECT_TRUE(boardAgrees());
+
+    resign();
+    expectPicture("resigned_en.png");
+    EXPECT_GT(boxOfPicture("resigned_en.png").y, boxOfPicture("win_en.png").y);
+    EXPECT_EQ(global().user.money, 9'500);
+    EXPECT_EQ(rival().account().money, 10'450);
+
+    tapFinishLayer();
+    expectText(MUI.WAIT_BUTTON_LABEL);
+    EXPECT_TRUE(boardAgrees());
+
+    rival().ready();
+    tapText("Start (");
+    settle();
+    rival().resign();
+    expectPicture("resigned_en.png");
+    EXPECT_LT(boxOfPicture("resigned_en.png").y, boxOfPicture("win_en.png").y);
+    EXPECT_EQ(global().user.money, 9'950);
+    EXPECT_EQ(account(me).money, 9'950);
+}
+
+TEST_F(RoomGameEnd, AMatchGoesOnThroughARefusedRestartATimeUpAndTheBreaks)
+{
+    playAsGuest({.time = 1min, .bet = 500, .setNumber = 3});
+    rival().askForRestart();
+    tapText(MUI.NO_BUTTON_LABEL);
+    settle();
+    EXPECT_TRUE(table().isPlaying());
+
+    rivalMoves({{8, 2}, {8, 5}});
+    waitText(MUI.NEWGAME_MUTIL_SET_WARNING_LABEL, 62s);
+    EXPECT_TRUE(showsPicture("timeup_en.png"));
+
+    // The finished board lies open during the break.
+    tapText(MUI.CLOSE_BUTTON_LABEL);
+    move({{4, 1}, {5, 1}});
+    EXPECT_TRUE(sent(TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE).empty());
+
+    wait(11s);
+    EXPECT_EQ(table().currentSet, 2);
+    move({{4, 1}, {5, 1}});
+    rivalMoves({{8, 2}, {8, 5}});
+    EXPECT_TRUE(boardAgrees());
+
+    rival().resign();
+    wait(11s);
+    EXPECT_EQ(table().currentSet, 3);
+    rivalMoves({{7, 1}, {6, 1}});
+    EXPECT_TRUE(boardAgrees());
+    EXPECT_EQ(sent(TYPE.FINISHES_CHINESE_CHESS_TABLE).size(), 1U);
+    EXPECT_EQ(global().user.money, 9'950);
+}
+
+TEST_F(RoomGameEnd, TheOpponentsTimeUpIsHisToReport)
+{
+    rival().habits.reportsLoss = false;
+    playAsGuest({.time = 1min});
+    wait(70s);
+    EXPECT_TRUE(sent(TYPE.FINISHES_CHINESE_CHESS_TABLE).empty());
+}
+
+TEST_F(RoomGameEnd, NeverRefusesEveryRestartOfTheGameUnasked)
+{
+    playAsHost();
+    rival().askForRestart();
+    tapText(MUI.NEVER_BUTTON_LABEL);
+    settle();
+    rival().askForRestart();
+    settle();
+    EXPECT_FALSE(shows(MUI.NEVER_BUTTON_LABEL));
+    const auto replies = sent(TYPE.RESTARTING_CONFIRMATION_FOR_CHINESE_CHESS_TABLE);
+    ASSERT_EQ(replies.size(), 2U);
+    EXPECT_FALSE(replies.back().dataAs<RestartReply>().allow);
+}
+
+TEST_F(RoomGameEnd, ThreeRestartsMayBeAskedForAndAnAgreedOneResetsTheBoard)
+{
+    playAsHost();
+    move({{8, 2}, {8, 5}});
+    for (int request = 0; request < 3; ++request) {
+        chooseFromMenu(MUI.PREF_RESTART);
+        tapText(MUI.OK_BUTTON_LABEL);
+    }
+    chooseFromMenu(MUI.PREF_RESTART);
+    EXPECT_FALSE(shows(MUI.RESTART_LABEL));
+    EXPECT_EQ(sent(TYPE.REQUEST_TO_RESTART_CHINESE_CHESS_TABLE).size(), 3U);
+
+    rival().replyToRestart(true);
+    settle();
+    EXPECT_FALSE(showsPicture("draw2_en.png"));
+    EXPECT_TRUE(boardAgrees());
+
+    rival().ready();
+    tapText("Start (");
+    settle();
+    console("draw " + std::to_string(table().number));
+    expectPicture("draw3_en.png");
+    tapText(MUI.CLOSE_BUTTON_LABEL);
+    expectText(MUI.WAIT_BUTTON_LABEL);
+}
+
+TEST_F(RoomGameEnd, AMoveThatCrossesTheEndLeavesTheResultShowing)
+{
+    playAsHost();
+    link().latency = 800ms;
+    move({{8, 2}, {8, 5}});
+    rival().resign();
+    wait(12s);
+    EXPECT_TRUE(showsPicture("win_en.png"));
+}
+
+TEST_F(RoomGameEnd, ALosingHostWhoseGuestIsPutOutGetsThePlainResult)
+{
+    playAsHost();
+    const GameFinish finish{.winner = Player{"Rival"},
+                            .loser = Player{me},
+                            .reason = GAME_DATA.RESIGNED,
+                            .set = {.kickReason = KickReason{GAME_DATA.UNQUALIFIED_SET_GAME, "Rival"}}};
+    answer(TYPE.FINISHES_CHINESE_CHESS_TABLE, base::toJson(finish));
+    expectPicture("resigned_en.png");
+    tapFinishLayer();
+    EXPECT_EQ(refreshes(), 1U);
+}
+
+TEST_F(RoomGameEnd, AFinishWithoutAWinnerOnlyRefreshes)
+{
+    playAsHost();
+    push(GROUP.CHINESE_CHESS, TYPE.FINISHES_CHINESE_CHESS_TABLE, GameFinish{.state = GAME_STATUS.FINISHED});
+    EXPECT_FALSE(showsPicture("win_en.png"));
+    settle();
+    EXPECT_EQ(refreshes(), 1U);
+}
+
+TEST_F(RoomGameEnd, TheResultShowsTheStakeThatTheGuestAgreedTo)
+{
+    sitAsGuest();
+    ASSERT_TRUE(rival().changeStake(1'000).succeeded());
+    tapText("Play for 1K");
+    tapText("Ready (1K");
+    settle();
+    rival().start();
+    settle();
+    resign();
+    EXPECT_EQ(global().user.money, 9'000);
+    expectText("1K");
+    EXPECT_EQ(std::ranges::count(texts(), "500"), 0);
+}
+
+TEST_F(RoomGameEnd, AGuestWhoseHostQuitsTheGameBecomesHost)
+{
+    playAsGuest();
+    rival().leave();
+    expectPicture("opponentleft_en.png");
+    tapFinishLayer();
+    waitScene(SCR_CHINESE_CHESS_HOST);
+    expectText(MUI.INVITE_BUTTON_LABEL);
+    EXPECT_TRUE(sent(TYPE.EXITS_CHINESE_CHESS_TABLE).empty());
+}
+
+TEST_F(RoomGameEnd, AGuestWhoseHostCannotPayAgainMayBecomeHost)
+{
+    rival().account().money = 700;
+    playAsGuest();
+    rival().resign();
+    settle();
+    tapFinishLayer();
+    expectText(MUI.SUGGEST_GUEST_SWITCH_TO_HOST_WHEN_HOST_NOT_ENOUGH_RUBY);
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_CHINESE_CHESS_HOST);
+}
+
+TEST_F(RoomGameEnd, AHostWhoCannotPayAgainMayWatchAndKeepsHisOwnBalance)
+{
+    account(me).money = 700;
+    playAsHost();
+    resign();
+    tapFinishLayer();
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_CHINESE_CHESS_VIEWER);
+    tapText(MUI.JOIN_BUTTON_LABEL);
+    expectText(MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL);
+    EXPECT_EQ(global().user.money, 200);
+}
+
+}  // namespace
