@@ -57,10 +57,11 @@ void App::reportToTerminal(bool verbose)
 {
     runtime_.missingResource.listen(lifetime_, [](const std::string& path) { say("Missing resource: " + path); });
 
-    // Unhandled errors come through the log, where the user's secrets are blanked.
+    // Unhandled errors come as warnings, with the user's secrets blanked. The log's errors are failed requests, which
+    // are everyday events that the screens explain.
     core::Logger& logger = *global().logger;
     logger.log.listen(lifetime_, [verbose](const core::LogLine& line) {
-        if (verbose || line.level >= core::LogLevel::Warning)
+        if (verbose || line.level == core::LogLevel::Warning)
             say(line.text);
     });
     if (verbose)

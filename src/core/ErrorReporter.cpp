@@ -75,7 +75,7 @@ void ErrorReporter::report(const engine::UnhandledError& error)
     const auto details = withoutSecrets(error.message + error.stackTrace);
     if (!underWay_.insert(details).second)
         return;
-    global().logger->write(LogLevel::Error, "Runtime error: " + details);
+    global().logger->write(LogLevel::Warning, "Runtime error: " + details);
     global().network->httpRequest({GROUP.COMMON, TYPE.SEND_FEEDBACK_EMAIL, reportOf(details)},
                                   {lifetime_, [this, details] { underWay_.erase(details); }});
 }
