@@ -1,6 +1,7 @@
 #include "RoomJourney.h"
 #include "local_server/chess/TournamentTables.h"
 #include "protocol/Purchases.h"
+#include "scenes/BaseScene.h"
 #include "scenes/PurchaseAnswers.h"
 
 namespace {
@@ -197,6 +198,23 @@ TEST_F(RoomPurchases, OnlyAWebAddressOpensAPaymentPage)
     console("bank-answer lananh file:///etc/passwd");
     settle();
     EXPECT_EQ(phone().webView.openPages, 0);
+    console("bank-answer lananh https://bank.example/pay");
+    settle();
+    EXPECT_EQ(phone().webView.openPages, 1);
+}
+
+TEST_F(RoomPurchases, UnderTheBuyRubyOverlayThePaymentPageOpensOnce)
+{
+    struct Shop : scenes::BaseScene {
+        void enterScene() override { listenToServer(); }
+        void serverCallback(const protocol::ServerMessage& message) override
+        {
+            scenes::showPurchaseAnswer(message, group());
+        }
+    };
+    host();
+    scenes::sceneManager().add<Shop>(SCR_PAYMENT);
+    scenes::sceneManager().showOverlay(SCR_PAYMENT);
     console("bank-answer lananh https://bank.example/pay");
     settle();
     EXPECT_EQ(phone().webView.openPages, 1);

@@ -80,6 +80,23 @@ TEST_F(RoomCompany, AViewerSeesTheTableAnewWhenItsHostLeaves)
     EXPECT_TRUE(sent(TYPE.EXITS_CHINESE_CHESS_TABLE).empty());
 }
 
+TEST_F(RoomCompany, AViewerIsToldOfAKickAndAHostOfHisTableBeingClosed)
+{
+    watch();
+    rival().kickGuest();
+    expectText("Other " + MUI.IS_KICKED_LABEL);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    expectText(MUI.JOIN_BUTTON_LABEL);
+    press(engine::Key::Back);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+
+    host();
+    console("close " + std::to_string(table().number));
+    expectText(MUI.WARNING_REMOVE_TABLE_LABEL);
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+}
+
 TEST_F(RoomCompany, AUserWhoHasLostTheirPlaceLeaves)
 {
     watch();

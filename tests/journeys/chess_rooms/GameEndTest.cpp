@@ -68,6 +68,42 @@ TEST_F(RoomGameEnd, AMatchGoesOnThroughARefusedRestartATimeUpAndTheBreaks)
     EXPECT_EQ(global().user.money, 9'950);
 }
 
+TEST_F(RoomGameEnd, TheHostOfAMatchIsGivenEachNextGame)
+{
+    playAsHost({.time = 10min, .bet = 500, .setNumber = 3});
+    resign();
+    wait(11s);
+    rivalMoves({{4, 1}, {5, 1}});
+    EXPECT_TRUE(boardAgrees());
+
+    resign();
+    wait(11s);
+    move({{8, 2}, {8, 5}});
+    EXPECT_EQ(table().currentSet, 3);
+    EXPECT_EQ(table().turn, rules::Seat::Guest);
+    press(engine::Key::Back);
+    expectText(MUI.WARNING_MULTISET_GAME_LABEL);
+}
+
+TEST_F(RoomGameEnd, AViewerIsShownAnAgreedDrawAndTheResultFromTheHostsSide)
+{
+    watch();
+    player("Other").ready();
+    rival().start();
+    rival().askForRestart();
+    settle();
+    player("Other").replyToRestart(true);
+    expectPicture("draw2_en.png");
+    tapText(MUI.CLOSE_BUTTON_LABEL);
+
+    player("Other").ready();
+    rival().start();
+    settle();
+    rival().resign();
+    expectPicture("resigned_en.png");
+    EXPECT_GT(boxOfPicture("resigned_en.png").y, boxOfPicture("win_en.png").y);
+}
+
 TEST_F(RoomGameEnd, TheOpponentsTimeUpIsHisToReport)
 {
     rival().habits.reportsLoss = false;

@@ -87,6 +87,19 @@ TEST_F(RoomMoves, TheGameGoesOnAfterTheConnectionIsCut)
     EXPECT_TRUE(boardAgrees());
 }
 
+TEST_F(RoomMoves, AHostWhoMissesTheReplyAndTheConfirmationCatchesUp)
+{
+    playAsHost();
+    link().loseReceived(TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE, 2);
+    move({{8, 2}, {8, 5}});
+    rivalMoves({{4, 1}, {5, 1}});
+    wait(12s);
+    EXPECT_EQ(refreshes(), 1U);
+    move({{8, 5}, {4, 5}});
+    EXPECT_EQ(table().version, 3);
+    EXPECT_TRUE(boardAgrees());
+}
+
 TEST_F(RoomMoves, OnlyARefusalThatShowsDisagreementTakesTheMoveBack)
 {
     const auto moves = TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE;
