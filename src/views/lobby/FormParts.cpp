@@ -66,7 +66,7 @@ ChoiceBox::ChoiceBox(const Options& options)
                 .at = {height - width / 2, 0},
                 .textColor = palette::lacquer,
                 .textAlign = Align::Left,
-                .shrinkTo = width - height - captionGap});
+                .shrinkTo = width - height - 2 * captionGap});
 }
 
 Point ChoiceBox::picturePlace() const

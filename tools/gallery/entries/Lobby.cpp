@@ -56,7 +56,7 @@ void enterBusyLobby(Studio& studio, protocol::Money money = 10'000)
 
 void lobby(Studio& studio)
 {
-    enterBusyLobby(studio, 9'000);
+    enterBusyLobby(studio, 4'000);
     studio.shoot("waiting");
     studio.tapText(MUI.TOTAL_PLAYING_TABLES_LABEL);
     studio.wait(1s);
@@ -105,7 +105,8 @@ void sideBets(Studio& studio)
     };
     studio.signIn("lananh");
     global().roomType = GAME_DATA.ROOMNORMAL;
-    auto& popup = studio.view().add<BettingViewerPopup>();
+    studio.wait(5s);
+    auto& popup = studio.blankScreen().add<BettingViewerPopup>();
     popup.setHost_Guest_Viewer_Objects({{"phaodau", "003"}}, {{"Kỳ Vương", "021"}});
     popup.setNext_And_Current_Bet_List(
         {bet(1'000, "thuha", "phaodau"), bet(5'000, "lananh", "Kỳ Vương"), bet(500, "totqua", "phaodau", "songma")},

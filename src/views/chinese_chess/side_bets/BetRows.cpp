@@ -15,14 +15,15 @@ constexpr double actionInset = 55;
 
 constexpr double titleSize = 14;
 constexpr double figuresWidth = 70;
-constexpr Size headerIcon{16, 16};
-constexpr double iconGap = 4;
+constexpr Size listIcon{16, 16};
+constexpr Size rubyIcon{22, 22};
+constexpr double rubyMargin = 5;  ///< Around the stone, within its picture.
+constexpr double iconGap = 2;
 
 constexpr double detailsInset = margin + STANDARD_SIZE + 7;
 constexpr double nameY = 14;
 constexpr double nameSize = 11;
 constexpr double amountY = 30;
-constexpr Size rubySize{14, 14};
 
 double fromEdge(BetSide side, double inset)
 {
@@ -73,9 +74,9 @@ void addBetHeader(Group& row, const std::string& title, std::span<const ViewerBe
                     .textColor = palette::ivory,
                     .bold = true,
                     .shrinkTo = WIDTH - 2 * (margin + figuresWidth)});
-    addFigure(row, BetSide::BET_FOR_HOST, {margin, middle}, "icon_squarelist.png", headerIcon,
+    addFigure(row, BetSide::BET_FOR_HOST, {margin, middle}, "icon_squarelist.png", listIcon,
               std::to_string(bets.size()));
-    addFigure(row, BetSide::BET_FOR_GUEST, {margin, middle}, "icon_ruby.png", headerIcon,
+    addFigure(row, BetSide::BET_FOR_GUEST, {margin, middle}, "icon_ruby.png", rubyIcon,
               Util::toNumberWithSymol(calculateTotalBet(bets)));
 }
 
@@ -90,7 +91,7 @@ void addBacker(Group& row, BetSide side, const std::string& username, const std:
                     .textFontSize = nameSize,
                     .textColor = COLOR::ORANGE,
                     .textAlign = alignmentOf(side)});
-    addFigure(row, side, {detailsInset, amountY}, "icon_ruby.png", rubySize, Util::toNumberWithSymol(amount));
+    addFigure(row, side, {detailsInset - rubyMargin, amountY}, "icon_ruby.png", rubyIcon, Util::toNumberWithSymol(amount));
 }
 
 }  // namespace views::chess

@@ -1,0 +1,67 @@
+#include "views/lobby/TableList.h"
+
+#include "engine/Input.h"
+#include "support/ViewTest.h"
+#include "views/Label.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace views;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class TableListTest : public ViewTest {
+protected:
+    void show(const std::vector<std::string>& names)
+    {
+        std::vector<TableList::Item> items;
+        for (const std::string& name : names) {
+            items.push_back({protocol::Id(name), [name](Group& row) { row.add<Label>({name, {100, 25}}); },
+                             [this, name] { tapped.push_back(name); }});
+        }
+        list.show(std::move(items), TableList::Footer{"more", [] {}});
+    }
+
+    TableList& list = blankScreen().add<TableList>({.area = {{}, {320, 400}}, .rowHeight = 50});
+    std::vector<std::string> tapped;
+};
+
+TEST_F(TableListTest, DrawsARowAFrameThenTheFooterAndTakesNoOtherListMeanwhile)
+{
+    bool isDrawn = false;
+    list.drawn.listen(list.lifetime(), [&] { isDrawn = true; });
+    show({"a", "b"});
+    show({"x"});
+
+    for (const std::size_t shown : {1, 2, 3}) {
+        frame();
+        EXPECT_EQ(texts().size(), shown);
+        EXPECT_FALSE(isDrawn);
+    }
+    frame();
+    EXPECT_TRUE(isDrawn);
+    EXPECT_THAT(texts(), ElementsAre("a", "b", "more"));
+}
+
+TEST_F(TableListTest, NoOtherTableSlipsUnderTheFinger)
+{
+    show({"a", "b", "c"});
+    wait(1s);
+    const Point place = boxOfText("b").center();
+    const auto finger = [place](engine::TouchPhase phase) { engine::runtime().input().feedTouch(phase, place); };
+
+    finger(engine::TouchPhase::Began);
+    show({"b", "c"});
+    wait(1s);
+    EXPECT_FALSE(shows("a"));
+    finger(engine::TouchPhase::Ended);
+    wait(1s);
+
+    EXPECT_THAT(tapped, ElementsAre("b"));
+    EXPECT_THAT(texts(), UnorderedElementsAre("b", "c", "more"));
+    EXPECT_EQ(boxOfText("c").center(), place);
+}
+
+}  // namespace
