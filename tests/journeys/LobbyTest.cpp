@@ -61,8 +61,9 @@ protected:
                               .host = {"host" + std::to_string(number)},
                               .bet = stake});
         }
-        server().handle(GROUP.CHINESE_CHESS, {{TYPE.GET_CHINESE_CHESS_TABLES,
-                                               [tables](const auto& ask) { ask.succeed(TableList{tables, 0}); }}});
+        server().handle(GROUP.CHINESE_CHESS, {{TYPE.GET_CHINESE_CHESS_TABLES, [tables](const auto& ask) {
+                                                   ask.succeed(TableList{tables, 0});
+                                               }}});
     }
 
     void refuse(protocol::Type type, protocol::Error error)
@@ -186,8 +187,12 @@ TEST_F(Lobby, ALateAnswerForTheOtherTabOnlySetsTheCounters)
     played("host1", "guest1");
     enter();
     const auto answerForWaitingTab = [&](std::vector<TableSummary> tables) {
-        deliver({GROUP.CHINESE_CHESS, TYPE.GET_CHINESE_CHESS_TABLES, CODE.SUCCESSFUL_REQUEST, GAME_DATA.NEW_TABLES_ONLY,
-                 {}, base::toJson(TableList{std::move(tables), 77})});
+        deliver({GROUP.CHINESE_CHESS,
+                 TYPE.GET_CHINESE_CHESS_TABLES,
+                 CODE.SUCCESSFUL_REQUEST,
+                 GAME_DATA.NEW_TABLES_ONLY,
+                 {},
+                 base::toJson(TableList{std::move(tables), 77})});
     };
 
     link().loseSent(TYPE.GET_CHINESE_CHESS_TABLES);
@@ -308,13 +313,12 @@ TEST_F(Lobby, CreatingATableOpensTheHostsRoomOrSaysWhyNot)
     const Table* table = local_server::chess::tables(server()).tableOf(account("lananh"));
     ASSERT_TRUE(table);
     EXPECT_EQ(global().cookies.chineseChess.tableId, table->id);
-    EXPECT_EQ(lastSent(TYPE.CREATE_CHINESE_CHESS_TABLE).data,
-              Json::object({{"time", table->terms.time.count()},
-                            {"bet", 500},
-                            {"isMystery", true},
-                            {"setNumber", 1},
-                            {"noLimitTimeStep", false},
-                            {"roomType", GAME_DATA.ROOMFREE}}));
+    EXPECT_EQ(lastSent(TYPE.CREATE_CHINESE_CHESS_TABLE).data, Json::object({{"time", table->terms.time.count()},
+                                                                            {"bet", 500},
+                                                                            {"isMystery", true},
+                                                                            {"setNumber", 1},
+                                                                            {"noLimitTimeStep", false},
+                                                                            {"roomType", GAME_DATA.ROOMFREE}}));
 }
 
 TEST_F(Lobby, AnInvitationStatesItsTermsAndOpensALockedTable)

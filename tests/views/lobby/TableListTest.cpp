@@ -18,7 +18,10 @@ protected:
     {
         std::vector<TableList::Item> items;
         for (const std::string& name : names) {
-            items.push_back({protocol::Id(name), [name](Group& row) { row.add<Label>({name, {100, 25}}); },
+            items.push_back({protocol::Id(name),
+                             [name](Group& row) {
+                                 row.add<Label>({name, {100, 25}});
+                             },
                              [this, name] { tapped.push_back(name); }});
         }
         list.show(std::move(items), TableList::Footer{"more", [] {}});

@@ -91,7 +91,8 @@ void addBacker(Group& row, BetSide side, const std::string& username, const std:
                     .textFontSize = nameSize,
                     .textColor = COLOR::ORANGE,
                     .textAlign = alignmentOf(side)});
-    addFigure(row, side, {detailsInset - rubyMargin, amountY}, "icon_ruby.png", rubyIcon, Util::toNumberWithSymol(amount));
+    addFigure(row, side, {detailsInset - rubyMargin, amountY}, "icon_ruby.png", rubyIcon,
+              Util::toNumberWithSymol(amount));
 }
 
 }  // namespace views::chess
