@@ -39,4 +39,7 @@ private:
 /// The size of a resource in points, or of another file in pixels, from its header. Nothing when it is no picture.
 [[nodiscard]] std::optional<Size> pictureSize(const std::string& path);
 
+/// Whether a file that is no resource holds a picture to its end. This decodes it, so check its size first.
+[[nodiscard]] bool isWholePicture(const std::string& file);
+
 }  // namespace engine

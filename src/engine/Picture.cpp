@@ -5,9 +5,11 @@
 #include "engine/Runtime.h"
 
 #include <QCache>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -55,6 +57,24 @@ QImage readPhoto(const std::string& file)
     if (size.boundedTo(largestPhoto) != size)
         reader.setScaledSize(size.scaled(largestPhoto, Qt::KeepAspectRatio));
     return reader.read();
+}
+
+/// The decoder does not fail on such a file: it makes up the rest in grey.
+bool isTruncatedJpeg(const QByteArray& bytes)
+{
+    constexpr QByteArrayView startOfImage = "\xFF\xD8";
+    constexpr QByteArrayView startOfScan = "\xFF\xDA";
+    constexpr QByteArrayView endOfImage = "\xFF\xD9";
+    if (!bytes.startsWith(startOfImage))
+        return false;
+
+    // Each segment is a marker and a length. They are stepped over, since one may hold a thumbnail with its own end.
+    qsizetype at = startOfImage.size();
+    while (at + 4 <= bytes.size() && bytes[at] == '\xFF' && bytes.sliced(at, 2) != startOfScan) {
+        const bool isPadding = bytes[at + 1] == '\xFF';
+        at += isPadding ? 1 : 2 + qFromBigEndian<quint16>(bytes.constData() + at + 2);
+    }
+    return bytes.indexOf(endOfImage, at) < 0;
 }
 
 QImage smoothlyScaled(const QImage& source, QSize size)
@@ -138,6 +158,12 @@ std::optional<Size> sizeFromHeader(const std::string& file)
 std::optional<Size> pictureSize(const std::string& path)
 {
     return isResource(path) ? runtime().pictures().naturalSize(path) : sizeFromHeader(path);
+}
+
+bool isWholePicture(const std::string& file)
+{
+    QFile source(toQt(file));
+    return !readPhoto(file).isNull() && source.open(QIODevice::ReadOnly) && !isTruncatedJpeg(source.readAll());
 }
 
 struct PictureCache::Entries {

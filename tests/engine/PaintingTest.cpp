@@ -1,6 +1,8 @@
 #include "EngineTest.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QTemporaryFile>
 
 namespace engine {
 namespace {
@@ -10,6 +12,36 @@ using Painting = EngineTest;
 QImage capture(const DisplayObject& object, const CaptureOptions& options = {})
 {
     return QImage::fromData(QByteArray::fromStdString(capturePng(object, options)));
+}
+
+QByteArray stripesAs(const char* format)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * y, x ^ y, 7 * x));
+    }
+    QBuffer buffer;
+    image.save(&buffer, format);
+    return buffer.data();
+}
+
+TEST_F(Painting, AFileThatIsCutShortIsNoWholePicture)
+{
+    const QByteArray png = stripesAs("PNG");
+    const QByteArray jpeg = stripesAs("JPEG").insert(2, QByteArray::fromHex("ffe1 0006 ffd8 ffd9"));  // A thumbnail.
+    const std::pair<QByteArray, bool> cases[] = {{png, true},
+                                                 {png.first(png.size() / 2), false},
+                                                 {jpeg, true},
+                                                 {jpeg + "a camera's appendix", true},
+                                                 {jpeg.first(jpeg.size() / 2), false}};
+    for (const auto& [bytes, isWhole] : cases) {
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open() && file.write(bytes) > 0 && file.flush());
+        const std::string path = file.fileName().toStdString();
+        EXPECT_EQ(pictureSize(path), Size(256, 256));
+        EXPECT_EQ(isWholePicture(path), isWhole) << bytes.size();
+    }
 }
 
 TEST(Letterbox, WidensTheScreenAroundTheContent)

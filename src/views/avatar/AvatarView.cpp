@@ -169,6 +169,8 @@ void AvatarView::createEditImageDialog(const std::string& photo)
         return report(PhotoTrouble::NoPicture);
     if (size->width * size->height > CropEditor::mostPixels)
         return report(PhotoTrouble::TooLarge);
+    if (!engine::isWholePicture(photo))
+        return report(PhotoTrouble::NoPicture);
 
     auto& editor = add<CropEditor>(photo, *size);
     editor.dialogEvent.listen(lifetime(), [this, &editor](CropEditor::Event event) {
