@@ -127,6 +127,15 @@ void LoginScene::loginCallback(const ServerMessage& message)
     }
 }
 
+void LoginScene::onBackEvent()
+{
+    // The nickname page comes with an answer, so it may lie over either dialog.
+    if (dialog_ && !facebook.isAskingForNickname())
+        dialog_.remove();
+    else
+        EntranceScene::onBackEvent();
+}
+
 void LoginScene::connectedToServerCallback()
 {
     EntranceScene::connectedToServerCallback();
@@ -148,6 +157,7 @@ void LoginScene::showForgotPasswordDialog()
 {
     using Event = ForgotPasswordDialog::Event;
     auto& dialog = group().add<ForgotPasswordDialog>();
+    dialog_ = dialog;
     dialog.dialogEvent.listen(lifetime(), [&dialog](const Event& event) {
         if (event.type == Event::Type::Submit) {
             const protocol::PasswordReset request{.email = event.data};
@@ -161,6 +171,7 @@ void LoginScene::showLanguageDialog()
 {
     hideKeyboard();
     auto& dialog = group().add<ChooseLanguageDialog>();
+    dialog_ = dialog;
     dialog.dialogEvent.listen(lifetime(), [this, &dialog](core::Language language) {
         Util::setLanguage(language);
         layOut();

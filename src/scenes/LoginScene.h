@@ -14,6 +14,7 @@ public:
 private:
     void createScene() override;
     void serverCallback(const ServerMessage& message) override;
+    void onBackEvent() override;
     void connectedToServerCallback() override;
     void facebookIsNotActive() override;
 
@@ -31,6 +32,7 @@ private:
     void showLanguageDialog();
 
     Group* content_ = nullptr;
+    Handle<Group> dialog_;  ///< The password reset or the choice of language.
     Handle<Group> waitingLoginDialog_;
 };
 

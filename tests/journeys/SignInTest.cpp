@@ -243,7 +243,7 @@ TEST_F(SignIn, FacebookCanBeLeftAtEachStepAndARefusalIsToldWithoutASound)
     EXPECT_TRUE(sent(TYPE.SOCIAL_AUTH).empty());
 
     useFacebook("An");
-    tapText(MUI.EXIT_BUTTON_LABEL);
+    tapPicture("btn_left_arrow.png");
     expectText(MUI.USERNAME_LABEL);
     EXPECT_TRUE(sent(TYPE.SOCIAL_REGISTER).empty());
 
@@ -276,6 +276,28 @@ TEST_F(SignIn, AResetRequestShowsItsAnswer)
     tapText(MUI.EXIT_BUTTON_LABEL);
     expectText(MUI.LOGIN_BUTTON_LABEL);
     EXPECT_EQ(sent(TYPE.REQUEST_TO_RESET_PASSWORD).size(), 2U);
+}
+
+TEST_F(SignIn, TheBackKeyClosesWhatIsOpenBeforeItEndsTheApp)
+{
+    const auto expectBackToClose = [this](const std::string& text) {
+        expectText(text);
+        press(engine::Key::Back);
+        expectNoText(text);
+        EXPECT_FALSE(engine::runtime().isExitRequested()) << text;
+    };
+    tapPicture("btn_question.png");
+    expectBackToClose(MUI.RECOVERY_EMAIL_LABEL);
+    tapText(MUI.LANGUAGE_LABEL);
+    expectBackToClose(MUI.VIETNAMESE_LABEL);
+    for (const char* screen : {SCR_LOGIN, SCR_REGISTER}) {
+        open(screen);
+        useFacebook("An");
+        expectBackToClose(MUI.FACEBOOK_ENTER_NICK_LABEL);
+    }
+
+    press(engine::Key::Back);
+    EXPECT_TRUE(engine::runtime().isExitRequested());
 }
 
 TEST_F(SignIn, AnotherLanguageRedrawsTheScreenWithEmptyFields)

@@ -30,7 +30,10 @@ void EntranceScene::serverCallback(const ServerMessage& message)
 
 void EntranceScene::onBackEvent()
 {
-    engine::runtime().requestExit();
+    if (facebook.isAskingForNickname())
+        facebook.closeRegisterSocialNickName();
+    else
+        engine::runtime().requestExit();
 }
 
 void EntranceScene::connectedToServerCallback()

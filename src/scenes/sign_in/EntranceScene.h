@@ -18,6 +18,8 @@ protected:
     void createScene() override;
     void enterScene() override;
     void serverCallback(const ServerMessage& message) override;
+
+    /// Closes the nickname page; without one, ends the app.
     void onBackEvent() override;
 
     /// Greets the user. When to open the home screen is up to the screen.

@@ -17,6 +17,8 @@ public:
     void start(views::Group& screen);
 
     void hear(const protocol::ServerMessage& message);
+
+    [[nodiscard]] bool isAskingForNickname() const { return static_cast<bool>(registerUsernameDialog_); }
     void closeRegisterSocialNickName();
 
 private:
