@@ -47,7 +47,7 @@ void ProfileScene::createScene()
     profileView_->profileEvent.listen(lifetime(), [this](profile::Profile::Event event) {
         using enum profile::Profile::Event;
         switch (event) {
-        case Close: return gotoFollowing();
+        case Close: return onCloseProfile();
         case Follow: return ask(TYPE.FOLLOW);
         case Unfollow: return ask(TYPE.UNFOLLOW);
         case ViewGame: return viewGame();
@@ -94,8 +94,10 @@ void ProfileScene::serverCallback(const ServerMessage& message)
 
 void ProfileScene::onData(const protocol::QuickProfileAnswer& answer)
 {
-    if (!answer.profile || answer.profile->username != username_)
+    if (!answer.profile)
         return;
+    if (const auto& name = answer.profile->username; !name.empty() && name != username_)
+        return;  // An earlier profile asked for it.
     data_ = answer.profile;
     profileView_->renderProfile(*data_);
 }
@@ -105,6 +107,12 @@ void ProfileScene::onFailure(protocol::Error error)
     global().showAlert(failureText(error));
     if (error == ERROR.INVALID_USER_TOKEN)
         gotoLogin();
+}
+
+void ProfileScene::onCloseProfile()
+{
+    hideProfile();
+    gotoFollowing();
 }
 
 void ProfileScene::viewGame()

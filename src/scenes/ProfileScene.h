@@ -15,7 +15,7 @@ protected:
     void createScene() override;
     void enterScene() override;
     void exitScene() override { setWaiting(false); }
-    void onBackEvent() override { gotoFollowing(); }
+    void onBackEvent() override { onCloseProfile(); }
     void serverCallback(const ServerMessage& message) override;
 
 private:
@@ -25,6 +25,7 @@ private:
 
     void onData(const protocol::QuickProfileAnswer& answer);
     void onFailure(protocol::Error error);
+    void onCloseProfile();
     void viewGame();
     void viewHistory();
     void openConversation() const;

@@ -177,5 +177,24 @@ TEST_F(Navigating, TheMusicComesBackWithTheAppOnlyDuringAGame)
     }
 }
 
+using Wandering = Journey;
+
+TEST_F(Wandering, TheBackKeyLeadsHomeFromEveryRowOfTheLobbysSettings)
+{
+    signIn();
+    for (const auto& row : {MUI.PREF_ACCOUNT_INFOMATION_LABEL, MUI.PREF_TRANSATION, MUI.PREF_AVATAR, MUI.PREF_VIEW_HISTORY_GAME_LABEL, MUI.PREF_VIP, MUI.PREF_RUBY, MUI.PREF_FOOTBALL_BETTING, MUI.PREF_FOLLOWING}) {
+        sceneManager().gotoScene(SCR_CHINESE_CHESS_LOBBY);
+        wait(1s);
+        drag({WIDTH - 2, 240}, {20, 240});
+        tapText(row);
+        wait(1s);
+        for (int presses = 0; presses < 4 && scene() != SCR_GAME_CATEGORY; ++presses) {
+            press(engine::Key::Back);
+            wait(1s);
+        }
+        EXPECT_EQ(scene(), SCR_GAME_CATEGORY) << row;
+    }
+}
+
 }  // namespace
 }  // namespace scenes

@@ -160,9 +160,12 @@ TEST_F(PublicProfile, ClosesOntoTheFollowScreen)
 {
     struct Follows : engine::Scene {};
     signIn();
-    engine::runtime().scenes().add<Follows>(SCR_FOLLOWING);
     wait(5s);  // The greeting leaves the message bar, which covers the close button.
+    open();
+    press(engine::Key::Back);
+    waitUntil([] { return scene() != SCR_PROFILE; });
 
+    engine::runtime().scenes().add<Follows>(SCR_FOLLOWING);
     open();
     tapPicture("Back_icon.png");
     waitScene(SCR_FOLLOWING);

@@ -193,7 +193,7 @@ void LobbyScene::goBack()
 
 void LobbyScene::gotoHistoryInfoGame()
 {
-    if (!std::exchange(isLeaving_, true))
+    if (!isLeaving_)
         ThreeViewScene::gotoHistoryInfoGame();
 }
 
