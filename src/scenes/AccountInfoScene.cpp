@@ -24,11 +24,9 @@ void sendLink(const std::optional<std::string>& accessToken)
                                protocol::SocialLink{*accessToken, user.username, user.hashedPassword}});
 }
 
-void updateProfileCallback(const ServerMessage& answer)
+void sendUpdateProfileData(const protocol::ProfileChange& data)
 {
-    if (confirms(answer, "newPassword"))
-        global().user.isRequiredChangePassword = false;
-    announceProfileChange(answer);
+    services().profileChanges.send(data);
 }
 
 }  // namespace
@@ -41,7 +39,7 @@ void AccountInfoScene::createScene()
         using enum AccountInfoView::Event::Type;
         switch (event.type) {
         case Back: return hideOverlay();
-        case UpdateProfile: return services().profileChanges.send(event.data);
+        case UpdateProfile: return sendUpdateProfileData(event.data);
         case AssociateCurrentAccountWithFacebook: return associateCurrentAccountWithFacebook();
         }
     });
@@ -49,14 +47,26 @@ void AccountInfoScene::createScene()
 
 void AccountInfoScene::serverCallback(const ServerMessage& message)
 {
-    if (message.is(GROUP.USER, TYPE.UPDATE_PROFILE)) {
+    if (message.is(GROUP.USER, TYPE.UPDATE_PROFILE))
         updateProfileCallback(message);
-    } else if (message.is(GROUP.USER, TYPE.ASSOCIATE_SOCIAL_ACCOUNT)) {
+    else if (message.is(GROUP.USER, TYPE.ASSOCIATE_SOCIAL_ACCOUNT))
         associateCallback(message);
-    } else if (message.is(GROUP.USER, TYPE.GET_PROFILE)) {
-        Util::setProfile(message.dataAs<std::optional<protocol::Profile>>());
-        view_->reload();
-    }
+    else if (message.is(GROUP.USER, TYPE.GET_PROFILE))
+        getProfileCallBack(message);
+}
+
+void AccountInfoScene::updateProfileCallback(const ServerMessage& answer)
+{
+    if (confirms(answer, "newPassword"))
+        global().user.isRequiredChangePassword = false;
+    announceProfileChange(answer);
+    view_->reload();
+}
+
+void AccountInfoScene::getProfileCallBack(const ServerMessage& answer)
+{
+    Util::setProfile(answer.dataAs<std::optional<protocol::Profile>>());
+    view_->reload();
 }
 
 void AccountInfoScene::associateCurrentAccountWithFacebook()

@@ -17,6 +17,8 @@ protected:
     void serverCallback(const ServerMessage& message) override;
 
 private:
+    void updateProfileCallback(const ServerMessage& answer);
+    void getProfileCallBack(const ServerMessage& answer);
     void associateCurrentAccountWithFacebook();
     void associateCallback(const ServerMessage& answer);
 

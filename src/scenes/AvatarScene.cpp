@@ -21,6 +21,11 @@ void onUpgradeVipCallback()
     Navigation().showAvatarDialog();
 }
 
+void saveAvatarActionHandle(const std::string& avatar)
+{
+    services().profileChanges.send({.avatar = avatar});
+}
+
 void uploadCrop()
 {
     if (const auto imageRaw = Util::base64Read(cropFile()))
@@ -37,11 +42,16 @@ void AvatarScene::createScene()
         using enum AvatarView::Event;
         switch (event) {
         case Back: return hideOverlay();
-        case Save: return services().profileChanges.send({.avatar = page.selection()});
-        case UpgradeVip: return showVipAccountDialog({onUpgradeVipCallback});
+        case Save: return saveAvatarActionHandle(page.selection());
+        case UpgradeVip: return upgradeVipActionHandle();
         case Upload: return uploadCrop();
         }
     });
+}
+
+void AvatarScene::upgradeVipActionHandle()
+{
+    showVipAccountDialog({onUpgradeVipCallback});
 }
 
 void AvatarScene::serverCallback(const ServerMessage& message)

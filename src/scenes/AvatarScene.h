@@ -14,6 +14,7 @@ protected:
     void serverCallback(const ServerMessage& message) override;
 
 private:
+    void upgradeVipActionHandle();
     void updateProfileCallback(const ServerMessage& answer);
     void uploadAvatarCallback(const ServerMessage& answer);
 };

@@ -14,6 +14,25 @@ namespace scenes {
 
 using namespace Constants;
 
+namespace {
+
+void keepConfirmed(const protocol::ProfileChange& change, const protocol::ServerMessage& answer)
+{
+    auto& user = global().user;
+    if (change.fullname)
+        user.fullname = change.fullname;
+    if (change.userId)
+        user.userId = change.userId;
+    if (change.phone)
+        user.phone = change.phone;
+    if (change.newPassword && views::confirms(answer, "newPassword")) {
+        user.password = change.newPassword;
+        user.hashedPassword = engine::md5Hex(*change.newPassword);
+    }
+}
+
+}  // namespace
+
 ProfileChanges::ProfileChanges()
 {
     global().network->addCallback(lifetime_, [this](const protocol::ServerMessage& message) {
@@ -29,7 +48,7 @@ ProfileChanges::ProfileChanges()
 
 void ProfileChanges::send(const protocol::ProfileChange& change)
 {
-    sent_.push_back({change.newPassword});
+    sent_.push_back({change});
     if (change.avatar)
         sent_.back().formerAvatar = std::exchange(global().user.avatar, *change.avatar);
     global().network->tcpSend({GROUP.USER, TYPE.UPDATE_PROFILE, change});
@@ -37,7 +56,7 @@ void ProfileChanges::send(const protocol::ProfileChange& change)
 
 void ProfileChanges::post(const protocol::ProfileChange& change)
 {
-    posted_.push_back({change.newPassword});
+    posted_.push_back({change});
     global().network->httpRequest({GROUP.USER, TYPE.UPDATE_PROFILE, change},
                                   {lifetime_, [this] { posted_.pop_front(); }});
 }
@@ -52,13 +71,10 @@ void ProfileChanges::hear(const protocol::ServerMessage& answer)
         sent_.pop_front();
     }
 
-    auto& user = global().user;
-    if (answered.formerAvatar && !answer.succeeded())
-        user.avatar = *answered.formerAvatar;
-    if (answered.saveTempPassData && views::confirms(answer, "newPassword")) {
-        user.password = answered.saveTempPassData;
-        user.hashedPassword = engine::md5Hex(*user.password);
-    }
+    if (answer.succeeded())
+        keepConfirmed(answered.saveTempPassData, answer);
+    else if (answered.formerAvatar)
+        global().user.avatar = *answered.formerAvatar;
     core::saveUser();
 }
 

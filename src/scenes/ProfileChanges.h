@@ -9,7 +9,8 @@
 namespace scenes {
 
 /// Sends changes of the user's profile. When the server confirms a new password, and only then, the stored hash
-/// becomes that password's, whichever screen is shown by that time.
+/// becomes that password's, whichever screen is shown by that time. Confirmed personal details enter the user record
+/// likewise: their editor sends the stored ones back with the next change.
 class ProfileChanges {
 public:
     ProfileChanges();
@@ -22,7 +23,7 @@ public:
 
 private:
     struct Pending {
-        std::optional<std::string> saveTempPassData;  ///< The password that the change asks for.
+        protocol::ProfileChange saveTempPassData;  ///< What was asked for.
         std::optional<std::string> formerAvatar;
     };
 

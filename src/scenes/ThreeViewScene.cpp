@@ -51,6 +51,12 @@ void ThreeViewScene::createScene()
     addRightGroup();
 }
 
+void ThreeViewScene::overlayEnded()
+{
+    showMainView();
+    reloadActionBar();  // The user may have chosen another avatar.
+}
+
 Group& ThreeViewScene::mainGroup() const
 {
     return panes_->main;

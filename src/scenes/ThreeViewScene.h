@@ -18,7 +18,7 @@ class ThreeViewScene : public BaseScene {
 protected:
     /// Builds the panes with `addLeftGroup` and `addRightGroup`. A screen then adds its content to `mainGroup`.
     void createScene() override;
-    void overlayEnded() override { showMainView(); }
+    void overlayEnded() override;
 
     /// Handles the answers about the profile and the top players.
     void serverCallback(const ServerMessage& message) override;

@@ -54,11 +54,27 @@ TEST_F(AccountOverlay, NewPasswordThenOnlyThePhoneKeepsTheNameAndRenewsWithTheNe
     expectText("Nguyễn Lan Anh");
 
     link().latency = {};
-    console("invalidate lananh");
+    stop();
+    account("lananh").revokeToken();
     link().clearLog();
-    restart();
+    start();
     waitScene(SCR_GAME_CATEGORY);
     EXPECT_EQ(lastSent(TYPE.AUTHENTICATE_USER).data["hashedPassword"], Json(engine::md5Hex("abcdef")));
+}
+
+TEST_F(AccountOverlay, OverTheLobbyWhichFetchesNoProfileASecondChangeKeepsTheFirst)
+{
+    open();
+    engine::runtime().scenes().gotoScene(SCR_CHINESE_CHESS_LOBBY);
+    engine::runtime().scenes().showOverlay(SCR_ACCOUNT_INFO);
+    changePhone("0912345678");
+    expectText("0912345678");
+
+    tapPicture("btn_edit.png", 1);
+    fill(MUI.FULL_NAME_LABEL, "Lan Anh");
+    tapText(MUI.CHANGE_BUTTON_LABEL);
+    expectText("Lan Anh");
+    EXPECT_EQ(account("lananh").details.phone, "0912345678");
 }
 
 TEST_F(AccountOverlay, AWrongCurrentPasswordIsToldAndChangesNothing)

@@ -118,6 +118,17 @@ TEST_F(AvatarOverlay, OnlyTheBackArrowSavesAndOnlyAChangedChoice)
     expectPicture("avatar/026.png");
 }
 
+TEST_F(AvatarOverlay, TheLobbyShowsTheNewChoiceInItsUserBar)
+{
+    open();
+    engine::runtime().scenes().gotoScene(SCR_CHINESE_CHESS_LOBBY);
+    engine::runtime().scenes().showOverlay(SCR_AVATAR);
+    tapPicture("avatar/026.png");
+    tapPicture("btn_left_arrow.png");
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    expectPicture("avatar/026.png");
+}
+
 TEST_F(AvatarOverlay, ARefusedChoiceIsTakenBackEvenAfterTheOverlayHasGone)
 {
     server().handle(GROUP.USER,
@@ -262,6 +273,8 @@ TEST_F(AvatarOverlay, WhatCannotBecomeAnAvatarGetsAnAlert)
     tapText(MUI.CAMERA_BUTTON_LABEL);
     expectAlert(PhotoTrouble::NoCamera);
     pick("a shopping list");
+    expectAlert(PhotoTrouble::NoPicture);
+    pick(screenshot().substr(0, 2000));
     expectAlert(PhotoTrouble::NoPicture);
     pick("P5 20000 20000 255\n");
     expectAlert(PhotoTrouble::TooLarge);
