@@ -8,20 +8,13 @@
 #include "core/Network.h"
 #include "core/util/Account.h"
 #include "core/util/Sound.h"
-#include "core/util/Validation.h"
 #include "engine/Codecs.h"
+#include "views/InputChecks.h"
 
 namespace scenes::sign_in {
 namespace {
 
 using namespace Constants;
-
-bool accept(InputCheck verdict, const std::string& ifEmpty, const std::string& ifWrongLength)
-{
-    if (verdict != OK)
-        global().messageBarView->show(verdict == EMPTY ? ifEmpty : ifWrongLength);
-    return verdict == OK;
-}
 
 std::string registrationFailureText(protocol::Error error)
 {
@@ -46,14 +39,14 @@ void goOffline(core::CloseReason reason)
 
 bool acceptUsername(std::string_view username)
 {
-    return accept(Util::verifyUsername(username), MUI.PLEASE_INPUT_USERNAME_LABEL,
-                  MUI.USERNAME_LENGTH_IS_NOT_CORRECT_LABEL);
+    return views::acceptInput(Util::verifyUsername(username), MUI.PLEASE_INPUT_USERNAME_LABEL,
+                              MUI.USERNAME_LENGTH_IS_NOT_CORRECT_LABEL);
 }
 
 bool acceptPassword(std::string_view password)
 {
-    return accept(Util::verifyPassword(password), MUI.PLEASE_INPUT_PASSWORD_LABEL,
-                  MUI.PASSWORD_LENGTH_IS_NOT_ENOUGH_LABEL);
+    return views::acceptInput(Util::verifyPassword(password), MUI.PLEASE_INPUT_PASSWORD_LABEL,
+                              MUI.PASSWORD_LENGTH_IS_NOT_ENOUGH_LABEL);
 }
 
 void rememberUser(const std::string& username, const std::string& password)

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/util/Dates.h"
 #include "views/Controls.h"
+#include "views/FacebookButton.h"
 #include "views/dialogs/Form.h"
 #include "views/dialogs/Page.h"
 
@@ -10,13 +11,11 @@ namespace views {
 namespace {
 
 constexpr double sectionGap = 50;
-constexpr double accountRuleY = firstRuleY;
+constexpr double accountRuleY = 45 + titleLift;
 constexpr double personalRuleY = accountRuleY + 4 * ROW_HEIGHT + sectionGap;
 constexpr double editInset = 8;
 
-constexpr Size facebookSize{280, 40};
-constexpr double facebookY = personalRuleY + 3 * ROW_HEIGHT + 20 + facebookSize.height / 2;
-constexpr const char* roomForLogo = "        ";
+constexpr double facebookY = personalRuleY + 3 * ROW_HEIGHT + 20 + FacebookButton::standardSize.height / 2;
 
 }  // namespace
 
@@ -58,11 +57,8 @@ void InformationPanel::addPersonalSection()
 
 void InformationPanel::addFacebookButton()
 {
-    facebookButton_ = add<Button>({.at = {WIDTH / 2, facebookY},
-                                   .size = facebookSize,
-                                   .images = withHighlight("btn_facebook"),
-                                   .text = roomForLogo + MUI.FACEBOOK_ASSOCIATE_LABEL,
-                                   .onRelease = [this] { popupEvent.emit(Event::LinkFacebook); }});
+    facebookButton_ = add<FacebookButton>(Point{WIDTH / 2, facebookY}, MUI.FACEBOOK_ASSOCIATE_LABEL,
+                                          [this] { popupEvent.emit(Event::LinkFacebook); });
 }
 
 void InformationPanel::addSection(const std::string& title, double ruleY, Event edit)

@@ -1,11 +1,11 @@
 #include "views/dialogs/ChangePasswordDialog.h"
 
 #include "core/Global.h"
-#include "core/MessageBar.h"
 #include "core/util/Validation.h"
 #include "engine/Alerts.h"
 #include "engine/Codecs.h"
 #include "views/Controls.h"
+#include "views/InputChecks.h"
 #include "views/TextField.h"
 #include "views/dialogs/Form.h"
 #include "views/dialogs/Page.h"
@@ -33,18 +33,10 @@ void addHelp(Group& page)
     }
 }
 
-/// Says on the message bar what is wrong with a password that is empty or too short.
-bool isLongEnough(const std::string& password, const std::string& ifEmpty, const std::string& ifShort)
-{
-    const auto check = Util::verifyPassword(password);
-    if (check != Constants::OK)
-        global().messageBarView->show(check == Constants::EMPTY ? ifEmpty : ifShort);
-    return check == Constants::OK;
-}
-
 bool isNewPasswordLongEnough(const std::string& password)
 {
-    return isLongEnough(password, MUI.PLEASE_INPUT_NEW_PASSWORD_LABEL, MUI.NEW_PASSWORD_LENGTH_IS_NOT_ENOUGH_LABEL);
+    return acceptInput(Util::verifyPassword(password), MUI.PLEASE_INPUT_NEW_PASSWORD_LABEL,
+                       MUI.NEW_PASSWORD_LENGTH_IS_NOT_ENOUGH_LABEL);
 }
 
 }  // namespace
@@ -93,8 +85,8 @@ bool ChangePasswordDialog::passesChecks(const std::string& password) const
 
 void ChangePasswordDialog::changePassword() const
 {
-    if (!isLongEnough(current_->text(), MUI.PLEASE_INPUT_CURRENT_PASSWORD_LABEL,
-                      MUI.CURRENT_PASSWORD_LENGTH_IS_NOT_ENOUGH_LABEL))
+    if (!acceptInput(Util::verifyPassword(current_->text()), MUI.PLEASE_INPUT_CURRENT_PASSWORD_LABEL,
+                     MUI.CURRENT_PASSWORD_LENGTH_IS_NOT_ENOUGH_LABEL))
         return;
 
     const std::string password = new_->text();

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Color pageColor{0.92, 0.92, 0.92};
 constexpr Color deepOrange = Color::hex(0xB04E00);  // The usual orange is too pale to read on the page.
-constexpr double titleLift = 12;
 
 }  // namespace
 

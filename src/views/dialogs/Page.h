@@ -11,6 +11,9 @@ class Label;
 /// Where the rule of the first title lies.
 inline constexpr double firstRuleY = 68;
 
+/// From a rule up to the middle of its title.
+inline constexpr double titleLift = 12;
+
 /// Covers the screen in light grey, takes every touch, and adds a dark bar, ROW_HEIGHT high, with a back button.
 void addPage(Group& parent, std::function<void()> onBack);
 

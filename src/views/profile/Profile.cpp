@@ -40,9 +40,13 @@ constexpr double slideLength = 150;
 constexpr auto slideDelay = 400ms;
 constexpr auto slideTime = 300ms;
 
+enum Column { Score, Ratio, Followers };
 constexpr int columns = 3;
 constexpr double titleY = 210;
 constexpr double figureY = 235;
+constexpr double figureSize = 15;
+constexpr double followersSize = 14;
+constexpr double recountedSize = 13;
 constexpr Size dividerSize{1, 30};
 constexpr Color figureColor{255, 114, 0, 0.8};
 
@@ -53,6 +57,16 @@ constexpr double rowPitch = 60;
 constexpr double iconX = 40;
 constexpr double labelX = 75;
 constexpr double margin = 4;
+
+double columnWidth()
+{
+    return WIDTH / columns;
+}
+
+double columnX(int column)
+{
+    return (column + 0.5) * columnWidth();
+}
 
 /// The rows close up on a short screen.
 double rowY(int row)
@@ -74,6 +88,12 @@ const char* ringOf(const std::optional<std::string>& role, const QuickProfile& d
         return "profile/avatar_border_off.png";
     return role == "viewer" || data.tableId.empty() ? "profile/avatar_border_online.png"
                                                     : "profile/avatar_border_playing.png";
+}
+
+/// An account type that this client does not know counts as a VIP.
+std::optional<int> badgeOf(std::optional<int> type)
+{
+    return !type || type == GAME_DATA.REGULAR || type == GAME_DATA.VIP2 ? type : GAME_DATA.VIP1;
 }
 
 void fadeIn(DisplayObject& object, Duration delay)
@@ -106,7 +126,8 @@ void Profile::renderProfile(const QuickProfile& data)
 void Profile::setFollowed(bool isFollowed)
 {
     numberFollowers_ += isFollowed ? 1 : -1;
-    followers_->setText(std::to_string(numberFollowers_));
+    followers_.remove();
+    followers_ = addFigure(Followers, std::to_string(numberFollowers_), recountedSize);
     renderFollowButton(isFollowed);
 }
 
@@ -139,8 +160,10 @@ void Profile::renderAvatarSection(const QuickProfile& data)
     line.addImage(getImagePath("icon_ruby.png"), {STANDARD_SIZE, STANDARD_SIZE}, {}, anchor::CenterLeft);
     const auto& amount = line.add<Label>(
         {.text = Util::toNumberWithSymol(data.money), .at = {amountIndent, 0}, .textAlign = Align::Left});
-    const auto& badge = line.add<VipBadge>(
-        {.type = data.type, .at = {amount.right() + badgeGap, 0}, .size = badgeSize, .anchor = anchor::CenterLeft});
+    const auto& badge = line.add<VipBadge>({.type = badgeOf(data.type),
+                                            .at = {amount.right() + badgeGap, 0},
+                                            .size = badgeSize,
+                                            .anchor = anchor::CenterLeft});
     const double end = badge.isVisible() ? badge.x() + badgeSize.width : amount.right();
     line.setX((WIDTH - end - 2 * badgeGap) / 2);
 }
@@ -150,10 +173,12 @@ void Profile::renderGameInfo(const QuickProfile& data)
     gameInfo_ = content_->addGroup({0, -slideLength});
     gameInfo_->addRect({WIDTH, HEIGHT}, {0, sectionTop}, sectionGround, anchor::TopLeft);
 
-    addFigure(0, MUI.PROFILE__GAME_SCORE_TITLE,
-              fmt::format("{}/{}", data.chineseChessWinningMatch, data.chineseChessLosingMatch));
-    addFigure(1, MUI.PROFILE__RATIO_WIN_TITLE, winRatio(data));
-    followers_ = addFigure(2, MUI.PROFILE__NUMBER_FOLLOW_TITLE, std::to_string(numberFollowers_));
+    addTitle(Score, MUI.PROFILE__GAME_SCORE_TITLE);
+    addFigure(Score, fmt::format("{}/{}", data.chineseChessWinningMatch, data.chineseChessLosingMatch), figureSize);
+    addTitle(Ratio, MUI.PROFILE__RATIO_WIN_TITLE);
+    addFigure(Ratio, winRatio(data), figureSize);
+    addTitle(Followers, MUI.PROFILE__NUMBER_FOLLOW_TITLE);
+    followers_ = addFigure(Followers, std::to_string(numberFollowers_), followersSize);
 
     Action watch{1, "profile/chess.png", 35, MUI.PROFILE__NUMBER_VIEW_GAME_BUTTON, Event::ViewGame};
     watch.isDimmed = data.tableId.empty() || !global().cookies.chineseChess.tableId.empty();
@@ -173,19 +198,21 @@ void Profile::renderFollowButton(bool isFollowed)
     followRow_ = addAction(isFollowed ? unfollow : follow);
 }
 
-Label& Profile::addFigure(int column, const std::string& title, const std::string& value)
+void Profile::addTitle(int column, const std::string& title)
 {
-    const double width = WIDTH / columns;
-    const double left = column * width;
     if (column > 0)
-        gameInfo_->addRect(dividerSize, {left, figureY}, palette::white.withAlpha(0.2));
-    gameInfo_->add<Label>({.text = title, .at = {left + width / 2, titleY}, .shrinkTo = width - 2 * margin});
+        gameInfo_->addRect(dividerSize, {column * columnWidth(), figureY}, palette::white.withAlpha(0.2));
+    gameInfo_->add<Label>({.text = title, .at = {columnX(column), titleY}, .shrinkTo = columnWidth() - 2 * margin});
+}
+
+Label& Profile::addFigure(int column, const std::string& value, double fontSize)
+{
     return gameInfo_->add<Label>({.text = value,
-                                  .at = {left + width / 2, figureY},
-                                  .textFontSize = 15,
+                                  .at = {columnX(column), figureY},
+                                  .textFontSize = fontSize,
                                   .textColor = figureColor,
                                   .bold = true,
-                                  .shrinkTo = width - 2 * margin});
+                                  .shrinkTo = columnWidth() - 2 * margin});
 }
 
 /// The whole band is the button; the icon and the label let touches through to it.

@@ -41,7 +41,8 @@ private:
     void renderAvatar(const protocol::QuickProfile& data);
     void renderGameInfo(const protocol::QuickProfile& data);
     void renderFollowButton(bool isFollowed);
-    Label& addFigure(int column, const std::string& title, const std::string& value);
+    void addTitle(int column, const std::string& title);
+    Label& addFigure(int column, const std::string& value, double fontSize);
     Group& addAction(const Action& action);
 
     std::optional<std::string> role_;

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "views/Controls.h"
+#include "views/FacebookButton.h"
 #include "views/TextField.h"
 
 namespace views {
@@ -11,7 +12,6 @@ constexpr double panelY = 70;
 constexpr Size gameNameSize{92, 36};
 
 constexpr double facebookY = 60;
-constexpr auto roomForFacebookMark = "        ";
 constexpr double reasonDrop = 11;
 constexpr Color reasonColor{141, 141, 141};
 
@@ -52,13 +52,10 @@ CredentialsPanel::CredentialsPanel() : Group({WIDTH / 2, panelY})
 
 void CredentialsPanel::addFacebookButton()
 {
-    add<Button>({.at = {0, facebookY},
-                 .size = rowSize,
-                 .images = withHighlight("btn_facebook"),
-                 .text = roomForFacebookMark + MUI.FACEBOOK_LOGIN_LABEL,
-                 .onRelease = afterHidingKeyboard([this] { facebookChosen.emit(); })});
+    add<FacebookButton>(Point{0, facebookY}, MUI.FACEBOOK_LOGIN_LABEL,
+                        afterHidingKeyboard([this] { facebookChosen.emit(); }));
     add<Label>({.text = facebookReason(),
-                .at = {0, facebookY + rowSize.height / 2 + reasonDrop},
+                .at = {0, facebookY + FacebookButton::standardSize.height / 2 + reasonDrop},
                 .width = rowSize.width,
                 .textFontSize = 10,
                 .textColor = reasonColor});
