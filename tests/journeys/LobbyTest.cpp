@@ -355,6 +355,23 @@ TEST_F(Lobby, InvitationsAreDroppedBehindADialogAndForTenMinutesOnRequest)
     EXPECT_TRUE(sent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST).empty());
 }
 
+TEST_F(Lobby, BackClosesADialogBeforeItLeadsHome)
+{
+    hostedBy("Locked", {.bet = 500, .password = "1234"});
+    enter();
+    for (const auto& [opener, title] :
+         {std::pair{MUI.CREATE_BUTTON_LABEL, MUI.NEWGAME_TIME_LABEL}, {"Locked", MUI.ENTER_PASSWORD_LABEL}}) {
+        tapText(opener);
+        expectText(title);
+        press(Key::Back);
+        wait(1s);
+        EXPECT_FALSE(shows(title));
+        ASSERT_EQ(scene(), SCR_CHINESE_CHESS_LOBBY);
+    }
+    press(Key::Back);
+    waitScene(SCR_GAME_CATEGORY);
+}
+
 TEST_F(Lobby, ATapBesideAnOpenPaneOnlyClosesItAndANewLanguageKeepsTheLobby)
 {
     hostedBy("host1");

@@ -63,7 +63,7 @@ void GameScene::exitScene()
 
 void GameScene::serverCallback(const ServerMessage& message)
 {
-    showPurchaseAnswerUnlessShopping(message, group());
+    showPurchaseAnswerUnlessShopping(message, room_->dialogLayer);
     if (room_->link.deliver(message))
         room_->bets.updateButton();
 }
@@ -116,9 +116,10 @@ void GameScene::sendingIsFailedCallback()
 
 void GameScene::onBackEvent()
 {
-    if (room_->commands.dismissQuestion() || room_->chat.closeIfOpen())
+    // From front to back.
+    if (room_->commands.closeTopmostDialog() || room_->bets.goBack() || room_->chat.closeIfOpen())
         return;
-    if (auto* view = room_->display.view(); !view || !view->panels().closeIfOpen())
+    if (auto* view = room_->display.view(); !view || !view->goBack())
         room_->commands.leave();
 }
 

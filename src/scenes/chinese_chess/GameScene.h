@@ -24,6 +24,7 @@ protected:
 
     /// A role extends it to ask the room for the messages and actions that it alone handles.
     void createScene() override;
+    void exitScene() override;
 
     [[nodiscard]] Room& room() const { return *room_; }
 
@@ -35,7 +36,6 @@ protected:
 
 private:
     void enterScene() override;
-    void exitScene() override;
     void serverCallback(const ServerMessage& message) override;
     void conectionIsClosedCallback() override {}
     void connectedToServerCallback() override;

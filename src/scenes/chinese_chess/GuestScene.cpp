@@ -31,6 +31,12 @@ void GuestScene::createScene()
     });
 }
 
+void GuestScene::exitScene()
+{
+    GameScene::exitScene();
+    stakeQuestion_.remove();
+}
+
 void GuestScene::applyDetails(const TableDetails& details)
 {
     if (details.guest && details.guest->username != global().user.username)
@@ -50,7 +56,7 @@ void GuestScene::hostStartChinseChess() const
     room().turns.startGame();
 }
 
-void GuestScene::askAboutStake(protocol::Money bet) const
+void GuestScene::askAboutStake(protocol::Money bet)
 {
     const auto onAnswer = [this, bet](int button) {
         if (button == agreeButton)
@@ -59,11 +65,13 @@ void GuestScene::askAboutStake(protocol::Money bet) const
             room().exits.leaveGameScence();
     };
     const std::string stake = Util::toNumberWithSymol(bet);
-    engine::runtime().alerts().show(
-        {.title = MUI.CONFIRM_CHANGE_BET,
-         .message = base::formatPattern(MUI.BET_CHANGED_MESSAGE, stake),
-         .buttons = {base::formatPattern(MUI.AGREE_BET_CHANGED_BUTTON_LABEL, stake), MUI.CANCEL_BUTTON_LABEL}},
-        {room().link.stay(), onAnswer});
+    const std::string agree = base::formatPattern(MUI.AGREE_BET_CHANGED_BUTTON_LABEL, stake);
+    stakeQuestion_.remove();  // Answered last, an earlier question would bring its stake back.
+    stakeQuestion_ = engine::runtime().alerts().show({.title = MUI.CONFIRM_CHANGE_BET,
+                                                      .message = base::formatPattern(MUI.BET_CHANGED_MESSAGE, stake),
+                                                      .buttons = {agree, MUI.CANCEL_BUTTON_LABEL},
+                                                      .mainButton = agree},
+                                                     {room().link.stay(), onAnswer});
 }
 
 void GuestScene::killChineseChess(const Departure& host) const

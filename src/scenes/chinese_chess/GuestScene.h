@@ -15,11 +15,14 @@ public:
 
 private:
     void createScene() override;
+    void exitScene() override;
     void applyDetails(const protocol::chess::TableDetails& details) override;
 
     void hostStartChinseChess() const;
-    void askAboutStake(protocol::Money bet) const;
+    void askAboutStake(protocol::Money bet);
     void killChineseChess(const protocol::chess::Departure& host) const;
+
+    Handle<DisplayObject> stakeQuestion_;
 };
 
 }  // namespace scenes::chess

@@ -181,6 +181,10 @@ void LobbyScene::onBackEvent()
 {
     if (isDialogActive())
         closeDialog();
+    else if (createChineseChessDialog_)
+        createChineseChessDialog_->close();
+    else if (textFieldPopup_)
+        textFieldPopup_->close();
     else
         goBack();
 }

@@ -95,6 +95,14 @@ void View::connectClocks()
         timeUp->listen(lifetime(), [this] { chineseChessEvent.emit(RoomAction::TimeUp); });
 }
 
+bool View::goBack()
+{
+    if (dialogLayer_.children().empty())
+        return panels_.closeIfOpen();
+    dialogLayer_.children().back()->removeSelf();
+    return true;
+}
+
 void View::updateGameData(protocol::chess::TableDetails gameData)
 {
     const auto& first = table_.gameData;

@@ -55,6 +55,9 @@ public:
     /// For the room's own dialogs: over all of the view, and still while it slides.
     [[nodiscard]] engine::Group& dialogLayer() const { return dialogLayer_; }
 
+    /// For the back key: closes the dialog in front, or else the open side panel. False when there is neither.
+    bool goBack();
+
     [[nodiscard]] protocol::Role checkRole() const { return table_.role; }
 
     /// The game time and the count of the match's games stay those that the view was built with.

@@ -16,10 +16,12 @@ public:
 
     Signal<Event> dialogEvent;
 
+    /// What the page's back arrow does.
+    void leave() const;
+
 private:
     void addThumbnail(const std::string& set, const Rect& place);
     void choose(const std::string& set, const Rect& place);
-    void leave() const;
 
     std::string choice_;
     Handle<Rectangle> frame_;

@@ -36,6 +36,49 @@ TEST_F(RoomCommands, BackClosesOneThingAtATimeAndAsksBeforeForfeiting)
     EXPECT_FALSE(phone().device.keptAwake);
 }
 
+TEST_F(RoomCommands, BackClosesWhatCoversTheTableAndKeepsAChosenBoardStyle)
+{
+    watch();
+    player("Fan").join(table());
+    const auto backCloses = [this](const std::string& text) {
+        expectText(text);
+        press(Key::Back);
+        EXPECT_FALSE(shows(text));
+    };
+    tapPicture("btn_bet.png");
+    tapText(MUI.CREATE_BET_LABEL);
+    backCloses(MUI.YES_BUTTON_LABEL);
+    backCloses(MUI.BETTING_TITLE_LABEL);
+
+    chooseFromMenu(MUI.PREF_CHANGE_CHESS_BOARD);
+    tapPicture("icon_table_001.png");
+    backCloses(MUI.CHANGE_CHESS_BOARD_TITLE_LABEL);
+    expectPicture("001/redgeneral.png");
+
+    console("bank-answer lananh https://bank.example/pay");
+    settle();
+    press(Key::Back);
+    settle();
+    EXPECT_EQ(phone().webView.openPages, 0);
+
+    swipe({2, 240}, {280, 240});
+    tapText("Fan");
+    expectPicture("icon_mute.png");
+    press(Key::Back);
+    EXPECT_FALSE(showsPicture("icon_mute.png"));
+    EXPECT_TRUE(sent(TYPE.EXITS_CHINESE_CHESS_TABLE).empty());
+}
+
+TEST_F(RoomCommands, AWinnerWhoLeavesIsNotWarnedOfLosing)
+{
+    playAsHost();
+    rival().resign();
+    settle();
+    press(Key::Back);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    EXPECT_EQ(account(me).money, 10'450);
+}
+
 TEST_F(RoomCommands, TheMenusLeaveForfeitsWithoutAsking)
 {
     playAsGuest();

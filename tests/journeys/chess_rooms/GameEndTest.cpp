@@ -187,8 +187,11 @@ TEST_F(RoomGameEnd, AFinishWithoutAWinnerOnlyRefreshes)
 TEST_F(RoomGameEnd, TheResultShowsTheStakeThatTheGuestAgreedTo)
 {
     sitAsGuest();
-    ASSERT_TRUE(rival().changeStake(1'000).succeeded());
+    rival().changeStake(2'000);
+    expectText("Play for 2K");
+    rival().changeStake(1'000);
     tapText("Play for 1K");
+    EXPECT_FALSE(shows("Play for 2K"));
     tapText("Ready (1K");
     settle();
     rival().start();

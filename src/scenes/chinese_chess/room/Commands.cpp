@@ -20,8 +20,9 @@ using namespace views;
 using namespace views::chess;
 
 Commands::Commands(Group& dialogLayer, const Match& match, TableLink& link, TableDisplay& display, Exits& exits,
-                   Restarts& restarts)
-    : dialogLayer_(dialogLayer), match_(match), link_(link), display_(display), exits_(exits), restarts_(restarts)
+                   const Turns& turns, Restarts& restarts)
+    : dialogLayer_(dialogLayer), match_(match), link_(link), display_(display), exits_(exits), turns_(turns),
+      restarts_(restarts)
 {
     display.on(RoomAction::ShowInfo, [&display] { display.showInfo(); });
     display.chineseChessEvent.listen(link.stay(), [this](const RoomEvent& event) {
@@ -47,26 +48,32 @@ void Commands::choose(const MenuChoice& choice)
 
 void Commands::ask(const std::string& question, std::function<void()> onSubmit)
 {
-    dismissQuestion();
+    dialog_.remove();
     auto& dialog = dialogLayer_.add<ConfirmDialog>(question);
     dialog_ = dialog;
     dialog.dialogEvent.listen(link_.stay(), [this, onSubmit = std::move(onSubmit)](ConfirmDialog::Event event) {
-        dismissQuestion();
+        dialog_.remove();
         if (event == ConfirmDialog::Event::Submit)
             onSubmit();
     });
 }
 
-bool Commands::dismissQuestion()
+bool Commands::closeTopmostDialog() const
 {
-    const bool wasOpen = static_cast<bool>(dialog_);
-    dialog_.remove();
-    return wasOpen;
+    if (dialogLayer_.children().empty())
+        return false;
+    if (auto& topmost = *dialogLayer_.children().back(); &topmost == boardStyles_.get())
+        boardStyles_->leave();
+    else
+        topmost.removeSelf();
+    return true;
 }
 
 void Commands::leave()
 {
-    if (!Util::checkStateForLeavingGame(match_.role, match_.gameData.status))
+    // The table's status is still that of a running game while the result shows.
+    const bool isDecided = turns_.isOver() && !match_.hasNextSet();
+    if (isDecided || !Util::checkStateForLeavingGame(match_.role, match_.gameData.status))
         return exits_.leaveGameScence();
     ask(match_.gameData.setNumber > 1 ? MUI.WARNING_MULTISET_GAME_LABEL : MUI.LEAVE_LABEL,
         [this] { exits_.leaveGameScence(); });
@@ -75,7 +82,13 @@ void Commands::leave()
 void Commands::kickGuest()
 {
     if (global().user.vipAccount && !Util::isActiveFeature(GAME_DATA.KICK_QUEST))
-        return suggestVip();
+        suggestVip();
+    else
+        showKickDialog();
+}
+
+void Commands::showKickDialog()
+{
     ask(MUI.KICK_LABEL + match_.gameData.guest.value_or(Player{}).username, [this] {
         link_.send(TYPE.KICKS_GUEST_OUT_OF_CHINESE_CHESS_TABLE);
         display_.view()->panels().showMainView();
@@ -94,7 +107,7 @@ void Commands::suggestVip() const
     });
 }
 
-void Commands::createChessBoardChangeDialog() const
+void Commands::createChessBoardChangeDialog()
 {
     display_.view()->panels().showMainView();
     auto& dialog = dialogLayer_.add<ChessBoardChangeDialog>();
@@ -103,6 +116,7 @@ void Commands::createChessBoardChangeDialog() const
         if (event == ChessBoardChangeDialog::Event::Change)
             link_.refresh();
     });
+    boardStyles_ = dialog;
 }
 
 }  // namespace scenes::chess

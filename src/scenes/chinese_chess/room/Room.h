@@ -41,7 +41,7 @@ struct Room {
     GameEnd gameEnd{match, link, display, turns, bets};
     Restarts restarts{match, link, display, turns};
     RoomChat chat{chatLayer, match, link, display};
-    Commands commands{dialogLayer, match, link, display, exits, restarts};
+    Commands commands{dialogLayer, match, link, display, exits, turns, restarts};
     TournamentWait tournament{match, link, display, exits};
     ScreenSharing sharing{match, link, display};
 };

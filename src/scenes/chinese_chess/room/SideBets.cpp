@@ -166,6 +166,14 @@ void SideBets::showTally() const
         view->getBottomGroup().setNumberBettingViewer(nextGameBetList_.size() + currentBetList_.size());
 }
 
+bool SideBets::goBack() const
+{
+    if (!popup_.isVisible())
+        return false;
+    popup_.goBack();
+    return true;
+}
+
 void SideBets::closeUnlessBothSeated() const
 {
     if (match_.areBothSeated())

@@ -25,6 +25,9 @@ public:
     void showPlayers() const;
     void hide() const { popup_.setVisible(false); }
 
+    /// Takes the back key. False when the popup is hidden.
+    [[nodiscard]] bool goBack() const;
+
     /// There is nobody to bet on while a seat is empty.
     void closeUnlessBothSeated() const;
 

@@ -27,6 +27,9 @@ public:
     /// The game is over: nothing more is played on this board.
     void stopGame();
 
+    /// From `stopGame` until the next table details.
+    [[nodiscard]] bool isOver() const { return isOver_; }
+
     /// Stops sending the user's move, because the game it belongs to is being given up.
     void cancelMove() { sender_.cancel(); }
 

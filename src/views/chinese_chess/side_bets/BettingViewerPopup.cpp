@@ -76,8 +76,17 @@ void BettingViewerPopup::addTopBar()
 
 void BettingViewerPopup::openCreateDialog()
 {
-    add<CreateBettingDialog>(host_, guest_, tableStake_)
-        .createBettingDialogEvent.listen(lifetime(), [this](const CreateBet& bet) { popupEvent.emit(bet); });
+    auto& dialog = add<CreateBettingDialog>(host_, guest_, tableStake_);
+    dialog.createBettingDialogEvent.listen(lifetime(), [this](const CreateBet& bet) { popupEvent.emit(bet); });
+    createBettingDialog_ = dialog;
+}
+
+void BettingViewerPopup::goBack()
+{
+    if (createBettingDialog_)
+        createBettingDialog_->close();
+    else
+        popupEvent.emit(Cancel{});
 }
 
 void BettingViewerPopup::setHost_Guest_Viewer_Objects(std::optional<Player> host, std::optional<Player> guest)

@@ -67,6 +67,9 @@ public:
     void updateItemHandShake(const protocol::chess::BetTaken& taken);
     void removeItemBetWhenViewerLeave(const std::string& username);
 
+    /// For the back key: closes the dialog for a new offer, or else does what the back arrow does.
+    void goBack();
+
 private:
     void addTopBar();
     void openCreateDialog();
@@ -83,6 +86,7 @@ private:
     protocol::Money tableStake_ = 0;
     bool isPlayer_ = false;
     bool hasOpenOffer_ = false;
+    Handle<Dialog> createBettingDialog_;
     Group* createBet_ = nullptr;
     Label* createLabel_ = nullptr;
     Label* hostName_ = nullptr;
