@@ -114,6 +114,11 @@ void profile(Studio& studio)
     studio.wait(2s);
     studio.shoot("newcomer");
 
+    studio.tapText(MUI.PROFILE__NUMBER_VIEW_HISTORY_BUTTON);
+    studio.wait(500ms);
+    studio.shoot("history-refused");
+    studio.tapText(MUI.DISMISS_BUTTON_LABEL);
+
     studio.link().weather = rig::Link::Weather::Silent;
     core::showProfile("minhkhoa");
     studio.wait(1s);

@@ -31,6 +31,11 @@ void form(Studio& studio)
     studio.waitText(MUI.INVALID_USERNAME_OR_PASSWORD_LABEL);
     studio.wait(slideTime);
     studio.shoot("refused");
+
+    studio.wait(2s);
+    studio.link().weather = rig::Link::Weather::Silent;
+    studio.tapText(MUI.LOGIN_BUTTON_LABEL);
+    studio.shoot("waiting");
 }
 
 void languages(Studio& studio)
@@ -57,6 +62,10 @@ void registration(Studio& studio)
     studio.tapText(MUI.REGISTER_TITLE);
     studio.waitScene(SCR_REGISTER);
     studio.shoot();
+    studio.tapText(MUI.ENTER_GAME_BUTTON_LABEL);
+    studio.wait(500ms);
+    studio.shoot("blank");
+    studio.tapText(MUI.OK_BUTTON_LABEL);
     studio.fill(MUI.USERNAME_LABEL, "lananh");
     studio.fill(MUI.PASSWORD_LABEL, Studio::password);
     studio.shoot("filled");

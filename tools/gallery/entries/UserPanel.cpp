@@ -69,6 +69,8 @@ void newcomer(Studio& studio)
     openPanel(studio);
     studio.shoot("account");
     shootTab(studio, MUI.TRADE_MENU_LABEL, "transactions");
+    studio.link().weather = rig::Link::Weather::Silent;
+    shootTab(studio, MUI.ALL_TRADE_LABEL, "loading");
 }
 
 const Entries entries{
