@@ -387,6 +387,14 @@ TEST_F(ChessTables, APopulatedLobbyHasOpenTablesAGameAndAGuestForWhoeverWaits)
         EXPECT_EQ(list.othersFilteredAmount, 3);
     }
 
+    // Viewers get time to read a result.
+    auto& showGuest = house(server).player("Willow");
+    showGuest.resign();
+    wait(10s);
+    EXPECT_FALSE(showGuest.table()->isPlaying());
+    wait(10s);
+    EXPECT_TRUE(showGuest.table()->isPlaying());
+
     client.send({GROUP.CHINESE_CHESS, TYPE.CREATE_CHINESE_CHESS_TABLE,
                  CreateTable{.time = 5min, .bet = 500, .roomType = GAME_DATA.ROOMFREE}});
     wait(houseGuestDelay - 1s);

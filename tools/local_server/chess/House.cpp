@@ -20,6 +20,9 @@ constexpr auto roundPeriod = 1s;
 constexpr auto showThinkingTime = 3s;
 constexpr int avatarCount = 26;
 
+/// The next game takes the result off the viewers' screens, so they get this long to read it and to bet.
+constexpr auto showInterval = 15s;
+
 /// A house player that runs low is given this many of its room's highest stakes.
 constexpr Money stakesInPurse = 20;
 
@@ -72,6 +75,7 @@ Steward::Steward(Server& server, Room room) : server_(server), room_(std::move(r
     for (const char* name : room_.staff)
         staff_.push_back(&hire(name, static_cast<int>(staff_.size())));
     staff_[showHost]->habits.thinkingTime = staff_[showGuest]->habits.thinkingTime = showThinkingTime;
+    staff_[showGuest]->habits.restingTime = showInterval;
     staff_[roamingGuest]->habits.acceptsInvitations = true;
 }
 

@@ -251,11 +251,12 @@ void HousePlayer::followHabits()
     const auto seat = at ? at->seatOf(account_) : std::nullopt;
     if (!seat || at->pausedAt || awaitsFixture(*at))
         return;
+    const bool isRested = at->gamesOver == 0 || server_.now() - at->turnStart >= habits.restingTime;
     if (at->wantsRestart == opposite(*seat) && habits.allowsRestart)
         replyToRestart(*habits.allowsRestart);
     else if (at->isPlaying() && at->turn == seat)
         takeTurn(*at);
-    else if (at->status == GAME_STATUS.WAITING && seat == Seat::Guest && habits.getsReady)
+    else if (at->status == GAME_STATUS.WAITING && seat == Seat::Guest && habits.getsReady && isRested)
         ready();
     else if (at->status == GAME_STATUS.READY && seat == Seat::Host && habits.starts && !at->isOnBreak)
         start();

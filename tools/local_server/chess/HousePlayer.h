@@ -15,6 +15,7 @@ struct Habits {
     bool acceptsInvitations = false;
     std::optional<bool> allowsRestart;  ///< Nothing: it leaves the question open.
     Duration thinkingTime = std::chrono::seconds(1);
+    Duration restingTime{};  ///< After a game, before it gets ready for the next.
 
     /// All that it takes to play game after game.
     static Habits lively();
