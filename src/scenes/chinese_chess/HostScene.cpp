@@ -38,25 +38,40 @@ void HostScene::offerInvitations() const
 {
     TableLink& link = room().link;
     TableDisplay& display = room().display;
-    display.on(RoomAction::ShowInviteList, [&link, &display] {
-        display.showInfo();
-        link.send(TYPE.GET_AVAILABLE_PLAYERS_IN_CHINESE_CHESS_TABLE);
-        display.view()->invitations().showInviteList();
+    display.on(RoomAction::ShowInviteList, [this] { getAvailablePlayers(); });
+    link.onSuccess(TYPE.GET_AVAILABLE_PLAYERS_IN_CHINESE_CHESS_TABLE,
+                   std::bind_front(&HostScene::getAvailablePlayersCallback, this));
+    display.on(RoomAction::InviteAll, [this] { inviteAllPlayers(); });
+    display.chineseChessEvent.listen(link.stay(), [this](const views::chess::RoomEvent& event) {
+        if (const auto* invite = std::get_if<views::chess::Invite>(&event))
+            invitePlayer(invite->user);
     });
-    link.onSuccess(TYPE.GET_AVAILABLE_PLAYERS_IN_CHINESE_CHESS_TABLE, [&display](const ServerMessage& answer) {
-        if (auto players = answer.dataAs<AvailablePlayers>().players; players && display.view())
-            display.view()->invitations().updateInviteList(std::move(*players));
-    });
-    display.on(RoomAction::InviteAll, [&link] {
-        global().messageBarView->show(MUI.INVITATION_IS_SENDING_TO_ALL_USERS);
-        link.send(TYPE.INVITE_ALL_PLAYERS_TO_CHINESE_CHESS_TABLE);
-    });
-    display.chineseChessEvent.listen(link.stay(), [&link](const views::chess::RoomEvent& event) {
-        if (const auto* invite = std::get_if<views::chess::Invite>(&event)) {
-            global().messageBarView->show(MUI.INVITATION_IS_SENDING_LABEL + " " + invite->user);
-            link.send(TYPE.INVITE_PLAYER_TO_CHINESE_CHESS_TABLE, TableUserRequest{link.id(), invite->user});
-        }
-    });
+}
+
+void HostScene::getAvailablePlayers() const
+{
+    room().display.showInfo();
+    room().link.send(TYPE.GET_AVAILABLE_PLAYERS_IN_CHINESE_CHESS_TABLE);
+    room().display.view()->invitations().showInviteList();
+}
+
+void HostScene::getAvailablePlayersCallback(const ServerMessage& answer) const
+{
+    auto* view = room().display.view();
+    if (auto players = answer.dataAs<AvailablePlayers>().players; players && view)
+        view->invitations().updateInviteList(std::move(*players));
+}
+
+void HostScene::invitePlayer(const std::string& username) const
+{
+    global().messageBarView->show(MUI.INVITATION_IS_SENDING_LABEL + " " + username);
+    room().link.send(TYPE.INVITE_PLAYER_TO_CHINESE_CHESS_TABLE, TableUserRequest{room().link.id(), username});
+}
+
+void HostScene::inviteAllPlayers() const
+{
+    global().messageBarView->show(MUI.INVITATION_IS_SENDING_TO_ALL_USERS);
+    room().link.send(TYPE.INVITE_ALL_PLAYERS_TO_CHINESE_CHESS_TABLE);
 }
 
 /// The later games of a match are started by the server, and reach the host as a push.

@@ -17,6 +17,11 @@ private:
     void createScene() override;
 
     void offerInvitations() const;
+    void getAvailablePlayers() const;
+    void getAvailablePlayersCallback(const ServerMessage& answer) const;
+    void invitePlayer(const std::string& username) const;
+    void inviteAllPlayers() const;
+
     void hostStartChinseChess(const ServerMessage& message) const;
     void guestQuitsChineseChess(const protocol::chess::Departure& guest) const;
 };

@@ -26,6 +26,8 @@ void ViewerScene::createScene()
                                std::bind_front(&ViewerScene::hostKicksGuestOutOfChineseChess, this));
     link.onPushOf<Invitation>(TYPE.INVITE_PLAYER_TO_CHINESE_CHESS_TABLE,
                               std::bind_front(&ViewerScene::isInvitedCallback, this));
+    link.on(TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST,
+            std::bind_front(&Exits::joinTableAsGuestCallback, &room().exits));
 }
 
 void ViewerScene::applyDetails(const TableDetails& details)

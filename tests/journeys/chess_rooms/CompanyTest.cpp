@@ -146,6 +146,19 @@ TEST_F(RoomCompany, ARefusedJoinLeavesTheViewerWatching)
     EXPECT_EQ(lastSent(TYPE.EXITS_CHINESE_CHESS_TABLE).dataAs<TableRequest>().tableId, table().id);
 }
 
+TEST_F(RoomCompany, AViewerWhoGoesOnToAnotherTableLeavesThatOneForTheLobby)
+{
+    watch();
+    global().cookies.previousScence = SCR_CHINESE_CHESS_VIEWER;
+    visit(*player("Friend").host(), SCR_CHINESE_CHESS_VIEWER);
+    expectText("Friend");
+    settle();
+    press(engine::Key::Back);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    ASSERT_EQ(sent(TYPE.EXITS_CHINESE_CHESS_TABLE).size(), 1U);
+    EXPECT_TRUE(table().viewers.empty());
+}
+
 TEST_F(RoomCompany, AViewerMayAskNotToBeDisturbed)
 {
     watch();

@@ -212,6 +212,16 @@ TEST_F(RoomMoves, AnotherTablesMessagesChangeNothing)
     EXPECT_EQ(table().version, 1);
 }
 
+TEST_F(RoomMoves, APresencePushDoesNotHideAMissedMove)
+{
+    playAsGuest();
+    link().loseReceived(TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE);
+    rivalMoves({{8, 2}, {8, 5}});
+    table().push(TYPE.HOST_JOINS_TOURNAMENT_TABLE, table().details());
+    wait(6s);
+    EXPECT_TRUE(boardAgrees());
+}
+
 TEST_F(RoomMoves, APauseStopsTheClocksUntilTheGameIsResumed)
 {
     playAsHost({.time = 1min});

@@ -78,6 +78,9 @@ void asHost(Studio& studio)
     shootSoon(studio, "restart-question");
     studio.tapText(MUI.NO_BUTTON_LABEL);
     studio.wait(answerTime);
+    studio.press(engine::Key::Back);
+    studio.shoot("leave-question");
+    studio.press(engine::Key::Back);
     guest.resign();
     shootSoon(studio, "won");
 }

@@ -91,6 +91,13 @@ void newTable(Studio& studio)
     studio.shoot("match");
 }
 
+void freeTable(Studio& studio)
+{
+    enterBusyLobby(studio, 0);
+    global().cookies.isActiveAdmob = true;
+    studio.tapPicture("btn_newgame.png");
+}
+
 void invitation(Studio& studio)
 {
     enterBusyLobby(studio);
@@ -120,7 +127,11 @@ void sideBets(Studio& studio)
 }
 
 const Entries entries{
-    {"lobby", lobby},        {"lobby-pane", panes}, {"lobby-new-table", newTable}, {"lobby-invitation", invitation},
+    {"lobby", lobby},
+    {"lobby-pane", panes},
+    {"lobby-new-table", newTable},
+    {"lobby-invitation", invitation},
+    {"lobby-free-table", freeTable},
     {"side-bets", sideBets},
 };
 

@@ -93,7 +93,7 @@ void Seating::createTableCallback(const ServerMessage& answer)
 
 void Seating::isInvitedCallback(const ServerMessage& push)
 {
-    if (!push.isPush() || !takesInvitations_)
+    if (!push.isPush() || !push.hasData() || !takesInvitations_)
         return;
     const auto invitation = push.dataAs<Invitation>();
     const auto accept = [this, table = JoinTable{invitation.tableId, invitation.password}] {

@@ -63,7 +63,6 @@ void commitTable(const ServerMessage& answer, const std::optional<JoinTable>& as
 Exits::Exits(TableLink& link, TableDisplay& display) : link_(link), display_(display)
 {
     link.on(TYPE.USER_JOINS_CHINESE_CHESS_TABLE, std::bind_front(&Exits::joinTableCallback, this));
-    link.on(TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST, std::bind_front(&Exits::joinTableAsGuestCallback, this));
     display.on(RoomAction::GotoLobby, [this] { leaveGameScence(); });
     display.on(RoomAction::SwitchRoleToHost, [this] { gotoChessBoard(HOST_ROLE); });
     display.on(RoomAction::SwitchRoleToViewer, [this] { gotoChessBoard(VIEWER_ROLE); });

@@ -28,10 +28,10 @@ public:
 
     /// Asks for the guest's seat at any table. Until the server agrees, the user stays where they are.
     void joinChineseChessGameWithIdAsGuest(protocol::chess::JoinTable table);
+    void joinTableAsGuestCallback(const ServerMessage& answer);
 
 private:
     void joinTableCallback(const ServerMessage& answer);
-    void joinTableAsGuestCallback(const ServerMessage& answer);
 
     TableLink& link_;
     TableDisplay& display_;

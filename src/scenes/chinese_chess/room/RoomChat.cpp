@@ -15,25 +15,29 @@ using views::PopupEvent;
 
 RoomChat::RoomChat(engine::Group& layer, const Match& match, TableLink& link, TableDisplay& display)
     : match_(match), link_(link), display_(display),
-      popup_(layer.add<views::ChatPopup>({.placeholder = MUI.ENTER_MESSAGE_LABEL, .username = global().user.username}))
+      chatPopup_(
+          layer.add<views::ChatPopup>({.placeholder = MUI.ENTER_MESSAGE_LABEL, .username = global().user.username}))
 {
-    display.on(views::chess::RoomAction::Chat, [this] {
-        if (!display_.view()->panels().closeIfOpen())
-            popup_.show();
-    });
-    popup_.popupEvent.listen(link.stay(), [this](const PopupEvent& event) {
+    display.on(views::chess::RoomAction::Chat, [this] { showChatPopup(); });
+    chatPopup_.popupEvent.listen(link.stay(), [this](const PopupEvent& event) {
         if (event.type == PopupEvent::Type::Enter)
             chat(event.text);
-        popup_.hide();
+        chatPopup_.hide();
     });
     link.onPushOf<ChatLine>(TYPE.CHAT_IN_CHINESE_CHESS_TABLE, std::bind_front(&RoomChat::chatInChineseChess, this));
 }
 
+void RoomChat::showChatPopup() const
+{
+    if (!display_.view()->panels().closeIfOpen())
+        chatPopup_.show();
+}
+
 bool RoomChat::closeIfOpen() const
 {
-    const bool wasOpen = popup_.isVisible();
+    const bool wasOpen = chatPopup_.isVisible();
     if (wasOpen)
-        popup_.hide();
+        chatPopup_.hide();
     return wasOpen;
 }
 
@@ -50,7 +54,7 @@ void RoomChat::chatInChineseChess(const ChatLine& line) const
     if (!display_.view() || display_.view()->isBannedViewer(line.username))
         return;
     showBubble(line);
-    popup_.append({line.username, line.message});
+    chatPopup_.append({line.username, line.message});
 }
 
 void RoomChat::showBubble(const ChatLine& line) const

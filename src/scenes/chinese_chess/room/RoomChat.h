@@ -25,6 +25,7 @@ public:
     bool closeIfOpen() const;
 
 private:
+    void showChatPopup() const;
     void chat(const std::string& text) const;
     void chatInChineseChess(const protocol::chess::ChatLine& line) const;
     void showBubble(const protocol::chess::ChatLine& line) const;
@@ -32,7 +33,7 @@ private:
     const Match& match_;
     TableLink& link_;
     TableDisplay& display_;
-    views::ChatPopup& popup_;
+    views::ChatPopup& chatPopup_;
 };
 
 }  // namespace scenes::chess

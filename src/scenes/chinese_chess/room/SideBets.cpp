@@ -23,6 +23,21 @@ using namespace Constants;
 using namespace protocol::chess;
 using Popup = views::chess::BettingViewerPopup;
 
+void createBetAPI(const TableLink& link, const Popup::CreateBet& bet)
+{
+    link.send(TYPE.ADD_A_BET, BetOffer{link.id(), bet.amount, bet.betForUser});
+}
+
+void cancelBetAPI(const TableLink& link, const Popup::CancelBet& bet)
+{
+    link.send(TYPE.REMOVE_A_BET, BetRequest{link.id(), bet.betId});
+}
+
+void confirmBetAPI(const TableLink& link, const Popup::ConfirmBet& bet)
+{
+    link.send(TYPE.CONFIRM_A_BET, BetRequest{link.id(), bet.betId});
+}
+
 std::optional<std::string> refusalText(const ServerMessage& answer)
 {
     const bool wasTaking = answer.type == TYPE.CONFIRM_A_BET;
@@ -51,14 +66,11 @@ void charge(Player* viewer, protocol::Money amount)
 }  // namespace
 
 SideBets::SideBets(engine::Group& layer, Match& match, TableLink& link, TableDisplay& display)
-    : match_(match), link_(link), display_(display), popup_(layer.add<Popup>())
+    : match_(match), link_(link), display_(display), bettingViewer_(layer.add<Popup>())
 {
     hide();
-    popup_.popupEvent.listen(link.stay(), std::bind_front(&SideBets::hear, this));
-    display.on(views::chess::RoomAction::BettingViewer, [this] {
-        if (!display_.view()->panels().closeIfOpen())
-            popup_.setVisible(true);
-    });
+    bettingViewer_.popupEvent.listen(link.stay(), std::bind_front(&SideBets::hear, this));
+    display.on(views::chess::RoomAction::BettingViewer, [this] { showBettingViewerPopup(); });
 
     onBetMessage(TYPE.ADD_A_BET, &SideBets::add);
     onBetMessage(TYPE.REMOVE_A_BET, &SideBets::remove);
@@ -75,21 +87,18 @@ SideBets::SideBets(engine::Group& layer, Match& match, TableLink& link, TableDis
     });
 }
 
+void SideBets::showBettingViewerPopup() const
+{
+    if (!display_.view()->panels().closeIfOpen())
+        bettingViewer_.setVisible(true);
+}
+
 void SideBets::hear(const Popup::Event& event) const
 {
-    const auto& table = link_.id();
-    std::visit(base::Overloaded{
-                   [&](Popup::Cancel) { hide(); },
-                   [&](const Popup::CreateBet& bet) {
-                       link_.send(TYPE.ADD_A_BET, BetOffer{table, bet.amount, bet.betForUser});
-                   },
-                   [&](const Popup::CancelBet& bet) {
-                       link_.send(TYPE.REMOVE_A_BET, BetRequest{table, bet.betId});
-                   },
-                   [&](const Popup::ConfirmBet& bet) {
-                       link_.send(TYPE.CONFIRM_A_BET, BetRequest{table, bet.betId});
-                   },
-               },
+    std::visit(base::Overloaded{[this](Popup::Cancel) { hide(); },
+                                [this](const Popup::CreateBet& bet) { createBetAPI(link_, bet); },
+                                [this](const Popup::CancelBet& bet) { cancelBetAPI(link_, bet); },
+                                [this](const Popup::ConfirmBet& bet) { confirmBetAPI(link_, bet); }},
                event);
 }
 
@@ -108,14 +117,14 @@ void SideBets::onBetMessage(protocol::Type type, void (SideBets::*apply)(const S
 
 void SideBets::add(const ServerMessage& message)
 {
-    popup_.addBetItem(nextGameBetList_.emplace_back(message.dataAs<Bet>()));
+    bettingViewer_.addBetItem(nextGameBetList_.emplace_back(message.dataAs<Bet>()));
 }
 
 void SideBets::remove(const ServerMessage& message)
 {
     const auto betId = message.dataAs<BetRequest>().betId;
     std::erase_if(nextGameBetList_, [&betId](const Bet& bet) { return bet.betId == betId; });
-    popup_.removeBetItem(betId);
+    bettingViewer_.removeBetItem(betId);
 }
 
 void SideBets::confirm(const ServerMessage& message)
@@ -126,7 +135,7 @@ void SideBets::confirm(const ServerMessage& message)
         return;
     bet->betGuest = taken.betGuest;
     bet->betGuestAvatar = taken.betGuestAvatar;
-    popup_.updateItemHandShake(taken);
+    bettingViewer_.updateItemHandShake(taken);
     charge(match_.findViewer(bet->betHost), bet->amount);
     charge(match_.findViewer(taken.betGuest), bet->amount);
     if (message.isPush() && bet->betHost == global().user.username)
@@ -139,7 +148,7 @@ void SideBets::dropOpenOffer(const std::string& viewer)
     if (offer == nextGameBetList_.end())
         return;
     nextGameBetList_.erase(offer);
-    popup_.removeItemBetWhenViewerLeave(viewer);
+    bettingViewer_.removeItemBetWhenViewerLeave(viewer);
     showTally();
 }
 
@@ -148,29 +157,29 @@ void SideBets::replace(std::vector<Bet> next, std::vector<Bet> current, std::opt
     nextGameBetList_ = std::move(next);
     currentBetList_ = std::move(current);
     showPlayers();
-    popup_.setNext_And_Current_Bet_List(nextGameBetList_, currentBetList_);
+    bettingViewer_.setNext_And_Current_Bet_List(nextGameBetList_, currentBetList_);
     if (stake)
-        popup_.setBetTable(*stake);
+        bettingViewer_.setBetTable(*stake);
     showTally();
 }
 
 void SideBets::showPlayers() const
 {
-    popup_.setHost_Guest_Viewer_Objects(match_.gameData.host, match_.gameData.guest);
+    bettingViewer_.setHost_Guest_Viewer_Objects(match_.gameData.host, match_.gameData.guest);
 }
 
 void SideBets::showTally() const
 {
-    popup_.setStatusBettingViewer(std::ranges::any_of(nextGameBetList_, isOpenOfferOf(global().user.username)));
+    bettingViewer_.setStatusBettingViewer(std::ranges::any_of(nextGameBetList_, isOpenOfferOf(global().user.username)));
     if (auto* view = display_.view())
         view->getBottomGroup().setNumberBettingViewer(nextGameBetList_.size() + currentBetList_.size());
 }
 
 bool SideBets::goBack() const
 {
-    if (!popup_.isVisible())
+    if (!bettingViewer_.isVisible())
         return false;
-    popup_.goBack();
+    bettingViewer_.goBack();
     return true;
 }
 

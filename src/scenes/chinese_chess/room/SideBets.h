@@ -23,7 +23,7 @@ public:
     void replace(std::vector<Bet> next, std::vector<Bet> current, std::optional<protocol::Money> stake);
 
     void showPlayers() const;
-    void hide() const { popup_.setVisible(false); }
+    void hide() const { bettingViewer_.setVisible(false); }
 
     /// Takes the back key. False when the popup is hidden.
     [[nodiscard]] bool goBack() const;
@@ -35,6 +35,7 @@ public:
     void updateButton() const;
 
 private:
+    void showBettingViewerPopup() const;
     void hear(const views::chess::BettingViewerPopup::Event& event) const;
     void onBetMessage(protocol::Type type, void (SideBets::*apply)(const ServerMessage&));
     void add(const ServerMessage& message);
@@ -46,7 +47,7 @@ private:
     Match& match_;
     TableLink& link_;
     TableDisplay& display_;
-    views::chess::BettingViewerPopup& popup_;
+    views::chess::BettingViewerPopup& bettingViewer_;
     std::vector<Bet> nextGameBetList_;
     std::vector<Bet> currentBetList_;
 };

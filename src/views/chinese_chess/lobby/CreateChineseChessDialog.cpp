@@ -78,7 +78,7 @@ CreateChineseChessDialog::CreateChineseChessDialog(const protocol::GameSettings&
     addDim(*this);
     panel_ = addFormPanel(*this, panelHeight, titleHeight, MUI.NEWGAME_TITLE, titleSize);
     addModes(addRow(ModeRow, MUI.NEWGAME_CHESS_MODE_LABEL));
-    password_ = &add<PasswordSwitch>(addRow(PasswordRow, MUI.NEWGAME_PASSWORD_LABEL), controlSize);
+    btnPassword_ = &add<PasswordSwitch>(addRow(PasswordRow, MUI.NEWGAME_PASSWORD_LABEL), controlSize);
     addStepLimit(addRow(StepLimitRow, MUI.LIMIT_TIME_STEP_LABEL));
     addButtons();
     addBoxes(settings.maxSetNumber.value_or(defaultMaxSetNumber));
@@ -152,35 +152,35 @@ void CreateChineseChessDialog::addBoxes(int maxSetNumber)
     std::ranges::transform(times_, std::back_inserter(timeTexts), gameTimeText);
 
     auto& boxes = add<Dropdowns>();
-    betBox_ = &boxes.addBox(
+    comboboxBet_ = &boxes.addBox(
         {.values = stakeTexts(stakes_), .currentIndex = indexAt(last.moneyIndex, stakes_.size()), .at = stakeAt},
         {"icon_grey_ruby.png"}, [this] { stakeChosen(); });
-    timeBox_ = &boxes.addBox(
+    comboboxTime_ = &boxes.addBox(
         {.values = std::move(timeTexts), .currentIndex = indexAt(last.timeIndex, times_.size()), .at = timeAt},
         {"icon_grey_clock.png"});
-    gamesBox_ = &boxes.addBox({.values = gameCountTexts(maxSetNumber), .at = gamesAt},
-                              {"icon_gameset.png", gamesIconSide}, [this] { gamesChosen(); });
+    comboboxNewGameRound_ = &boxes.addBox({.values = gameCountTexts(maxSetNumber), .at = gamesAt},
+                                          {"icon_gameset.png", gamesIconSide}, [this] { gamesChosen(); });
 }
 
 std::optional<Money> CreateChineseChessDialog::stake() const
 {
-    return stakes_.empty() ? std::nullopt : std::optional(stakes_[betBox_->getCurrentIndex()]);
+    return stakes_.empty() ? std::nullopt : std::optional(stakes_[comboboxBet_->getCurrentIndex()]);
 }
 
 /// A free table plays a single game.
 void CreateChineseChessDialog::stakeChosen()
 {
     const bool isFree = stake() == 0;
-    betBox_->addMoreValueForCombobox(isFree ? advertNote() : netWinningsText(betBox_->getCurrentValue()),
-                                     COLOR::ORANGE);
-    gamesBox_->setVisibleArrow(!isFree);
+    comboboxBet_->addMoreValueForCombobox(isFree ? advertNote() : netWinningsText(comboboxBet_->getCurrentValue()),
+                                          COLOR::ORANGE);
+    comboboxNewGameRound_->setVisibleArrow(!isFree);
     if (isFree)
-        gamesBox_->setDefaultValueIndex(0);
+        comboboxNewGameRound_->setDefaultValueIndex(0);
 }
 
 void CreateChineseChessDialog::gamesChosen()
 {
-    engine::tween(*buttons_, {.time = slideTime, .y = positionIn(*gamesBox_) > 1 ? warningHeight : 0});
+    engine::tween(*buttons_, {.time = slideTime, .y = positionIn(*comboboxNewGameRound_) > 1 ? warningHeight : 0});
 }
 
 void CreateChineseChessDialog::setMode(bool isMystery)
@@ -193,13 +193,14 @@ void CreateChineseChessDialog::setMode(bool isMystery)
 void CreateChineseChessDialog::create()
 {
     global().chineseChessCache = {
-        .timeIndex = positionIn(*timeBox_), .moneyIndex = positionIn(*betBox_), .isMystery = isMystery_};
-    dialogEvent.emit(protocol::chess::CreateTable{.time = times_.empty() ? 0s : times_[timeBox_->getCurrentIndex()],
-                                                  .bet = stake(),
-                                                  .isMystery = isMystery_,
-                                                  .setNumber = positionIn(*gamesBox_),
-                                                  .noLimitTimeStep = !limitsSteps_,
-                                                  .password = password_->password()});
+        .timeIndex = positionIn(*comboboxTime_), .moneyIndex = positionIn(*comboboxBet_), .isMystery = isMystery_};
+    dialogEvent.emit(
+        protocol::chess::CreateTable{.time = times_.empty() ? 0s : times_[comboboxTime_->getCurrentIndex()],
+                                     .bet = stake(),
+                                     .isMystery = isMystery_,
+                                     .setNumber = positionIn(*comboboxNewGameRound_),
+                                     .noLimitTimeStep = !limitsSteps_,
+                                     .password = btnPassword_->password()});
 }
 
 }  // namespace views::chess

@@ -39,12 +39,12 @@ private:
     bool limitsSteps_ = true;
 
     Rect panel_;
-    Combobox* betBox_ = nullptr;
-    Combobox* timeBox_ = nullptr;
-    Combobox* gamesBox_ = nullptr;
+    Combobox* comboboxBet_ = nullptr;
+    Combobox* comboboxTime_ = nullptr;
+    Combobox* comboboxNewGameRound_ = nullptr;
     ChoiceBox* mysteryBox_ = nullptr;
     ChoiceBox* normalBox_ = nullptr;
-    PasswordSwitch* password_ = nullptr;
+    PasswordSwitch* btnPassword_ = nullptr;
     Group* buttons_ = nullptr;
 };
 

@@ -53,7 +53,7 @@ CreateBettingDialog::CreateBettingDialog(const std::optional<Player>& host, cons
 
     const auto same = std::ranges::find(amounts_, tableStake);
     const auto index = static_cast<std::size_t>(same == amounts_.end() ? 0 : same - amounts_.begin());
-    amountBox_ = &add<Dropdowns>().addBox(
+    comboboxBet_ = &add<Dropdowns>().addBox(
         {.values = stakeTexts(amounts_), .currentIndex = index, .at = amountAt, .rowHeight = controlSize.height},
         {"icon_grey_ruby.png"});
 }
@@ -102,7 +102,7 @@ void CreateBettingDialog::mark(ChoiceBox& box)
 
 void CreateBettingDialog::submit()
 {
-    createBettingDialogEvent.emit({betForUser_, amounts_[amountBox_->getCurrentIndex()]});
+    createBettingDialogEvent.emit({betForUser_, amounts_[comboboxBet_->getCurrentIndex()]});
     close();
 }
 

@@ -27,7 +27,7 @@ private:
 
     std::vector<protocol::Money> amounts_;
     std::string betForUser_;
-    Combobox* amountBox_ = nullptr;
+    Combobox* comboboxBet_ = nullptr;
     ChoiceBox* marked_ = nullptr;
 };
 
