@@ -372,6 +372,17 @@ TEST_F(Lobby, BackClosesADialogBeforeItLeadsHome)
     waitScene(SCR_GAME_CATEGORY);
 }
 
+TEST_F(Lobby, ASeatGrantedOnTheWayHomeIsTaken)
+{
+    hostedBy("Rival");
+    enter();
+    link().latency = 100ms;
+    tapText("Rival");
+    press(Key::Back);
+    ASSERT_EQ(scene(), SCR_CHINESE_CHESS_LOBBY);
+    waitScene(SCR_CHINESE_CHESS_GUEST);
+}
+
 TEST_F(Lobby, ATapBesideAnOpenPaneOnlyClosesItAndANewLanguageKeepsTheLobby)
 {
     hostedBy("host1");

@@ -191,7 +191,7 @@ void LobbyScene::onBackEvent()
 
 void LobbyScene::goBack()
 {
-    if (!closesPane())
+    if (!closesPane() && !isLeaving_)
         leave([this] { gotoCategory(); });
 }
 
@@ -203,10 +203,9 @@ void LobbyScene::gotoHistoryInfoGame()
 
 void LobbyScene::leave(std::function<void()> open)
 {
-    if (std::exchange(isLeaving_, true))
-        return;
+    isLeaving_ = true;
     browser_->list.stopDrawing();
-    engine::after(leavingDelay, lifetime(), std::move(open));
+    departure_.once(leavingDelay, std::move(open));
 }
 
 }  // namespace scenes::chess

@@ -36,13 +36,14 @@ private:
     void showCreateChineseChessDialog();
     void goBack();
 
-    /// The first way out that is taken holds.
+    /// Replaces a way out that was taken before: a seat, which the server then keeps, comes before going home.
     void leave(std::function<void()> open);
 
     Seating seating_;
     TableBrowser* browser_ = nullptr;
     Handle<Dialog> createChineseChessDialog_;
     Handle<Dialog> textFieldPopup_;
+    engine::Timer departure_;
     bool isLeaving_ = false;
 };
 
