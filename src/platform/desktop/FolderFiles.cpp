@@ -17,12 +17,24 @@ bool isPlain(std::string_view name)
     return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
+/// A disk that is full or read-only is no reason not to play.
+bool refusesWriting(const std::error_code& error)
+{
+    using enum std::errc;
+    return error == no_space_on_device || error == read_only_file_system || error == permission_denied;
+}
+
 }  // namespace
 
 FolderFiles::FolderFiles(const std::string& documentsFolder, std::string resourceFolder)
     : documents_(fs::absolute(documentsFolder)), resources_(std::move(resourceFolder))
 {
-    fs::create_directories(documents_);
+    std::error_code error;
+    fs::create_directories(documents_, error);
+    if (refusesWriting(error))
+        std::fprintf(stderr, "Nothing will be saved in %s: %s\n", documents_.c_str(), error.message().c_str());
+    else if (error)
+        throw std::system_error(error, documents_);
 }
 
 std::optional<std::string> FolderFiles::read(std::string_view name) const
