@@ -19,6 +19,10 @@ if(VELMARIND_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VELMARIND_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With paths made relative to the checkout, every checkout shares one cache.

@@ -35,6 +35,15 @@ TEST(Framer, MessagesCutAtAnyBytesArriveWhole)
     }
 }
 
+TEST(Framer, AStrayQuoteOrBackslashBetweenMessagesDoesNotOutlastItsRead)
+{
+    for (const auto* read : {R"({}")", R"({}\)"}) {
+        Framer framer;
+        EXPECT_EQ(framer.feed(read), Texts{"{}"});
+        EXPECT_EQ(framer.feed(R"("{" {"a":1})"), Texts{R"({"a":1})"}) << read;
+    }
+}
+
 TEST(Framer, GivesUpOnAnEndlessObject)
 {
     Framer framer;
