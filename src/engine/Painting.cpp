@@ -61,13 +61,18 @@ double rasterScale(const QPainter& painter)
     return zoom < toleratedSwelling ? density : density * std::min(std::ceil(zoom - 0.01), largestZoom);
 }
 
-QImage blankImage(Size size, double scale)
+QSize pixelSize(Size size, double scale)
 {
     const double width = std::ceil(size.width * scale - 0.01);
     const double height = std::ceil(size.height * scale - 0.01);
     if (!(width >= 1 && width <= largestSide && height >= 1 && height <= largestSide))
         return {};
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+QImage blankImage(Size size, double scale)
+{
+    QImage image(pixelSize(size, scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -85,7 +90,9 @@ void blit(QPainter& painter, const QImage& image, const Rect& target)
     const QTransform world = painter.worldTransform();
     const double pixel = 1 / painter.device()->devicePixelRatio();
     painter.setWorldTransform(QTransform::fromScale(pixel, pixel));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // Even with nothing to smooth, it is far slower.
     painter.drawImage(toPixels.map(QPointF(target.x, target.y)).toPoint(), image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setWorldTransform(world);
 }
 

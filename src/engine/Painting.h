@@ -11,6 +11,7 @@ class QFont;
 class QImage;
 class QPainter;
 class QRectF;
+class QSize;
 class QString;
 class QTransform;
 
@@ -29,7 +30,10 @@ struct Font;
 /// swells the object, so that a picture is prepared once and not for each frame.
 [[nodiscard]] double rasterScale(const QPainter& painter);
 
-/// A clear picture for an area of `size` points; null when that is absurdly large.
+/// The pixels for an area of `size` points; empty when that is absurdly large.
+[[nodiscard]] QSize pixelSize(Size size, double scale);
+
+/// A clear picture of that many pixels, or a null one.
 [[nodiscard]] QImage blankImage(Size size, double scale);
 
 /// Draws `image` over `target`. One that was prepared for this size is copied pixel for pixel, sharp and fast.

@@ -3,6 +3,7 @@
 #include "engine/Image.h"
 #include "engine/Painting.h"
 #include "engine/Runtime.h"
+#include "engine/Stage.h"
 
 #include <QCache>
 #include <QFile>
@@ -18,7 +19,8 @@
 namespace engine {
 namespace {
 
-constexpr qsizetype cacheBytes = qsizetype{12} * 1024 * 1024;
+constexpr double cacheBytesAtDensityOne = 3 * 1024 * 1024;  // As much as four screens.
+constexpr auto resourceFormat = "png";  // Naming it spares the start the loading of every picture plug-in.
 constexpr QSize largestPhoto(2048, 2048);
 
 struct Variant {
@@ -46,6 +48,15 @@ QString variantFile(const std::string& file, double density)
             break;
     }
     return chosen;
+}
+
+QImage readResource(const QString& file)
+{
+    QImage image(file, resourceFormat);
+    image.setDevicePixelRatio(1);  // Qt takes one from a name such as "@2x", and would draw it that much smaller.
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);  // In place, where scaling would make a copy.
+    return image;
 }
 
 QImage readPhoto(const std::string& file)
@@ -121,18 +132,17 @@ void applyTint(QImage& image, Color tint)
 
 QImage prepare(const QImage& source, Size naturalSize, const Rendition& rendition)
 {
-    QImage image = blankImage(rendition.size, rendition.scale);
-    if (image.isNull() || source.isNull())
+    const QSize pixels = pixelSize(rendition.size, rendition.scale);
+    if (pixels.isEmpty() || source.isNull())
         return {};
+    QImage image;
     if (rendition.fixedBorder > 0) {
+        image = blankImage(rendition.size, rendition.scale);
         const QSizeF natural = QSizeF(naturalSize.width, naturalSize.height) * rendition.scale;
         drawPatches(image, smoothlyScaled(source, natural.toSize()), qRound(rendition.fixedBorder * rendition.scale));
     } else {
-        image = smoothlyScaled(source, image.size());
+        image = smoothlyScaled(source, pixels);
     }
-
-    image.setDevicePixelRatio(
-        1);  // Qt takes one from a name such as "@2x", and would draw the picture that much smaller.
 
     // An opaque picture is copied instead of blended.
     const bool opaque = !source.hasAlphaChannel() && rendition.tint.alpha == 1;
@@ -142,10 +152,10 @@ QImage prepare(const QImage& source, Size naturalSize, const Rendition& renditio
     return image;
 }
 
-std::optional<Size> sizeFromHeader(const std::string& file)
+std::optional<Size> sizeFromHeader(const std::string& file, const QByteArray& format = {})
 {
-    QImageReader reader(toQt(file));
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(toQt(file), format);
+    reader.setDecideFormatFromContent(format.isEmpty());
     const QSize size = reader.size();
     if (size.isEmpty())
         return std::nullopt;
@@ -168,7 +178,7 @@ bool isWholePicture(const std::string& file)
 
 struct PictureCache::Entries {
     std::unordered_map<std::string, std::optional<Size>> sizes;
-    QCache<QString, QImage> renditions{cacheBytes};
+    QCache<QString, QImage> renditions;
 };
 
 PictureCache::PictureCache(std::string resourceFolder)
@@ -182,7 +192,7 @@ std::optional<Size> PictureCache::naturalSize(const std::string& path)
 {
     const auto [entry, isNew] = entries_->sizes.try_emplace(path);
     if (isNew)
-        entry->second = sizeFromHeader(folder_ + path);
+        entry->second = sizeFromHeader(folder_ + path, resourceFormat);
     return entry->second;
 }
 
@@ -199,7 +209,9 @@ QImage PictureCache::render(const std::string& path, const Rendition& rendition)
         return *ready;
 
     const double stretch = fixedBorder > 0 ? 1 : std::max(size.width / natural->width, size.height / natural->height);
-    QImage image = prepare(QImage(variantFile(folder_ + path, scale * stretch)), *natural, rendition);
+    QImage image = prepare(readResource(variantFile(folder_ + path, scale * stretch)), *natural, rendition);
+    const double density = runtime().stage().density();
+    entries_->renditions.setMaxCost(static_cast<qsizetype>(cacheBytesAtDensityOne * density * density));
     entries_->renditions.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,6 +60,9 @@ Toolkit::Toolkit(Mode mode)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle("Fusion");
     QApplication::setCursorFlashTime(0);  // A steady cursor needs no painting.
+
+    // Qt hands every large fill to this pool in thin slices, and waking a thread for each costs more than filling it.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 Toolkit::~Toolkit() = default;
