@@ -8,17 +8,31 @@
 #include <stdexcept>
 
 namespace platform::desktop {
+namespace {
+
+QSslConfiguration strictConfiguration(const std::string& extraAuthorities)
+{
+    auto configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    if (!extraAuthorities.empty())
+        configuration.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(extraAuthorities)));
+    return configuration;
+}
+
+}  // namespace
 
 struct Trust::Authorities {
-    QList<QSslCertificate> certificates;
+    std::string pem;
+    std::optional<QSslConfiguration> configuration;  ///< Made when first needed: it starts the TLS library.
 };
 
 Trust::Trust(const std::string& authorityFile) : extra_(std::make_unique<Authorities>())
 {
     if (authorityFile.empty())
         return;
-    extra_->certificates = QSslCertificate::fromData(QByteArray::fromStdString(readFile(authorityFile).value_or("")));
-    if (extra_->certificates.isEmpty())
+    extra_->pem = readFile(authorityFile).value_or("");
+    if (extra_->pem.find("-----BEGIN CERTIFICATE-----") == std::string::npos)
         throw std::runtime_error("no certificate in " + authorityFile);
 }
 
@@ -26,11 +40,9 @@ Trust::~Trust() = default;
 
 QSslConfiguration Trust::configuration(const char* protocol) const
 {
-    auto configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    configuration.setProtocol(QSsl::TlsV1_2OrLater);
-    if (!extra_->certificates.isEmpty())
-        configuration.addCaCertificates(extra_->certificates);
+    if (!extra_->configuration)
+        extra_->configuration = strictConfiguration(extra_->pem);
+    auto configuration = *extra_->configuration;
     if (protocol)
         configuration.setAllowedNextProtocols({protocol});
     return configuration;
