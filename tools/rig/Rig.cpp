@@ -48,6 +48,17 @@ void needToolkit()
     static const engine::Toolkit toolkit(engine::Toolkit::Mode::OffScreen);
 }
 
+void storeRegularUser(const std::string& username)
+{
+    global().user.username = username;
+    global().user.hashedPassword = engine::md5Hex(Rig::password);
+    global().settings.currentVersion = Constants::VERSION;
+    global().cookies.version = core::COOKIES_VERSION;
+    global().cookies.timesPlaying = visitsOfARegular;
+    global().cookies.timesPlayingForGameScreen = visitsOfARegular;
+    core::saveRecords();
+}
+
 struct Rig::Run {
     explicit Run(const engine::Runtime::Options& options) : runtime(options) {}
 
@@ -123,19 +134,12 @@ local_server::Account& Rig::account(const std::string& username)
 
 void Rig::signIn(const std::string& username)
 {
-    const auto hash = engine::md5Hex(password);
     account(username);
-    global().user.username = username;
-    global().user.hashedPassword = hash;
-    global().settings.currentVersion = Constants::VERSION;
-    global().cookies.version = core::COOKIES_VERSION;
-    global().cookies.timesPlaying = visitsOfARegular;
-    global().cookies.timesPlayingForGameScreen = visitsOfARegular;
-    core::saveRecords();
+    storeRegularUser(username);
     restart();
 
     if (scene().empty())
-        return signInWithoutScreens(username, hash);
+        return signInWithoutScreens(username, engine::md5Hex(password));
     waitScene(Constants::SCR_GAME_CATEGORY);
     wait(homeSettlingTime);
 }

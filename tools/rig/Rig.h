@@ -30,6 +30,9 @@ std::shared_ptr<void> launch(const platform::Platform& platform)
 /// Makes the off-screen toolkit, unless this process has it already.
 void needToolkit();
 
+/// Stores the records of a returning user whose password is `Rig::password`, for the next start to sign in with.
+void storeRegularUser(const std::string& username);
+
 /// The client on a fake phone, joined in memory to a local server, all on one clock that only the driver moves.
 /// It starts on 1 March 2026 at 09:30 UTC, in the time zone UTC. The phone and the server outlast restarts.
 class Rig : public drive::Driver {

@@ -1,0 +1,179 @@
+// The measures of the client in a real window, in real time.
+
+#include "bench/LiveClient.h"
+#include "bench/Measures.h"
+#include "core/Constants.h"
+#include "engine/SceneManager.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace bench {
+namespace {
+
+using Density = Display::Density;
+using engine::Point;
+
+constexpr int starts = 15;
+constexpr auto settlingTime = 2s;
+constexpr auto idleTime = 10s;
+constexpr int crowdedLobby = 500;
+constexpr int movesOfAGame = 40;
+constexpr int flings = 12;
+
+Milliseconds timeToFirstPaint(const Display& display, const Command& command)
+{
+    display.awaitBlank();
+    const auto start = std::chrono::steady_clock::now();
+    const Process process(command);
+    display.awaitPainted();
+    return std::chrono::steady_clock::now() - start;
+}
+
+double floorMemory()
+{
+    const Display display(Density::Double);
+    const Process floor(Command{besideThisProgram("bench-floor")});
+    display.awaitPainted();
+    std::this_thread::sleep_for(settlingTime);
+    return residentMebibytes(floor.id());
+}
+
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+
+    [[nodiscard]] int count() const { return count_; }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+    int count_ = 0;
+};
+
+void scrollLobby(LiveClient& client)
+{
+    enterLobby(client);
+    for (int fling = 0; fling < flings; ++fling) {
+        client.swipe({160, 400}, {160, 100});
+        client.wait(1s);
+    }
+}
+
+/// An early mate is made up for by another game.
+void playWholeGame(LiveClient& client)
+{
+    for (int moves = 0; moves < movesOfAGame; leaveTable(client)) {
+        sitDown(client);
+        moves += playGame(client);
+    }
+}
+
+/// A screen joins the tour by being registered.
+void tourScreens(LiveClient& client)
+{
+    engine::SceneManager& scenes = engine::runtime().scenes();
+    for (const std::string& name : scenes.names()) {
+        scenes.gotoScene(name, {.effect = engine::Effect::CrossFade});
+        client.wait(1s);
+    }
+}
+
+}  // namespace
+
+Figure startRatio()
+{
+    const Display display(Density::Double);
+    const LiveServer server({});
+    Command client = server.clientOptions();
+    client.insert(client.begin(), besideThisProgram("velmarind"));
+
+    // By turns, so that both meet the same load.
+    std::vector<Milliseconds> clientTimes;
+    std::vector<Milliseconds> floorTimes;
+    for (int start = 0; start < starts; ++start) {
+        clientTimes.push_back(timeToFirstPaint(display, client));
+        floorTimes.push_back(timeToFirstPaint(display, {besideThisProgram("bench-floor")}));
+    }
+    const auto ours = percentile(clientTimes, 0.5).count();
+    const auto floor = percentile(floorTimes, 0.5).count();
+    return {ours / floor, fmt::format("{:.0f} ms over {:.0f} ms, the medians of {} starts", ours, floor, starts)};
+}
+
+Figure memoryRatio()
+{
+    const double floor = floorMemory();
+    double most = 0;
+    LiveClient client(Density::Double, {});
+    client.run([&] {
+        enterLobby(client);
+        sitDown(client);
+        playGame(client, [&](Point target) {
+            client.tap(target);
+            most = std::max(most, residentMebibytes());
+        });
+    });
+    return {most / floor, fmt::format("{:.1f} MiB over {:.1f} MiB", most, floor)};
+}
+
+Figure frameP99Share()
+{
+    const std::pair<const char*, void (*)(LiveClient&)> workloads[] = {
+        {"lobby", scrollLobby}, {"game", playWholeGame}, {"screens", tourScreens}};
+
+    std::vector<Milliseconds> all;
+    std::string each;
+    LiveClient client(Density::Triple, {.tables = crowdedLobby, .moves = movesOfAGame});
+    client.run([&] {
+        std::ignore = client.takeFrameTimes();
+        for (const auto& [name, workload] : workloads) {
+            workload(client);
+            const auto times = client.takeFrameTimes();
+            all.insert(all.end(), times.begin(), times.end());
+            each += fmt::format("{} {:.1f}, ", name, percentile(times, 0.99).count());
+        }
+    });
+    const Milliseconds p99 = percentile(all, 0.99);
+    return {p99 / engine::Frames(1), fmt::format("{:.1f} ms in {} frames ({}worst {:.0f})", p99.count(), all.size(),
+                                                 each, percentile(all, 1).count())};
+}
+
+Figure idlePaints()
+{
+    Figure figure;
+    LiveClient client(Density::Double, {});
+    client.run([&] {
+        const PaintCounter paints;
+        client.wait(settlingTime);
+        const int before = paints.count();
+        client.wait(idleTime);
+        figure = {static_cast<double>(paints.count() - before),
+                  fmt::format("the home screen, after {} paints while it settled", before)};
+    });
+    return figure;
+}
+
+Figure idleCpuShare()
+{
+    Milliseconds spent{};
+    LiveClient client(Density::Double, {.thinkingTime = 1min});
+    client.run([&] {
+        enterLobby(client);
+        sitDown(client);
+        client.wait(settlingTime);
+        const Milliseconds before = processTime();
+        client.wait(idleTime);
+        spent = processTime() - before;
+    });
+    return {spent / idleTime, fmt::format("{:.0f} ms in {} s, all threads", spent.count(), idleTime.count())};
+}
+
+}  // namespace bench
