@@ -1,12 +1,14 @@
 #include "engine/Image.h"
 
 #include "engine/Picture.h"
+#include "engine/Runtime.h"
 
 namespace engine {
 
 Image::Image(std::string path, Size size, Point at, Anchor anchor)
     : Box(size, at, anchor), path_(std::move(path)), picture_(std::make_unique<Picture>(path_))
 {
+    runtime().pictures().expect(path_, size);
 }
 
 Image::~Image() = default;

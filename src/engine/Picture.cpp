@@ -14,12 +14,14 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
 constexpr double cacheBytesAtDensityOne = 3 * 1024 * 1024;  // As much as four screens.
+constexpr qsizetype largePictureBytes = 1'500'000;
 constexpr auto resourceFormat = "png";  // Naming it spares the start the loading of every picture plug-in.
 constexpr QSize largestPhoto(2048, 2048);
 
@@ -152,6 +154,20 @@ QImage prepare(const QImage& source, Size naturalSize, const Rendition& renditio
     return image;
 }
 
+/// Touches nothing of the engine, so any thread may call it.
+QImage renderResource(const std::string& file, Size natural, const Rendition& rendition)
+{
+    const auto& [size, scale, tint, fixedBorder] = rendition;
+    const double stretch = fixedBorder > 0 ? 1 : std::max(size.width / natural.width, size.height / natural.height);
+    return prepare(readResource(variantFile(file, scale * stretch)), natural, rendition);
+}
+
+qsizetype bytesOf(const Rendition& rendition)
+{
+    const QSize pixels = pixelSize(rendition.size, rendition.scale);
+    return qsizetype{sizeof(QRgb)} * pixels.width() * pixels.height();
+}
+
 std::optional<Size> sizeFromHeader(const std::string& file, const QByteArray& format = {})
 {
     QImageReader reader(toQt(file), format);
@@ -178,7 +194,23 @@ bool isWholePicture(const std::string& file)
 
 struct PictureCache::Entries {
     std::unordered_map<std::string, std::optional<Size>> sizes;
-    QCache<QString, QImage> renditions;
+    QCache<QString, std::shared_future<QImage>> renditions;
+
+    /// `when` says how to make the rendition if it is not there.
+    std::shared_future<QImage> find(const std::string& file, Size natural, const Rendition& rendition, std::launch when)
+    {
+        const auto& [size, scale, tint, fixedBorder] = rendition;
+        const QString key = QString::asprintf("%s %g %g %g %x %g", file.c_str(), size.width, size.height, scale,
+                                              toQt(tint).rgba(), fixedBorder);
+        if (const auto* known = renditions.object(key))
+            return *known;
+
+        auto image = std::async(when, renderResource, file, natural, rendition).share();
+        const double density = runtime().stage().density();
+        renditions.setMaxCost(static_cast<qsizetype>(cacheBytesAtDensityOne * density * density));
+        renditions.insert(key, new std::shared_future(image), bytesOf(rendition));
+        return image;
+    }
 };
 
 PictureCache::PictureCache(std::string resourceFolder)
@@ -199,21 +231,16 @@ std::optional<Size> PictureCache::naturalSize(const std::string& path)
 QImage PictureCache::render(const std::string& path, const Rendition& rendition)
 {
     const auto natural = naturalSize(path);
-    if (!natural)
-        return {};
+    return natural ? entries_->find(folder_ + path, *natural, rendition, std::launch::deferred).get() : QImage();
+}
 
-    const auto& [size, scale, tint, fixedBorder] = rendition;
-    const QString key = QString::asprintf("%s %g %g %g %x %g", path.c_str(), size.width, size.height, scale,
-                                          toQt(tint).rgba(), fixedBorder);
-    if (const QImage* ready = entries_->renditions.object(key))
-        return *ready;
-
-    const double stretch = fixedBorder > 0 ? 1 : std::max(size.width / natural->width, size.height / natural->height);
-    QImage image = prepare(readResource(variantFile(folder_ + path, scale * stretch)), *natural, rendition);
-    const double density = runtime().stage().density();
-    entries_->renditions.setMaxCost(static_cast<qsizetype>(cacheBytesAtDensityOne * density * density));
-    entries_->renditions.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+void PictureCache::expect(const std::string& path, Size size)
+{
+    const Rendition rendition{size, runtime().stage().density()};
+    if (!isResource(path) || bytesOf(rendition) < largePictureBytes)
+        return;
+    if (const auto natural = naturalSize(path))
+        entries_->find(folder_ + path, *natural, rendition, std::launch::async);
 }
 
 struct Picture::Images {

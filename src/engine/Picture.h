@@ -31,6 +31,9 @@ public:
     [[nodiscard]] std::optional<Size> naturalSize(const std::string& path);
     [[nodiscard]] QImage render(const std::string& path, const Rendition& rendition);
 
+    /// Has a large picture made ready on another thread, while the rest of its screen is being built.
+    void expect(const std::string& path, Size size);
+
 private:
     struct Entries;
 

@@ -87,6 +87,7 @@ public:
         const QSizeF points(area_.width, area_.height);
         setMinimumSize((points * smallestScale).toSize());
         resize((points * std::clamp(std::floor(fitting * 4) / 4, smallestScale, largestOpeningScale)).toSize());
+        followDensity();
 
         frameTimer_.setSingleShot(true);
         frameTimer_.setTimerType(Qt::PreciseTimer);
@@ -109,6 +110,8 @@ public:
 
 private:
     void setWallTime() { runtime_.setWallTime(std::chrono::floor<Duration>(std::chrono::system_clock::now())); }
+
+    void followDensity() { runtime_.stage().setDensity(scale() * devicePixelRatio()); }
 
     void runFrame()
     {
@@ -164,7 +167,7 @@ private:
 
     void paintEvent(QPaintEvent* event) override
     {
-        runtime_.stage().setDensity(scale() * devicePixelRatio());
+        followDensity();
         const QRect screenArea = stageToWindow().mapRect(toQt(area_)).toRect();
 
         QPainter painter(this);

@@ -111,7 +111,10 @@ protected:
         return log.loaded;
     }
 
-    Editions restart() { return run([] {}, [] {}); }
+    Editions restart()
+    {
+        return run([] {}, [] {});
+    }
 
     void setFoldersWritable(bool writable) const
     {

@@ -73,6 +73,14 @@ TEST_F(Painting, APictureFillsItsBoxAtEveryDensity)
     }
 }
 
+TEST_F(Painting, ALargePictureThatIsMadeReadyAheadIsWholeAtItsFirstPainting)
+{
+    runtime.stage().setDensity(2);
+    auto& board = root().addImage("assets/images/chinese_chess/003/board.png", {320, 350});
+    const QImage picture = capture(board);
+    EXPECT_EQ(qAlpha(picture.pixel(picture.rect().bottomRight())), 255);
+}
+
 TEST_F(Painting, OnlyWhatChangedInSightIsPaintedAgain)
 {
     auto& square = root().addRect({10, 10}, {50, 50}, palette::white);

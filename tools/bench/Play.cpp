@@ -86,8 +86,9 @@ void seatOpponents(local_server::Server& server, const Opponents& opponents)
         if (table.turn != Seat::Host)
             return;
         HousePlayer& host = house(server).player(table.host.user->username);
-        server.schedule().after(server.lifetime(), opponents.thinkingTime,
-                                [&host, goesOn = (*moves)++ < opponents.moves] { goesOn ? host.play() : host.resign(); });
+        server.schedule().after(
+            server.lifetime(), opponents.thinkingTime,
+            [&host, goesOn = (*moves)++ < opponents.moves] { goesOn ? host.play() : host.resign(); });
     };
     tables(server).gameStarted.listen(server.lifetime(), [=](const Table& table) {
         *moves = 0;

@@ -35,10 +35,11 @@ constexpr Measure measures[] = {
 
 void printHelp()
 {
-    fmt::print("Usage: bench [--json | --alone] [KEY...]\n"
-               "Measures the client on a virtual display; without keys, in every way. The floor is a bare Qt window.\n\n"
-               "  --json   print one object with the keys, in place of the table\n"
-               "  --alone  take one measure in this very process, as for a profiler\n\n");
+    fmt::print(
+        "Usage: bench [--json | --alone] [KEY...]\n"
+        "Measures the client on a virtual display; without keys, in every way. The floor is a bare Qt window.\n\n"
+        "  --json   print one object with the keys, in place of the table\n"
+        "  --alone  take one measure in this very process, as for a profiler\n\n");
     for (const Measure& measure : measures)
         fmt::print("  {:<17}{}\n", measure.key, measure.meaning);
 }
