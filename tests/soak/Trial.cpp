@@ -38,4 +38,22 @@ Trial::Trial() : dice(seedOf(round()))
     std::fflush(stdout);  // A crash must not take it along.
 }
 
+void trace(std::string_view step)
+{
+    if (std::getenv("VELMARIND_TRACE"))
+        fmt::print(stderr, "{}\n", step);
+}
+
+Tally::~Tally()
+{
+    for (const auto& [scene, count] : counts_)
+        fmt::print("{:>7} {} on {}\n", count, what_, scene);
+}
+
+void Tally::count(const std::string& scene)
+{
+    ++counts_[scene];
+    ++total_;
+}
+
 }  // namespace soak

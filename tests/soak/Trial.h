@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace soak {
 
 /// One share of a trial. Each is a test, and so a process, of its own.
@@ -28,6 +30,24 @@ protected:
     [[nodiscard]] static const Round& round() { return GetParam(); }
 
     Dice dice;
+};
+
+/// Prints a step when the environment has VELMARIND_TRACE, to show what led to a crash.
+void trace(std::string_view step);
+
+/// Counts what a round did on each scene, and prints that at its end.
+class Tally {
+public:
+    explicit Tally(std::string what) : what_(std::move(what)) {}
+    ~Tally();
+
+    void count(const std::string& scene);
+    [[nodiscard]] int total() const { return total_; }
+
+private:
+    std::string what_;
+    std::map<std::string, int> counts_;
+    int total_ = 0;
 };
 
 }  // namespace soak

@@ -117,7 +117,7 @@ public:
     void hear(std::string_view bytes)
     {
         if (state_ == State::Open && link_.carries(false, true, bytes))
-            toClient_.push_back({now() + link_.latency, std::string(bytes)});
+            toClient_.push_back({now() + link_.latency, link_.tampered(bytes)});
     }
 
     void pump()
@@ -276,6 +276,11 @@ bool Link::carries(bool toServer, bool overSocket, std::string_view text)
     return std::exchange(toLose, std::max(toLose - 1, 0)) == 0;
 }
 
+std::string Link::tampered(std::string_view text) const
+{
+    return tamper ? tamper(text) : std::string(text);
+}
+
 std::optional<HttpResponse> Link::progress(Exchange& exchange)
 {
     if (now() >= exchange.deadline)
@@ -301,7 +306,7 @@ std::optional<HttpResponse> Link::serve(const HttpRequest& request)
     auto response = intercept ? intercept(request) : std::nullopt;
     if (!response) {
         auto served = server_.serve(asServed(request));
-        response = {served.status, std::move(served.body)};
+        response = {served.status, isApi(request) ? tampered(served.body) : std::move(served.body)};
     }
     return !isApi(request) || carries(false, false, response->body) ? response : std::nullopt;
 }

@@ -47,6 +47,9 @@ public:
     /// Answers a request in the server's place, when it returns something.
     std::function<std::optional<platform::HttpResponse>(const platform::HttpRequest&)> intercept;
 
+    /// Changes each message of the server on its way, on either channel.
+    std::function<std::string(std::string_view)> tamper;
+
     /// Breaks every socket. What is under way is lost.
     void cut();
 
@@ -86,6 +89,7 @@ private:
     /// Logs a message, and tells whether it gets through.
     bool carries(bool toServer, bool overSocket, std::string_view text);
 
+    [[nodiscard]] std::string tampered(std::string_view text) const;
     [[nodiscard]] std::optional<platform::HttpResponse> progress(Exchange& exchange);
     [[nodiscard]] std::optional<platform::HttpResponse> serve(const platform::HttpRequest& request);
 

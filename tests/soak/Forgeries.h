@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/Json.h"
+
+namespace soak {
+
+/// One way to spoil one field of a message.
+struct Forgery {
+    std::vector<std::string> path;  ///< Keys, and for an array the item's index.
+    std::string replacement;        ///< Raw text, which need not be JSON; empty to remove the field.
+
+    /// The message's text with the field spoilt.
+    [[nodiscard]] std::string appliedTo(const base::Json& message) const;
+
+    /// Short enough for a failure's message.
+    [[nodiscard]] std::string description() const;
+};
+
+/// Every field removed, retyped and inflated in every way. The first item of an array stands for the others.
+[[nodiscard]] std::vector<Forgery> forgeriesOf(const base::Json& message);
+
+}  // namespace soak

@@ -1,0 +1,190 @@
+#include "Forgeries.h"
+#include "PushTour.h"
+#include "RandomPlayer.h"
+#include "Situations.h"
+#include "core/Global.h"
+#include "core/Network.h"
+#include "local_server/chess/House.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+#include <span>
+
+namespace soak {
+namespace {
+
+using base::Json;
+using protocol::ServerMessage;
+
+constexpr int shortRounds = 4;
+constexpr int longRounds = 24;
+
+/// A message of real play, and one way to spoil it.
+struct Attack {
+    Json message;
+    Forgery forgery;
+};
+
+/// The request that `answer` grants, refused with everything that a refusal can carry.
+Json refusalLike(Json answer, Dice& dice)
+{
+    const Json errors = base::toJson(protocol::ERROR);
+    const protocol::Failure failure{base::fromJson<protocol::Error>(dice.pick(errors.members()).second), 1, 500, 500};
+    return answer.set("code", protocol::CODE.FAILED_REQUEST).set("data", {}).set("error", base::toJson(failure));
+}
+
+/// Every forgery of every field that any message of its kind has.
+std::vector<Attack> attacksFrom(const std::vector<std::string>& texts, Dice& dice)
+{
+    std::vector<Attack> attacks;
+    std::set<std::string> known;
+    const auto add = [&](const Json& message) {
+        const auto kind = Json::array({message["group"], message["type"], message["code"]}).dump();
+        for (Forgery& forgery : forgeriesOf(message)) {
+            if (known.insert(kind + forgery.description()).second)
+                attacks.push_back({message, std::move(forgery)});
+        }
+    };
+    for (const std::string& text : std::set(texts.begin(), texts.end())) {
+        const Json message = Json::parse(text).value();
+        add(message);
+        if (message["code"] == protocol::CODE.SUCCESSFUL_REQUEST)
+            add(refusalLike(message, dice));
+    }
+    return attacks;
+}
+
+/// A room would not look at a message about another table.
+Json aboutCurrentTable(Json message)
+{
+    const protocol::Id& table = global().cookies.chineseChess.tableId;
+    if (Json data = message["data"]; !table.empty() && !data["tableId"].isNull())
+        message.set("data", data.set("tableId", table.json()));
+    return message;
+}
+
+void tell(rig::Rig& rig, const std::string& text)
+{
+    if (rig.link().openSockets() > 0)
+        rig.link().inject(text);
+    else if (const auto message = ServerMessage::decode(text))
+        global().network->broadcast(*message);
+    rig.wait(100ms);
+}
+
+void deliver(rig::Rig& rig, const Attack& attack)
+{
+    const auto what = fmt::format("{} in a message of type {} on {}", attack.forgery.description(),
+                                  attack.message["type"].dump(), rig.scene());
+    trace(what);
+    tell(rig, attack.forgery.appliedTo(aboutCurrentTable(attack.message)));
+    expectNoProblem(rig, what);
+}
+
+/// The last things of substance that the server has said, oldest first.
+std::vector<std::string> recentMessages(const rig::Link& link)
+{
+    constexpr std::ptrdiff_t most = 14;
+    auto texts = writtenByServer(link);
+    std::erase_if(texts, [](const std::string& text) { return !ServerMessage::decode(text)->hasData(); });
+    texts.erase(texts.begin(), texts.end() - std::min(most, std::ssize(texts)));
+    return texts;
+}
+
+class HostileAnswers : public testing::Test, public Trial {
+protected:
+    /// Delivers attacks while the scene stays, and takes them off the list.
+    void besiege(rig::Rig& rig, std::vector<Attack>& attacks)
+    {
+        constexpr int attacksOfVisit = 100;
+        const std::string scene = rig.scene();
+        for (int count = 0; count < attacksOfVisit && !attacks.empty() && rig.scene() == scene; ++count) {
+            std::swap(attacks[dice.next() % attacks.size()], attacks.back());
+            delivered_.count(scene);
+            deliver(rig, attacks.back());
+            attacks.pop_back();
+            if (dice.oneIn(20))
+                paint();
+        }
+        rig.wait(1s);
+        paint();
+        RandomPlayer(rig, dice).play(5);
+    }
+
+    /// Tells the app its own recent past again and again, each time from a forged message on.
+    void retell(rig::Rig& rig)
+    {
+        constexpr int retellingsOfVisit = 12;
+        const std::string scene = rig.scene();
+        const auto past = recentMessages(rig.link());
+        const auto attacks = attacksFrom(past, dice);
+        RandomPlayer player(rig, dice);
+        for (int count = 0; count < retellingsOfVisit && !attacks.empty() && rig.scene() == scene; ++count) {
+            const Attack& attack = dice.pick(attacks);
+            delivered_.count(scene);
+            deliver(rig, attack);
+            const auto forged = std::ranges::find(past, attack.message.dump());
+            for (const std::string& sequel : std::span(forged == past.end() ? forged : forged + 1, past.end()))
+                tell(rig, sequel);
+            paint();
+            player.play(2);
+        }
+    }
+
+    /// Has the server spoil every other message while a random player plays.
+    void lie(rig::Rig& rig)
+    {
+        rig.link().tamper = [this](std::string_view text) {
+            const Json message = Json::parse(text).value_or(Json());
+            if (message["data"].isNull() || dice.oneIn(2))
+                return std::string(text);
+            const Forgery forgery = dice.pick(forgeriesOf(message));
+            trace(forgery.description() + " in a message of type " + message["type"].dump());
+            delivered_.count(rig::Rig::scene());
+            return forgery.appliedTo(message);
+        };
+        local_server::chess::populateLobby(rig.server());
+        rig.link().cut();  // The screen asks for everything anew.
+        RandomPlayer(rig, dice).play(60);
+        rig.link().tamper = {};
+    }
+
+private:
+    Tally delivered_{"forged messages"};
+};
+
+// The long rounds together deliver every attack on every screen; a short one knows only a few entries, and samples.
+TEST_P(HostileAnswers, BreakNoScreen)
+{
+    constexpr int sampleSize = 60;
+    Survey survey = surveyGallery(round().isLong ? Round{} : round());
+    std::ranges::move(messagesOfPushTour(), std::back_inserter(survey.messages));
+    const std::vector<Attack> attacks = attacksFrom(survey.messages, dice);
+
+    std::vector<Attack> share;
+    const auto stride = round().isLong ? round().count : std::ssize(attacks) / sampleSize;
+    for (std::ptrdiff_t index = round().index; index < std::ssize(attacks); index += stride)
+        share.push_back(attacks[index]);
+
+    for (const auto& [scene, situations] : survey.situationsOf) {
+        for (auto left = share; !left.empty() && !HasFailure();)
+            visit(dice.pick(situations), dice, [&](rig::Rig& rig) { besiege(rig, left); });
+    }
+}
+
+// Here a forgery fits what the app is doing, and what it leaves behind gets used.
+TEST_P(HostileAnswers, BreakNoPlay)
+{
+    const Survey survey = surveyGallery({round().index % shortRounds, shortRounds});
+    for (int count = 0; count < (round().isLong ? 20 : 2) && !HasFailure(); ++count) {
+        visit(survey.anySituation(dice), dice, [this](rig::Rig& rig) { retell(rig); });
+        visit(survey.anySituation(dice), dice, [this](rig::Rig& rig) { lie(rig); });
+    }
+}
+
+SOAK_ROUNDS(HostileAnswers, shortRounds, longRounds);
+
+}  // namespace
+}  // namespace soak
