@@ -11,6 +11,11 @@ using Path = std::vector<std::string>;
 constexpr std::size_t longText = 10'000;
 constexpr std::size_t longList = 300;
 constexpr std::size_t longestDescription = 40;
+constexpr const char* notUtf8 = "\"\xC3\x28\xFF\"";
+
+/// Of the types that numbers are read into: the next sum overflows.
+constexpr const char* limits[] = {"2147483647", "-2147483648", "9223372036854775807", "-9223372036854775808"};
+
 constexpr std::string_view gap = "<gap>";
 
 std::string repeated(std::string_view text, std::size_t times)
@@ -24,12 +29,13 @@ std::string repeated(std::string_view text, std::size_t times)
 std::vector<std::string> replacementsOfItsType(const Json& value)
 {
     if (value.asNumber()) {
-        return {"0", "-1", "99", "0.5", "2147483647", "-2147483648", "999999999999", "9007199254740991",
-                "9223372036854775807", "-9223372036854775808", "1e308"};
+        std::vector<std::string> numbers{"0", "-1", "99", "0.5", "999999999999", "1e308"};
+        numbers.insert(numbers.end(), std::begin(limits), std::end(limits));
+        return numbers;
     }
     if (value.asString()) {
         return {R"("")", '"' + repeated("W", longText) + '"', '"' + repeated("ệ 炮\\n", longText / 4) + '"',
-                "\"\xC3\x28\xFF\"", R"("\u0000\u202e")", R"("%s%n%d{}")", R"("../outside.png")",
+                R"("\u0000\u202e")", R"("%s%n%d{}")", R"("../outside.png")",
                 R"("avatars/../../outside.png")"};
     }
     if (const auto flag = value.asBool())
@@ -44,7 +50,7 @@ void collect(const Json& value, const Path& path, std::vector<Forgery>& forgerie
     const auto descend = [&](const std::string& step, const Json& part) {
         Path deeper = path;
         deeper.push_back(step);
-        for (const char* retyped : {"", "null", part.asString() ? "7" : R"("7")", part.isArray() ? "{}" : "[{}]"})
+        for (const char* retyped : {"", "null", notUtf8, part.asString() ? "7" : R"("7")", part.isArray() ? "{}" : "[{}]"})
             forgeries.push_back({deeper, retyped});
         for (std::string& replacement : replacementsOfItsType(part))
             forgeries.push_back({deeper, std::move(replacement)});
@@ -71,6 +77,25 @@ Json replaced(Json value, std::span<const std::string> path, const Json& replace
     return Json::array(std::move(items));
 }
 
+std::string inflated(const Json& value, Dice& dice, int rarity)
+{
+    constexpr int rarityOfWholes = 8;  // A list that is replaced takes many fields along.
+    const bool isWhole = value.isObject() || value.isArray();
+    if (dice.oneIn(isWhole ? rarity * rarityOfWholes : rarity))
+        return value.asNumber() && dice.oneIn(2) ? dice.pick(limits) : dice.pick(replacementsOfItsType(value));
+    if (!isWhole)
+        return value.dump();
+
+    std::string parts;
+    for (const auto& [key, member] : value.members())
+        parts += Json(key).dump() + ':' + inflated(member, dice, rarity) + ',';
+    for (const Json& item : value.items())
+        parts += inflated(item, dice, rarity) + ',';
+    if (!parts.empty())
+        parts.pop_back();
+    return value.isArray() ? '[' + parts + ']' : '{' + parts + '}';
+}
+
 }  // namespace
 
 std::string Forgery::appliedTo(const Json& message) const
@@ -95,6 +120,15 @@ std::vector<Forgery> forgeriesOf(const Json& message)
     std::vector<Forgery> forgeries;
     collect(message, {}, forgeries);
     return forgeries;
+}
+
+std::string garbled(const Json& message, Dice& dice)
+{
+    constexpr int rarities[] = {2, 4, 10, 40};
+    if (message["data"].isNull())
+        return message.dump();
+    const int rarity = dice.pick(rarities);
+    return Forgery{{"data"}, inflated(message["data"], dice, rarity)}.appliedTo(message);
 }
 
 }  // namespace soak

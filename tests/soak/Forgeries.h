@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dice.h"
 #include "base/Json.h"
 
 namespace soak {
@@ -18,5 +19,8 @@ struct Forgery {
 
 /// Every field removed, retyped and inflated in every way. The first item of an array stands for the others.
 [[nodiscard]] std::vector<Forgery> forgeriesOf(const base::Json& message);
+
+/// The text of the message with anything from none to half of its data inflated, each field within its own type.
+[[nodiscard]] std::string garbled(const base::Json& message, Dice& dice);
 
 }  // namespace soak

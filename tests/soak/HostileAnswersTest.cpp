@@ -19,7 +19,7 @@ using base::Json;
 using protocol::ServerMessage;
 
 constexpr int shortRounds = 4;
-constexpr int longRounds = 24;
+constexpr int longRounds = 12;
 
 /// A message of real play, and one way to spoil it.
 struct Attack {
@@ -83,14 +83,18 @@ void deliver(rig::Rig& rig, const Attack& attack)
     expectNoProblem(rig, what);
 }
 
-/// The last things of substance that the server has said, oldest first.
+/// All of substance that the server has said since it last signed in or seated the user, which changes the screen.
 std::vector<std::string> recentMessages(const rig::Link& link)
 {
-    constexpr std::ptrdiff_t most = 14;
-    auto texts = writtenByServer(link);
-    std::erase_if(texts, [](const std::string& text) { return !ServerMessage::decode(text)->hasData(); });
-    texts.erase(texts.begin(), texts.end() - std::min(most, std::ssize(texts)));
-    return texts;
+    std::vector<std::string> recent;
+    for (std::string& text : writtenByServer(link)) {
+        const auto message = ServerMessage::decode(text).value();
+        if (message.token || (message.succeeded() && !message.data["role"].isNull()))
+            recent.clear();
+        else if (message.hasData())
+            recent.push_back(std::move(text));
+    }
+    return recent;
 }
 
 class HostileAnswers : public testing::Test, public Trial {
@@ -98,14 +102,14 @@ protected:
     /// Delivers attacks while the scene stays, and takes them off the list.
     void besiege(rig::Rig& rig, std::vector<Attack>& attacks)
     {
-        constexpr int attacksOfVisit = 100;
+        constexpr int attacksOfVisit = 250;
         const std::string scene = rig.scene();
         for (int count = 0; count < attacksOfVisit && !attacks.empty() && rig.scene() == scene; ++count) {
             std::swap(attacks[dice.next() % attacks.size()], attacks.back());
             delivered_.count(scene);
             deliver(rig, attacks.back());
             attacks.pop_back();
-            if (dice.oneIn(20))
+            if (dice.oneIn(30))
                 paint();
         }
         rig.wait(1s);
@@ -113,38 +117,26 @@ protected:
         RandomPlayer(rig, dice).play(5);
     }
 
-    /// Tells the app its own recent past again and again, each time from a forged message on.
+    /// Tells the app its own recent past again and again, and never the same way.
     void retell(rig::Rig& rig)
     {
-        constexpr int retellingsOfVisit = 12;
+        constexpr int retellingsOfVisit = 30;
         const std::string scene = rig.scene();
         const auto past = recentMessages(rig.link());
-        const auto attacks = attacksFrom(past, dice);
         RandomPlayer player(rig, dice);
-        for (int count = 0; count < retellingsOfVisit && !attacks.empty() && rig.scene() == scene; ++count) {
-            const Attack& attack = dice.pick(attacks);
-            delivered_.count(scene);
-            deliver(rig, attack);
-            const auto forged = std::ranges::find(past, attack.message.dump());
-            for (const std::string& sequel : std::span(forged == past.end() ? forged : forged + 1, past.end()))
-                tell(rig, sequel);
+        for (int count = 0; count < retellingsOfVisit && !past.empty() && rig.scene() == scene; ++count) {
+            for (const std::string& text : std::span(past).subspan(dice.oneIn(2) ? 0 : dice.next() % past.size()))
+                tell(rig, forgeOrKeep(text));
             paint();
-            player.play(2);
+            if (dice.oneIn(3))
+                player.play(2);
         }
     }
 
-    /// Has the server spoil every other message while a random player plays.
+    /// Has the server lie while a random player plays.
     void lie(rig::Rig& rig)
     {
-        rig.link().tamper = [this](std::string_view text) {
-            const Json message = Json::parse(text).value_or(Json());
-            if (message["data"].isNull() || dice.oneIn(2))
-                return std::string(text);
-            const Forgery forgery = dice.pick(forgeriesOf(message));
-            trace(forgery.description() + " in a message of type " + message["type"].dump());
-            delivered_.count(rig::Rig::scene());
-            return forgery.appliedTo(message);
-        };
+        rig.link().tamper = [this](std::string_view text) { return forgeOrKeep(text); };
         local_server::chess::populateLobby(rig.server());
         rig.link().cut();  // The screen asks for everything anew.
         RandomPlayer(rig, dice).play(60);
@@ -152,6 +144,18 @@ protected:
     }
 
 private:
+    /// Garbles every other message.
+    std::string forgeOrKeep(std::string_view text)
+    {
+        const Json message = Json::parse(text).value_or(Json());
+        if (message["data"].isNull() || dice.oneIn(2))
+            return std::string(text);
+        std::string forged = garbled(message, dice);
+        trace(forged);
+        delivered_.count(rig::Rig::scene());
+        return forged;
+    }
+
     Tally delivered_{"forged messages"};
 };
 
@@ -178,7 +182,7 @@ TEST_P(HostileAnswers, BreakNoScreen)
 TEST_P(HostileAnswers, BreakNoPlay)
 {
     const Survey survey = surveyGallery({round().index % shortRounds, shortRounds});
-    for (int count = 0; count < (round().isLong ? 20 : 2) && !HasFailure(); ++count) {
+    for (int count = 0; count < (round().isLong ? 15 : 1) && !HasFailure(); ++count) {
         visit(survey.anySituation(dice), dice, [this](rig::Rig& rig) { retell(rig); });
         visit(survey.anySituation(dice), dice, [this](rig::Rig& rig) { lie(rig); });
     }
