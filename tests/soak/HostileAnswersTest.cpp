@@ -143,6 +143,14 @@ protected:
         rig.link().tamper = {};
     }
 
+    /// Has the server lie until the user is at a table, which an entry takes to outlast its script.
+    void mislead(rig::Rig& rig)
+    {
+        rig.link().tamper = [this](std::string_view text) {
+            return global().cookies.isPlayingGame ? std::string(text) : forgeOrKeep(text);
+        };
+    }
+
 private:
     /// Garbles every other message.
     std::string forgeOrKeep(std::string_view text)
@@ -185,6 +193,8 @@ TEST_P(HostileAnswers, BreakNoPlay)
     for (int count = 0; count < (round().isLong ? 15 : 1) && !HasFailure(); ++count) {
         visit(survey.anySituation(dice), dice, [this](rig::Rig& rig) { retell(rig); });
         visit(survey.anySituation(dice), dice, [this](rig::Rig& rig) { lie(rig); });
+        for (int rehearsal = 0; rehearsal < 3; ++rehearsal)
+            rehearse(*survey.anySituation(dice).entry, [this](rig::Rig& rig) { mislead(rig); });
     }
 }
 

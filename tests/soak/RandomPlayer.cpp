@@ -37,18 +37,19 @@ bool listens(const engine::DisplayObject& object)
     return !object.touch.empty() || !object.tap.empty();
 }
 
-/// It listens itself, or is the face of a control that does.
-bool isControl(const Sighting& sighting)
-{
-    const engine::Group& parent = *sighting.object->parent();
-    return listens(*sighting.object) || (listens(parent) && parent.stageBounds().height < screen().height / 2);
-}
-
 /// Like the dim layer under a dialog.
 bool isBarrier(const Sighting& sighting)
 {
     return listens(*sighting.object) && sighting.visible.width >= screen().width &&
            sighting.visible.height >= engine::contentSize.height;
+}
+
+/// It listens itself, or is the face of a control that does.
+bool isControl(const Sighting& sighting)
+{
+    const engine::Group& parent = *sighting.object->parent();
+    const bool isFace = listens(parent) && parent.stageBounds().height < screen().height / 2;
+    return isFace || (listens(*sighting.object) && !isBarrier(sighting));
 }
 
 std::span<const Sighting> withinReach(std::span<const Sighting> all)
@@ -203,7 +204,7 @@ Point RandomPlayer::aim()
     // Each kind of target gets its turn when the one before it is missing or passed over.
     constexpr std::pair<int, bool (*)(const Sighting&)> percentages[] = {
         {70, [](const Sighting& seen) { return seen.label.ends_with("/dot.png"); }},  // Where a chosen piece may go.
-        {50, isControl},
+        {65, isControl},
         {85, [](const Sighting& seen) { return seen.kind != drive::Kind::Shape; }},
     };
     const drive::Sight sight;

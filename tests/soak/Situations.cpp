@@ -32,9 +32,11 @@ void survey(const Entry& entry, Survey& found)
     std::ranges::move(writtenByServer(studio.link()), std::back_inserter(found.messages));
 }
 
-void expectOnlyDocuments(const rig::Phone& phone)
+void expectCleanEnd(Studio& studio, const std::string& run)
 {
-    for (const auto& file : std::filesystem::directory_iterator(phone.folder.path()))
+    studio.stop();
+    expectNoProblem(studio, "the end of " + run);
+    for (const auto& file : std::filesystem::directory_iterator(studio.phone().folder.path()))
         EXPECT_EQ(file.path().filename(), "documents");
 }
 
@@ -67,10 +69,21 @@ void visit(const Situation& situation, Dice& dice, const std::function<void(rig:
         studio.perform(*situation.entry);
         ADD_FAILURE() << situation.name << " did not come about";
     } catch (const Interruption&) {
-        studio.stop();
-        expectNoProblem(studio, "the end of the run from " + situation.name);
-        expectOnlyDocuments(studio.phone());
+        expectCleanEnd(studio, situation.name);
     }
+}
+
+void rehearse(const Entry& entry, const std::function<void(rig::Rig&)>& prepare)
+{
+    trace("rehearsing " + entry.name);
+    Studio studio({.language = Language::English}, [](Studio&, const std::string&) { paint(); });
+    prepare(studio);
+    try {
+        studio.perform(entry);
+    } catch (const std::exception& lost) {
+        trace(lost.what());  // The entry's own: what the app throws is caught by its loop and is a problem.
+    }
+    expectCleanEnd(studio, entry.name);
 }
 
 bool expectNoProblem(rig::Rig& rig, std::string_view after)

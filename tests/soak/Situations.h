@@ -30,6 +30,9 @@ struct Survey {
 /// test for each unhandled error, missing resource and file outside the documents folder.
 void visit(const Situation& situation, Dice& dice, const std::function<void(rig::Rig&)>& act);
 
+/// Plays an entry for as long as it finds its way, after `prepare` has set the new app up. Checks as `visit` does.
+void rehearse(const gallery::Entry& entry, const std::function<void(rig::Rig&)>& prepare);
+
 /// Fails the test for each unhandled error and missing resource since the last call. True when there was none.
 bool expectNoProblem(rig::Rig& rig, std::string_view after);
 
