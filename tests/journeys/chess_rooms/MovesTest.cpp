@@ -31,6 +31,17 @@ TEST_F(RoomMoves, AMoveThatIsLostEitherWayIsSentAgainAndAppliedOnce)
     EXPECT_EQ(refreshes(), 0U);
 }
 
+TEST_F(RoomMoves, TheHighestVersionHasNoNext)
+{
+    playAsGuest();
+    TableDetails details = table().details();
+    details.version = std::numeric_limits<int>::max();
+    answer(TYPE.GET_DETAILS_OF_CHINESE_CHESS_TABLE, base::toJson(details));
+
+    rivalMoves({{8, 2}, {8, 5}});
+    EXPECT_FALSE(boardAgrees());
+}
+
 TEST_F(RoomMoves, AConfirmationAfterTheReplyLeavesTheTurnWithTheUser)
 {
     const auto moves = TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE;

@@ -91,6 +91,15 @@ TEST_F(CreateTableDialog, RememberedPositionsBeyondTheListsGiveTheFirstEntries)
     EXPECT_EQ(create().bet, std::nullopt);
 }
 
+TEST_F(CreateTableDialog, AnAbsurdLimitOfGamesStillGivesAChoice)
+{
+    for (const int most : {std::numeric_limits<int>::max(), -1}) {
+        settings().maxSetNumber = most;
+        open();
+        EXPECT_TRUE(shows(games(1))) << most;
+    }
+}
+
 TEST_F(CreateTableDialog, AFreeTablePlaysOneGame)
 {
     open();

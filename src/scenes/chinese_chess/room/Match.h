@@ -15,7 +15,9 @@ struct Match {
     /// The last table details, kept current by the pushes since.
     TableDetails gameData;
 
-    int version = -1;           ///< Of the state last taken, or of the user's move that is on its way.
+    /// Of the state last taken, or of the user's move that is on its way. Wider than the wire's, so that each has a next.
+    std::int64_t version = -1;
+
     bool isMyTurn = false;      ///< The bottom player is to move.
     bool isMove = false;        ///< A move message has come since the last table details.
     int restartCounter = 0;     ///< Restarts asked for since the last table details.

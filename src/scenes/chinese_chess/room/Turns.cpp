@@ -85,7 +85,7 @@ void Turns::sendPlayerMoves(MoveRecord move)
 {
     if (isOver_)
         return;  // The game ended while the piece was sliding.
-    move.version = ++match_.version;
+    move.version = static_cast<int>(++match_.version);
     sender_.send({GROUP.CHINESE_CHESS, TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE, move});
 }
 

@@ -18,6 +18,7 @@ namespace {
 using protocol::Money;
 
 constexpr int defaultMaxSetNumber = 5;
+constexpr int longestMatch = 99;  ///< Whatever the server allows: each count is a row of a list.
 
 constexpr double panelHeight = 10.5 * ROW_HEIGHT;
 constexpr double titleHeight = 34;
@@ -65,7 +66,7 @@ std::string advertNote()
 std::vector<std::string> gameCountTexts(int most)
 {
     std::vector<std::string> texts;
-    for (int count = 1; count <= most; ++count)
+    for (int count = 1; count <= std::clamp(most, 1, longestMatch); ++count)
         texts.push_back(std::to_string(count) + " " + MUI.NEWGAME_ROUND_NAME_LABEL);
     return texts;
 }
