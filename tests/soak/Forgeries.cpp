@@ -34,8 +34,12 @@ std::vector<std::string> replacementsOfItsType(const Json& value)
         return numbers;
     }
     if (value.asString()) {
-        return {R"("")", '"' + repeated("W", longText) + '"', '"' + repeated("ệ 炮\\n", longText / 4) + '"',
-                R"("\u0000\u202e")", R"("%s%n%d{}")", R"("../outside.png")",
+        return {R"("")",
+                '"' + repeated("W", longText) + '"',
+                '"' + repeated("ệ 炮\\n", longText / 4) + '"',
+                R"("\u0000\u202e")",
+                R"("%s%n%d{}")",
+                R"("../outside.png")",
                 R"("avatars/../../outside.png")"};
     }
     if (const auto flag = value.asBool())
@@ -50,7 +54,8 @@ void collect(const Json& value, const Path& path, std::vector<Forgery>& forgerie
     const auto descend = [&](const std::string& step, const Json& part) {
         Path deeper = path;
         deeper.push_back(step);
-        for (const char* retyped : {"", "null", notUtf8, part.asString() ? "7" : R"("7")", part.isArray() ? "{}" : "[{}]"})
+        for (const char* retyped :
+             {"", "null", notUtf8, part.asString() ? "7" : R"("7")", part.isArray() ? "{}" : "[{}]"})
             forgeries.push_back({deeper, retyped});
         for (std::string& replacement : replacementsOfItsType(part))
             forgeries.push_back({deeper, std::move(replacement)});

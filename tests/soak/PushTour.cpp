@@ -14,9 +14,9 @@ using namespace local_server::chess;
 
 void hearNews(rig::Rig& rig)
 {
-    for (const char* command : {"notify lananh Hello", "announce Hello", "say Hello", "football Hanoi Hue",
-                                "tournament Spring", "congratulate lananh", "ruby lananh 50000", "level lananh 5",
-                                "type lananh 1", "keys lananh 2"})
+    for (const char* command :
+         {"notify lananh Hello", "announce Hello", "say Hello", "football Hanoi Hue", "tournament Spring",
+          "congratulate lananh", "ruby lananh 50000", "level lananh 5", "type lananh 1", "keys lananh 2"})
         rig.console(command);
 }
 

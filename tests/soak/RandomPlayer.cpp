@@ -23,8 +23,20 @@ using engine::TouchPhase;
 constexpr int actionsPerPainting = 25;
 
 const std::string texts[] = {
-    "lananh", rig::Rig::password, "thuha", "1234", "0", "-1", "99999999999999999999", "lan@mail.example", " ",
-    "%s%n",   "../",              "\"\\{", "Kỳ Vương 中炮 🐘", std::string(300, 'W'),
+    "lananh",
+    rig::Rig::password,
+    "thuha",
+    "1234",
+    "0",
+    "-1",
+    "99999999999999999999",
+    "lan@mail.example",
+    " ",
+    "%s%n",
+    "../",
+    "\"\\{",
+    "Kỳ Vương 中炮 🐘",
+    std::string(300, 'W'),
 };
 
 const Rect& screen()

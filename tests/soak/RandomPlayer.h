@@ -6,7 +6,8 @@
 namespace soak {
 
 /// Uses the app without any idea of it, aiming mostly at what is on the screen. Between its actions it dawdles, puts
-/// the phone away, loses the connection and answers the sandbox's sheets. It starts the app again when that asks to end.
+/// the phone away, loses the connection and answers the sandbox's sheets. It starts the app again when that asks to
+/// end.
 class RandomPlayer {
 public:
     RandomPlayer(rig::Rig& rig, Dice& dice);

@@ -16,7 +16,7 @@ struct Situation {
 /// What playing the gallery's entries has shown.
 struct Survey {
     std::map<std::string, std::vector<Situation>> situationsOf;  ///< By the scene on top.
-    std::vector<std::string> messages;  ///< All that the server wrote.
+    std::vector<std::string> messages;                           ///< All that the server wrote.
     std::vector<std::string> registeredScenes;
 
     /// Every scene is as likely as the others.

@@ -15,7 +15,8 @@ struct Match {
     /// The last table details, kept current by the pushes since.
     TableDetails gameData;
 
-    /// Of the state last taken, or of the user's move that is on its way. Wider than the wire's, so that each has a next.
+    /// Of the state last taken, or of the user's move that is on its way. Wider than the wire's, so that each has a
+    /// next.
     std::int64_t version = -1;
 
     bool isMyTurn = false;      ///< The bottom player is to move.
