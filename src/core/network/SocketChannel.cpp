@@ -49,11 +49,20 @@ struct SocketChannel::Link {
         return line;
     }
 
+    void followHandshake(const protocol::ServerMessage& message)
+    {
+        if (!message.is(GROUP.COMMON, TYPE.REQUEST_TOKEN))
+            return;
+        keepAlive.heardFromServer();
+        isEstablished = isEstablished || message.succeeded();
+    }
+
     /// Still open while there are lines to read.
     [[nodiscard]] State state() const { return unread.empty() ? connection->state() : State::Open; }
 
     std::unique_ptr<platform::Connection> connection;
     bool isConnecting = true;
+    bool isEstablished = false;  ///< The server has accepted the token.
     bool announcesRetry = false;
     std::string unread;
     protocol::Framer framer;
@@ -80,6 +89,8 @@ void SocketChannel::connect()
     link_->connection = sockets_.connect(
         {.host = *global().HOST, .port = global().PORT, .tls = !Constants::DEBUG, .timeout = connectTimeout});
     poll_.every(TcpInterval, [this] { poll(); });
+    if (isPaused_)
+        poll_.pause();
 }
 
 void SocketChannel::reconnect()
@@ -114,6 +125,18 @@ void SocketChannel::close(CloseReason reason)
 {
     global().logger->print("NetworkUtil:tcpClose:" + std::to_string(static_cast<int>(reason)));
     drop();
+}
+
+void SocketChannel::pause()
+{
+    isPaused_ = true;
+    poll_.pause();
+}
+
+void SocketChannel::resume()
+{
+    isPaused_ = false;
+    poll_.resume();
 }
 
 void SocketChannel::poll()
@@ -167,10 +190,14 @@ void SocketChannel::read()
     if (!texts)
         return;
 
-    link_->keepAlive.heardFromServer();
+    // The server pushes nothing to a connection whose handshake got stuck, though it answers the pings.
+    if (link_->isEstablished)
+        link_->keepAlive.heardFromServer();
     for (const auto& text : *texts) {
-        if (const auto message = protocol::ServerMessage::decode(text))
+        if (const auto message = protocol::ServerMessage::decode(text)) {
+            link_->followHandshake(*message);
             deliver(*message);
+        }
     }
 }
 

@@ -26,8 +26,9 @@ public:
     void close(CloseReason reason);
     [[nodiscard]] bool exists() const { return link_ != nullptr; }
 
-    void pause() { poll_.pause(); }
-    void resume() { poll_.resume(); }
+    /// Nothing is read in between, not even from a socket that is opened meanwhile.
+    void pause();
+    void resume();
 
 private:
     struct Link;
@@ -45,6 +46,7 @@ private:
     Receiver receiver_;
     std::unique_ptr<Link> link_;
     engine::Timer poll_;
+    bool isPaused_ = false;
     int retryCounter_ = 0;  ///< Attempts since the server was last reached.
     base::Lifetime lifetime_;
 };

@@ -22,8 +22,8 @@ struct GameStart {
 /// The data of SYNC_PLAYING_TIME_IN_CHINESE_CHESS_TABLES.
 struct TimeSync {
     int version = 0;
-    std::chrono::seconds hostRemainingTime{};
-    std::chrono::seconds guestRemainingTime{};
+    std::optional<std::chrono::seconds> hostRemainingTime;
+    std::optional<std::chrono::seconds> guestRemainingTime;
     std::string playerInTurn;
     std::chrono::seconds remainingTimeForStep{};
 

@@ -77,9 +77,19 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
     if (!answer.succeeded() || !details)
         return;
 
-    if (answer.tag == TAG::FORCE || details->version > room_->match.version || !room_->display.view())
-        applyDetails(*details);
+    weighDetails(*details, answer.tag == TAG::FORCE);
     room_->bets.replace(details->nextGameBetList, details->currentBetList, details->bet);
+}
+
+void GameScene::weighDetails(const TableDetails& details, bool isForced)
+{
+    if (room_->gameEnd.outranks(details) || room_->turns.resendMoveMissingFrom(details))
+        return;
+    const Match& match = room_->match;
+    if (isForced || details.version > match.version || !room_->display.view())
+        applyDetails(details);
+    else if (details.status != match.gameData.status)
+        room_->link.refresh();
 }
 
 void GameScene::applyDetails(const TableDetails& details)
@@ -91,6 +101,7 @@ void GameScene::applyDetails(const TableDetails& details)
 
     if (auto& user = global().user; !match.isViewer() && match.isBottom(user.username))
         user.money = match.bottom()->money.value_or(user.money);
+    room_->gameEnd.forgetResult();
     room_->display.initialize();
     room_->turns.followDetails();
     room_->bets.closeUnlessBothSeated();

@@ -19,14 +19,14 @@ class GameScene : public BaseScene {
 public:
     ~GameScene() override;
 
+    [[nodiscard]] Room& room() const { return *room_; }
+
 protected:
     explicit GameScene(Role role);
 
     /// A role extends it to ask the room for the messages and actions that it alone handles.
     void createScene() override;
     void exitScene() override;
-
-    [[nodiscard]] Room& room() const { return *room_; }
 
     /// Rebuilds the room from details that are newer than it, or were forced.
     virtual void applyDetails(const protocol::chess::TableDetails& details);
@@ -44,6 +44,7 @@ private:
     void onMenuEvent() override;
 
     void detailsOfTableCallback(const ServerMessage& answer);
+    void weighDetails(const protocol::chess::TableDetails& details, bool isForced);
 
     Role role_;
     std::unique_ptr<Room> room_;

@@ -21,7 +21,7 @@ void MoveSender::send(protocol::OutgoingMessage move)
 
 bool MoveSender::confirm()
 {
-    const bool wasWaiting = resend_.isActive();
+    const bool wasWaiting = isWaiting();
     resend_.stop();
     return wasWaiting;
 }

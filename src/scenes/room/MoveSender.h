@@ -14,6 +14,8 @@ public:
     /// False when no move was waiting: the confirmation is a duplicate.
     [[nodiscard]] bool confirm();
 
+    [[nodiscard]] bool isWaiting() const { return resend_.isActive(); }
+
     /// Gives the move up.
     void cancel() { resend_.stop(); }
 

@@ -71,6 +71,9 @@ public:
 
     [[nodiscard]] const rules::chess::CapturedLists& getEatingChess() const { return game_.captured(); }
 
+    /// Ahead of the pictures while a piece slides.
+    [[nodiscard]] const rules::chess::Game& game() const { return game_; }
+
     /// Clears the board and stops it, even in mid-slide. Removing it does the same.
     void close();
 
@@ -95,7 +98,7 @@ private:
     bool showCheckOn(rules::chess::Side side);
 
     core::Network& network_;
-    rules::chess::Game game_;  ///< Ahead of the pictures while a piece slides.
+    rules::chess::Game game_;
     BoardPieces& pieces_;
     BoardMarkers& markers_;
 

@@ -51,6 +51,7 @@ void TurnClock::start(std::optional<seconds> totalLeft)
 {
     warningCounter_ = totalLeft && *totalLeft < stepTime_ ? *totalLeft : warningHorizon(stepTime_);
     segments_ = segmentCount;
+    earliestTimeUp_ = {};
     showSegments();
     segmentTimer_.start();
     blinkTimer_.start();
@@ -72,6 +73,7 @@ void TurnClock::adjust(seconds left)
     if (left <= 0s)
         return;
     segments_ = static_cast<int>(std::min(left, stepTime_) * segmentCount / stepTime_);
+    earliestTimeUp_ = engine::now() + std::min(left, stepTime_);
     showSegments();
 }
 
@@ -88,6 +90,8 @@ void TurnClock::dropSegment()
         --segments_;
         return;
     }
+    if (engine::now() < earliestTimeUp_)
+        return;
     segmentTimer_.stop();
     timeUpEvent.emit();
 }

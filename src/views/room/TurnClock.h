@@ -25,7 +25,8 @@ public:
     /// Shows the empty pie.
     void stop();
 
-    /// Sets the pie to the time that is left, unless that is 0 or less. The timers keep their beat.
+    /// Sets the pie to the time that is left, unless that is 0 or less. The timers keep their beat, and the clock
+    /// runs out at none that comes before that time has passed.
     void adjust(std::chrono::seconds left);
 
 private:
@@ -35,6 +36,7 @@ private:
 
     std::chrono::seconds stepTime_;
     std::chrono::seconds warningCounter_{};
+    engine::Duration earliestTimeUp_{};
     int segments_ = 0;
     bool isWarning_ = false;
     engine::Image& dot_;

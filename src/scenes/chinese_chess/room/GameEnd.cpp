@@ -10,6 +10,7 @@
 #include "scenes/chinese_chess/room/Turns.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scenes::chess {
 namespace {
@@ -20,6 +21,15 @@ using views::chess::Outcome;
 
 /// What the winning player gets of each side bet.
 constexpr double playersSharePercent = 1;
+
+/// Whatever the server says, the wait for the end of a break fits a duration.
+constexpr std::chrono::seconds longestBreak = 1h;
+constexpr auto breakMargin = 2s;
+
+std::string nameOf(const std::optional<Player>& player)
+{
+    return player ? player->username : "";
+}
 
 void listOnce(std::vector<std::string>& names, const std::string& name)
 {
@@ -43,10 +53,33 @@ GameEnd::GameEnd(const Match& match, TableLink& link, TableDisplay& display, Tur
     : match_(match), link_(link), display_(display), turns_(turns), bets_(bets)
 {
     link.on(TYPE.FINISHES_CHINESE_CHESS_TABLE, std::bind_front(&GameEnd::finishesChineseChess, this));
-    display.on(views::chess::RoomAction::RestartMatch, [&link] { link.refresh(); });
+    link.onPush(TYPE.HOST_START_CHINESE_CHESS_TABLE, [this](const auto&) { result_.reset(); });
+    display.on(views::chess::RoomAction::RestartMatch, [this] { goOn(); });
 }
 
-void GameEnd::finishesChineseChess(const ServerMessage& message) const
+void GameEnd::forgetResult()
+{
+    result_.reset();
+    breakOverdue_.stop();
+}
+
+void GameEnd::goOn()
+{
+    result_.reset();
+    link_.refresh();
+}
+
+bool GameEnd::outranks(const TableDetails& details) const
+{
+    if (!result_)
+        return false;
+    const TableDetails& ended = match_.gameData;
+    const bool isNewGame = details.status == GAME_STATUS.PLAYING &&
+                           (details.version > match_.version || details.currentSet != ended.currentSet);
+    return !isNewGame && nameOf(details.host) == nameOf(ended.host) && nameOf(details.guest) == nameOf(ended.guest);
+}
+
+void GameEnd::finishesChineseChess(const ServerMessage& message)
 {
     if (!message.hasData())
         return;
@@ -60,12 +93,26 @@ void GameEnd::finishesChineseChess(const ServerMessage& message) const
         Util::playSound("finish.mp3");
         turns_.stopGame();
         if (view && (isOwnReport || finish.winner))
-            view->showFinishGame(outcomeOf(finish, isOwnReport));
+            showResult(message);
         else
             link_.refresh();
     }
     if (view && finish.winner && finish.winner->money && finish.loser && finish.loser->money)
         view->updateUsersMoney(*finish.winner, *finish.loser);
+}
+
+void GameEnd::showResult(const ServerMessage& message)
+{
+    // A room that was cut off may still show the result of the game before.
+    if (std::exchange(result_, message.data) != message.data)
+        display_.view()->closeFinishGame();
+    const Outcome outcome = outcomeOf(message.dataAs<GameFinish>(), message.succeeded());
+    display_.view()->showFinishGame(outcome);
+
+    // No tap leads on from a break, so a room that misses all of the next game would stay in it for good.
+    breakOverdue_.stop();
+    if (outcome.breakTime > 0s)
+        breakOverdue_.every(std::min(outcome.breakTime, longestBreak) + breakMargin, [this] { goOn(); });
 }
 
 Outcome GameEnd::outcomeOf(const GameFinish& finish, bool isOwnReport) const

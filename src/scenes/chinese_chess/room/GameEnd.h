@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Timer.h"
 #include "protocol/chess/Match.h"
+#include "protocol/chess/Table.h"
 #include "scenes/chinese_chess/room/TableLink.h"
 #include "views/chinese_chess/Outcome.h"
 
@@ -16,8 +18,17 @@ class GameEnd {
 public:
     GameEnd(const Match& match, TableLink& link, TableDisplay& display, Turns& turns, SideBets& bets);
 
+    /// Whether a result shows that these details must not take away. A request from before the end of the game, or
+    /// from a reconnection, brings them unasked by the user; only a new game or a change of players cannot wait.
+    [[nodiscard]] bool outranks(const protocol::chess::TableDetails& details) const;
+
+    /// The room is being rebuilt.
+    void forgetResult();
+
 private:
-    void finishesChineseChess(const ServerMessage& message) const;
+    void finishesChineseChess(const ServerMessage& message);
+    void showResult(const ServerMessage& message);
+    void goOn();
 
     /// `isOwnReport`: this is the answer to the user's report of a loss.
     [[nodiscard]] views::chess::Outcome outcomeOf(const protocol::chess::GameFinish& finish, bool isOwnReport) const;
@@ -28,6 +39,8 @@ private:
     TableDisplay& display_;
     Turns& turns_;
     SideBets& bets_;
+    std::optional<base::Json> result_;  ///< The data of the result that the user has not yet gone on from.
+    engine::Timer breakOverdue_;
 };
 
 }  // namespace scenes::chess

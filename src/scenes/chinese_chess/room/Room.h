@@ -13,6 +13,7 @@
 #include "scenes/chinese_chess/room/TableLink.h"
 #include "scenes/chinese_chess/room/TournamentWait.h"
 #include "scenes/chinese_chess/room/Turns.h"
+#include "scenes/chinese_chess/room/Vigil.h"
 
 namespace scenes::chess {
 
@@ -36,6 +37,7 @@ struct Room {
     TableDisplay display{tableLayer, match};
     Exits exits{link, display};
     Turns turns{match, link, display};
+    Vigil vigil{match, link, turns};
     SideBets bets{betLayer, match, link, display};
     Company company{match, link, display, exits, bets};
     GameEnd gameEnd{match, link, display, turns, bets};

@@ -57,6 +57,8 @@ void TableDisplay::hear(const BoardEvent& event) const
 {
     if (const auto* move = std::get_if<OwnMove>(&event)) {
         ownMove.emit(move->record);
+    } else if (std::holds_alternative<Checkmate>(event)) {
+        checkmate.emit();
     } else if (const auto* capture = std::get_if<EatingChess>(&event)) {
         updateDeathChessBars();
         showInfo();

@@ -14,6 +14,7 @@ public:
     TableDisplay(engine::Group& tableLayer, const Match& match) : layer_(tableLayer), match_(match) {}
 
     base::Signal<protocol::chess::MoveRecord> ownMove;
+    base::Signal<> checkmate;
     views::chess::RoomSignal chineseChessEvent;
 
     /// Runs `handler` for one of the view's actions.

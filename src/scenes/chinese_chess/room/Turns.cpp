@@ -32,6 +32,7 @@ void concede(const TableLink& link, int reason)
 Turns::Turns(Match& match, TableLink& link, TableDisplay& display) : match_(match), link_(link), display_(display)
 {
     display.ownMove.listen(link.stay(), std::bind_front(&Turns::sendPlayerMoves, this));
+    display.checkmate.listen(link.stay(), [this] { loss_ = GAME_DATA.CHECKMATED; });
     display.on(views::chess::RoomAction::TimeUp, [this] { timeUp(); });
     link.on(TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE, std::bind_front(&Turns::playerMovesInChineseChess, this));
     link.onPushOf<TimeSync>(TYPE.SYNC_PLAYING_TIME_IN_CHINESE_CHESS_TABLES,
@@ -43,7 +44,10 @@ Turns::Turns(Match& match, TableLink& link, TableDisplay& display) : match_(matc
 void Turns::followDetails()
 {
     isOver_ = false;
-    sender_.cancel();
+    cancelMove();
+    // A new board finds a mate again, but a clock that starts at zero never runs out.
+    if (!match_.isMyTurn || match_.gameData.remainingTimeForStep > 0s)
+        loss_.reset();
     if (match_.hasStarted()) {
         display_.board()->start();
         runClocks();
@@ -70,10 +74,26 @@ void Turns::stopGame()
 {
     isOver_ = true;
     match_.neverRestart = false;
-    sender_.cancel();
+    loss_.reset();
+    cancelMove();
     stopClocks();
     if (auto* board = display_.board())
         board->stop();
+}
+
+void Turns::cancelMove()
+{
+    ownMove_.reset();
+    sender_.cancel();
+}
+
+bool Turns::resendMoveMissingFrom(const TableDetails& details)
+{
+    const bool isMissing =
+        isOwnMoveAfter(details.version) && details.status == GAME_STATUS.PLAYING && !details.isPausing;
+    if (isMissing)
+        sendOwnMove();
+    return isMissing;
 }
 
 void Turns::remindWhile(protocol::GameStatus status) const
@@ -86,7 +106,14 @@ void Turns::sendPlayerMoves(MoveRecord move)
     if (isOver_)
         return;  // The game ended while the piece was sliding.
     move.version = static_cast<int>(++match_.version);
-    sender_.send({GROUP.CHINESE_CHESS, TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE, move});
+    ownMove_ = std::move(move);
+    loss_.reset();
+    sendOwnMove();
+}
+
+void Turns::sendOwnMove()
+{
+    sender_.send({GROUP.CHINESE_CHESS, TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE, *ownMove_});
 }
 
 void Turns::playerMovesInChineseChess(const ServerMessage& message)
@@ -99,6 +126,7 @@ void Turns::playerMovesInChineseChess(const ServerMessage& message)
             passTurn(false);
     } else if (showsDisagreement(message.errorType()) && !isOver_) {
         // A move that crossed the end of the game is refused too, and a refresh would take the result away.
+        ownMove_.reset();
         link_.refresh();
     }
 }
@@ -112,7 +140,7 @@ void Turns::receiveMove(const ServerMessage& push)
     display_.board()->updateOpponentChess(push);
 
     if (!match_.isViewer()) {
-        sender_.cancel();  // A reply proves that the user's move arrived, even if its confirmation did not.
+        cancelMove();  // A reply proves that the user's move arrived, even if its confirmation did not.
         passTurn(true);
     } else if (const Role mover{move.player}; mover == HOST_ROLE || mover == GUEST_ROLE) {
         passTurn(mover == GUEST_ROLE);
@@ -121,22 +149,52 @@ void Turns::receiveMove(const ServerMessage& push)
 
 void Turns::syncPlayingTimeInChineseChess(const TimeSync& sync)
 {
-    if (auto* view = display_.view(); view && match_.areBothSeated()) {
-        if (match_.isHostAtBottom())
-            view->clocks().adjustTimer(sync.guestRemainingTime, sync.hostRemainingTime);
-        else
-            view->clocks().adjustTimer(sync.hostRemainingTime, sync.guestRemainingTime);
-        if (match_.isBottom(sync.playerInTurn) || match_.isTop(sync.playerInTurn))
-            setTurnClock(match_.isBottom(sync.playerInTurn), sync.remainingTimeForStep);
-    }
+    adjustClocks(sync);
     if (match_.version < sync.version)
         link_.refresh();
+    else if (!match_.isPlaying())
+        link_.getDetailsOfTable(std::nullopt);  // A start raises no version, so it may have been missed.
+    else if (!isOver_ && !match_.isViewer())
+        resendWhatIsMissingFrom(sync);
 }
 
-void Turns::timeUp() const
+void Turns::adjustClocks(const TimeSync& sync) const
 {
-    if (match_.isMyTurn && !match_.isViewer())
-        concede(link_, GAME_DATA.TIME_UP);
+    if (!display_.view() || !match_.areBothSeated())
+        return;
+    const auto host = sync.hostRemainingTime.value_or(0s);
+    const auto guest = sync.guestRemainingTime.value_or(0s);
+    if (match_.isHostAtBottom())
+        display_.view()->clocks().adjustTimer(guest, host);
+    else
+        display_.view()->clocks().adjustTimer(host, guest);
+    if (match_.isBottom(sync.playerInTurn) || match_.isTop(sync.playerInTurn))
+        setTurnClock(match_.isBottom(sync.playerInTurn), sync.remainingTimeForStep);
+}
+
+/// A report of a loss names no game, so it is repeated only on this proof that the same one still runs.
+void Turns::resendWhatIsMissingFrom(const TimeSync& sync)
+{
+    if (sender_.isWaiting())
+        return;
+    if (isOwnMoveAfter(sync.version))
+        return sendOwnMove();  // What seemed its confirmation was a second one of the move before.
+    if (sync.version != match_.version || !match_.isBottom(sync.playerInTurn))
+        return;
+
+    if (loss_)
+        concede(link_, *loss_);
+    else if ((match_.isHostAtBottom() ? sync.hostRemainingTime : sync.guestRemainingTime) == 0s)
+        timeUp();
+}
+
+/// The user's clock runs until his move is confirmed, but the server's stopped when the move arrived.
+void Turns::timeUp()
+{
+    if (!match_.isMyTurn || match_.isViewer() || sender_.isWaiting())
+        return;
+    loss_ = loss_.value_or(GAME_DATA.TIME_UP);
+    concede(link_, *loss_);
 }
 
 void Turns::pauseTimer() const
