@@ -107,9 +107,9 @@ public:
         if (state_ != State::Open)
             return 0;
         bytes = bytes.substr(0, link_.writeLimit);
-        for (std::string& text : framer_.feed(bytes).value_or(std::vector<std::string>{})) {
+        for (const std::string& text : framer_.feed(bytes).value_or(std::vector<std::string>{})) {
             if (link_.carries(true, true, text))
-                toServer_.push_back({now() + link_.latency, std::move(text)});
+                dispatch(toServer_, text);
         }
         return bytes.size();
     }
@@ -117,11 +117,12 @@ public:
     void hear(std::string_view bytes)
     {
         if (state_ == State::Open && link_.carries(false, true, bytes))
-            toClient_.push_back({now() + link_.latency, link_.tampered(bytes)});
+            dispatch(toClient_, link_.tampered(bytes));
     }
 
     void pump()
     {
+        dispatchCopies();
         if (state_ == State::Connecting)
             goOnConnecting();
         else if (link_.weather != Weather::Silent)
@@ -142,6 +143,32 @@ private:
         Duration due;
         std::string bytes;
     };
+
+    struct Copy {
+        std::deque<Parcel>* lane;
+        Parcel parcel;
+    };
+
+    void dispatch(std::deque<Parcel>& lane, const std::string& bytes)
+    {
+        const Fate fate = link_.fate ? link_.fate() : Fate{};
+        if (fate.isLost)
+            return;
+        const Duration due = now() + link_.latency + fate.delay;
+        lane.push_back({due, bytes});
+        if (fate.repeatAfter)
+            copies_.push_back({&lane, {due + *fate.repeatAfter, bytes}});
+    }
+
+    void dispatchCopies()
+    {
+        const auto isDue = [](const Copy& copy) { return copy.parcel.due <= now(); };
+        for (const Copy& copy : copies_) {
+            if (isDue(copy) && state_ == State::Open)
+                copy.lane->push_back(copy.parcel);
+        }
+        std::erase_if(copies_, isDue);
+    }
 
     static bool isDue(const std::deque<Parcel>& parcels, Duration time)
     {
@@ -175,6 +202,7 @@ private:
     Framer framer_;
     std::deque<Parcel> toServer_;
     std::deque<Parcel> toClient_;
+    std::vector<Copy> copies_;
 };
 
 struct Link::Exchange {

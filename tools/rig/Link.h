@@ -34,6 +34,13 @@ public:
         std::string text;
     };
 
+    /// What befalls one message on a socket. Those behind a delayed one wait for it.
+    struct Fate {
+        bool isLost = false;
+        engine::Duration delay{};
+        std::optional<engine::Duration> repeatAfter;  ///< A copy sets out so much later.
+    };
+
     explicit Link(local_server::Server& server);
     ~Link() override;
 
@@ -43,6 +50,9 @@ public:
     // The most bytes that one read gives and one write takes.
     std::size_t readLimit = std::numeric_limits<std::size_t>::max();
     std::size_t writeLimit = std::numeric_limits<std::size_t>::max();
+
+    /// Asked for every message on a socket, in either direction.
+    std::function<Fate()> fate;
 
     /// Answers a request in the server's place, when it returns something.
     std::function<std::optional<platform::HttpResponse>(const platform::HttpRequest&)> intercept;

@@ -107,6 +107,16 @@ TEST_F(RoomOverABadLink, TheHostCatchesUpWithALostReadyALostStartAndALostEnd)
     EXPECT_EQ(global().user.money, 10'450);
 }
 
+TEST_F(RoomOverABadLink, AGuestWhoMissedTheStartGetsToPlay)
+{
+    link().loseReceived(TYPE.HOST_START_CHINESE_CHESS_TABLE);
+    playAsGuest();
+    rivalMoves({{8, 2}, {8, 5}});
+    wait(recoveryTime);
+    move({{4, 1}, {5, 1}});
+    EXPECT_EQ(table().version, 2);
+}
+
 TEST_F(RoomOverABadLink, ARoomWhoseFirstDetailsAreLostAsksAgain)
 {
     link().loseReceived(TYPE.GET_DETAILS_OF_CHINESE_CHESS_TABLE);
