@@ -1,6 +1,8 @@
 #include "BadLink.h"
 
+#include "core/Global.h"
 #include "engine/Runtime.h"
+#include "local_server/Server.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -138,7 +140,8 @@ void BadLink::expectRecovery(std::string_view from, const Sitting& sitting)
 {
     const Duration start = now();
     while (!testing::Test::HasFailure()) {
-        const auto difference = sitting.disagreement();
+        const bool isOnline = rig_.server().connections().of(global().user.username).has_value();
+        const auto difference = isOnline ? sitting.disagreement() : "the user is offline";
         if (!difference)
             break;
         ASSERT_LE(now() + glancePeriod - start, recoveryTime)
