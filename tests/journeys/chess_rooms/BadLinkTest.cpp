@@ -42,6 +42,22 @@ TEST_F(RoomOverABadLink, ALostMoveIsSentAgainThoughAnEarlierConfirmationCameTwic
     EXPECT_EQ(table().version, 1);
 }
 
+TEST_F(RoomOverABadLink, TheReplyToOneMoveIsNotPlayedUponAnotherOfTheSameVersion)
+{
+    playAsHost();
+    const auto opening = base::toJson(table().details());
+    move({{8, 2}, {8, 5}});
+    rivalMoves({{4, 1}, {5, 1}});
+    const auto reply = link().received(moves).back();
+
+    answer(TYPE.GET_DETAILS_OF_CHINESE_CHESS_TABLE, opening, TAG::FORCE);
+    link().loseSent(moves);
+    move({{7, 3}, {6, 3}});
+    deliver(reply);
+    wait(recoveryTime);
+    EXPECT_TRUE(boardAgrees());
+}
+
 TEST_F(RoomOverABadLink, AMoveMadeInTimeDoesNotLoseOnTimeForWantOfItsConfirmation)
 {
     playAsHost({.time = 1min});

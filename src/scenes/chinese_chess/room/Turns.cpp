@@ -7,6 +7,8 @@
 #include "scenes/chinese_chess/room/TableDisplay.h"
 #include "scenes/room/Reminder.h"
 
+#include <utility>
+
 namespace scenes::chess {
 namespace {
 
@@ -44,6 +46,7 @@ Turns::Turns(Match& match, TableLink& link, TableDisplay& display) : match_(matc
 void Turns::followDetails()
 {
     isOver_ = false;
+    isInDoubt_ = false;
     cancelMove();
     // A new board finds a mate again, but a clock that starts at zero never runs out.
     if (!match_.isMyTurn || match_.gameData.remainingTimeForStep > 0s)
@@ -106,6 +109,7 @@ void Turns::sendPlayerMoves(MoveRecord move)
     if (isOver_)
         return;  // The game ended while the piece was sliding.
     move.version = static_cast<int>(++match_.version);
+    isInDoubt_ = move.version <= std::exchange(lastOwnVersion_, move.version);
     ownMove_ = std::move(move);
     loss_.reset();
     sendOwnMove();
@@ -136,6 +140,8 @@ void Turns::receiveMove(const ServerMessage& push)
     const auto move = push.dataAs<MoveRecord>();
     if (!display_.board() || move.version != match_.version + 1)
         return;
+    if (isInDoubt_)
+        return link_.refresh();
     match_.version = *move.version;
     display_.board()->updateOpponentChess(push);
 
@@ -179,6 +185,8 @@ void Turns::resendWhatIsMissingFrom(const TimeSync& sync)
         return;
     if (isOwnMoveAfter(sync.version))
         return sendOwnMove();  // What seemed its confirmation was a second one of the move before.
+    if (isInDoubt_)
+        return link_.refresh();
     if (sync.version != match_.version || !match_.isBottom(sync.playerInTurn))
         return;
 

@@ -66,6 +66,12 @@ private:
     room::MoveSender sender_;
     std::optional<protocol::chess::MoveRecord> ownMove_;  ///< The last, until it is answered by a move or refused.
     std::optional<int> loss_;  ///< Why the user has lost in this position, as a reason of GAME_DATA.
+    std::optional<int> lastOwnVersion_;
+
+    /// The user has moved a second time at one version, after details took the first move back. Versions then no
+    /// longer tell which of the two the server has.
+    bool isInDoubt_ = false;
+
     bool isOver_ = false;
 };
 
