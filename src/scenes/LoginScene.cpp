@@ -103,7 +103,7 @@ void LoginScene::activeWaitingDialog(bool show)
     waitingLoginDialog_.remove();
     if (show) {
         waitingLoginDialog_ = group().add<WaitingDialog>();
-        engine::after(longestWait, lifetime(), [this] { activeWaitingDialog(false); });
+        engine::after(longestWait, waitingLoginDialog_->lifetime(), [this] { activeWaitingDialog(false); });
     }
 }
 

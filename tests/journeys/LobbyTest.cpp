@@ -387,9 +387,11 @@ TEST_F(Lobby, ATapBesideAnOpenPaneOnlyClosesItAndANewLanguageKeepsTheLobby)
 {
     hostedBy("host1");
     enter();
+    link().clearLog();
     swipe({10, 200}, {200, 200});
     expectText(MUI.TOP_PLAYER_RUBY_TITLE);
-    EXPECT_GT(sent(TYPE.GET_TOP_PLAYERS).size(), 1U) << "asked again";
+    wait(1s);
+    EXPECT_EQ(sent(TYPE.GET_TOP_PLAYERS).size(), 1U);
     tapText(MUI.WAITING_FOR_GUESTS_LABEL);
     expectNoText(MUI.TOP_PLAYER_RUBY_TITLE);
     EXPECT_TRUE(sent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST).empty());

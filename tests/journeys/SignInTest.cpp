@@ -166,6 +166,19 @@ TEST_F(SignIn, AnUnansweredAttemptBlocksTheButtonForThreeSeconds)
     EXPECT_EQ(sent(TYPE.AUTHENTICATE_USER).size(), 1U);
 }
 
+TEST_F(SignIn, ASecondAttemptBlocksTheButtonForItsOwnThreeSeconds)
+{
+    submit("lananh", password);
+    expectText(MUI.INVALID_USERNAME_OR_PASSWORD_LABEL);
+    wait(1500ms);
+
+    link().loseSent(TYPE.AUTHENTICATE_USER);
+    tapText(MUI.LOGIN_BUTTON_LABEL);
+    wait(2s);
+
+    EXPECT_TRUE(isWaiting());
+}
+
 TEST_F(SignIn, LeavingTheRegistrationDuringItsGreetingStaysSignedOut)
 {
     open(SCR_REGISTER);

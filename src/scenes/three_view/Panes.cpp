@@ -118,7 +118,11 @@ void Panes::move(const Touch& step)
 
 void Panes::release(const Touch& step)
 {
-    const Position from = std::exchange(drag_, {})->from;
+    const Drag drag = *std::exchange(drag_, {});
+    if (drag.hasSnapped)
+        return;  // `move` has asked for its position already.
+
+    const Position from = drag.from;
     const double travel = step.travel().x;
     const bool startedWell = destination(from, step).has_value();
     const bool isClosingTap = std::abs(travel) < longestTap && (from == Position::Right || startedWell);

@@ -17,7 +17,7 @@ public:
     Group& right;
     Group& main;
 
-    /// A gesture asks for this position. The owner answers with `slideTo`.
+    /// A gesture asks for this position, on its way or when it ends. The owner answers with `slideTo`.
     base::Signal<Position> swiped;
 
     [[nodiscard]] Position current() const;

@@ -64,7 +64,7 @@ void SidePanels::addSwipeLayer(engine::Group& view)
 
     // A mouse, unlike a finger, can be let go beyond the screen, where there is no layer.
     engine::runtime().input().touch.listen(lifetime(), [this](const engine::Touch& touch) {
-        if (touch.finished() && !drag_.isReleased)
+        if (touch.finished())
             follow(touch);
     });
 
@@ -161,7 +161,9 @@ void SidePanels::dragFromSide(double startX, double travel)
 
 void SidePanels::release(double startX, double travel)
 {
-    drag_.isReleased = true;
+    // A finger that nothing holds is offered to every layer under it.
+    if (std::exchange(drag_.isReleased, true))
+        return;
     const bool isSwipe =
         drag_.from == Position::Center ? isAtLeftEdge(startX) || isAtRightEdge(startX) : std::abs(travel) >= longestTap;
     swipeToPosition(isSwipe ? nextPosition(drag_.from, travel) : Position::Center);

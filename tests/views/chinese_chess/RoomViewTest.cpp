@@ -189,13 +189,16 @@ TEST_F(ChessRoomView, SwipesOpenAndCloseThePanels)
     }
 }
 
-TEST_F(ChessRoomView, ASwipeThatIsLetGoOutsideTheWindowStillSettles)
+TEST_F(ChessRoomView, ASwipeThatIsLetGoOutsideTheWindowOrOverTheTopStripSettlesOnce)
 {
-    auto& room = open(GAME_STATUS.PLAYING);
-    drag(onScreen(10, HEIGHT / 2), onScreen(70, HEIGHT + 200));
-    wait(200ms);
-    EXPECT_EQ(room.panels().getCurrentPosition(), POSITION_LEFT);
-    EXPECT_EQ(heard(), Events{RoomAction::ShowInfo});
+    for (const double endY : {HEIGHT + 200, 40.0}) {
+        SCOPED_TRACE(endY);
+        auto& room = open(GAME_STATUS.PLAYING);
+        drag(onScreen(10, HEIGHT / 2), onScreen(120, endY));
+        wait(200ms);
+        EXPECT_EQ(room.panels().getCurrentPosition(), POSITION_LEFT);
+        EXPECT_EQ(heard(), Events{RoomAction::ShowInfo});
+    }
 }
 
 TEST_F(ChessRoomView, ATapThatClosesAPanelDoesNothingElse)
