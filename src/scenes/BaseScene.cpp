@@ -186,8 +186,9 @@ void BaseScene::logOffDueSameAccountCallback()
 
 void BaseScene::unsupportVersionCallback()
 {
+    enum Answer { Exit = 1, Update };
     const auto onAnswer = [](int button) {
-        if (button == 2)
+        if (button == Update)
             Util::openMarket();
         engine::runtime().requestExit();
     };

@@ -6,6 +6,7 @@
 #include "core/Network.h"
 #include "core/util/Sound.h"
 #include "protocol/SignIn.h"
+#include "scenes/Refusals.h"
 #include "scenes/sign_in/Steps.h"
 #include "views/Controls.h"
 #include "views/TextField.h"
@@ -118,8 +119,7 @@ void LoginScene::loginCallback(const ServerMessage& message)
 {
     if (message.is(GROUP.USER, TYPE.AUTHENTICATE_USER) && message.failed()) {
         activeWaitingDialog(false);
-        Util::playSound("error.mp3");
-        global().messageBarView->show(signInFailureText(message.errorType()));
+        reportRefusal(signInFailureText(message.errorType()));
     } else if (message.is(GROUP.USER, TYPE.SOCIAL_AUTH) && message.failed()) {
         activeWaitingDialog(false);
     } else if (message.is(GROUP.USER, TYPE.SOCIAL_REGISTER) && message.succeeded()) {

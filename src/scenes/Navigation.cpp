@@ -10,11 +10,6 @@ namespace {
 
 using namespace Constants;
 
-void fadeTo(std::string_view screen)
-{
-    sceneManager().gotoScene(screen, {.effect = Effect::CrossFade});
-}
-
 void fadeIn(std::string_view overlay, std::any params = {})
 {
     sceneManager().showOverlay(overlay, {.effect = Effect::CrossFade, .params = std::move(params)});
@@ -41,6 +36,11 @@ void zoomInModal(std::string_view overlay, std::any params)
 engine::SceneManager& sceneManager()
 {
     return engine::runtime().scenes();
+}
+
+void fadeTo(std::string_view screen)
+{
+    sceneManager().gotoScene(screen, {.effect = Effect::CrossFade});
 }
 
 void Navigation::gotoScene(std::string_view name, engine::SceneOptions options, InitialParams given)

@@ -75,4 +75,7 @@ protected:
 /// The engine's scene manager, for a change that only one screen makes.
 [[nodiscard]] engine::SceneManager& sceneManager();
 
+/// Cross-fades to a screen, which is not told where it was opened from.
+void fadeTo(std::string_view screen);
+
 }  // namespace scenes

@@ -59,9 +59,7 @@ void SplashScene::addArtwork()
 {
     addHomeBackground(group());
     group().addImage(Util::getLocalizedImagePath("icon_velmar.png"), nameSize, {CENTER_X, CENTER_Y});
-    group().add<Spinner>({.at = {CENTER_X, CENTER_Y + (nameSize.height + STANDARD_SIZE) / 2},
-                          .side = STANDARD_SIZE,
-                          .degreesPerFrame = 15});
+    addSmallSpinner(group(), {CENTER_X, CENTER_Y + (nameSize.height + STANDARD_SIZE) / 2});
 }
 
 void SplashScene::addCredits()

@@ -3,15 +3,13 @@
 #include "base/Lookup.h"
 #include "core/Constants.h"
 #include "core/Global.h"
-#include "core/MessageBar.h"
 #include "core/Network.h"
 #include "core/Notice.h"
-#include "core/util/Sound.h"
 #include "engine/Alerts.h"
 #include "engine/Runtime.h"
 #include "protocol/chess/Lobby.h"
 #include "scenes/Navigation.h"
-#include "scenes/lobby/Refusals.h"
+#include "scenes/Refusals.h"
 #include "views/ChessRoom.h"
 
 #include <utility>
@@ -60,9 +58,7 @@ void TableJoin::hear(const protocol::ServerMessage& message)
     if (!message.succeeded()) {
         if (views::isInChineseChessRoom())
             return;  // A room reports every refused join itself.
-        Util::playSound("error.mp3");
-        if (message.error)
-            global().messageBarView->show(joinFailureText(*message.error));
+        reportRefusal(message, [](const protocol::Failure& failure) { return joinFailureText(failure); });
     } else if (const auto room = chessRoomFor(message.dataAs<protocol::chess::JoinAnswer>().role)) {
         global().roomType = target.roomType;
         global().cookies.chineseChess = {.tableId = target.tableId, .role = target.role};

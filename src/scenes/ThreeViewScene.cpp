@@ -187,7 +187,7 @@ void ThreeViewScene::gotoHistoryInfoGame()
 {
     setScreenHistory();
     global().logger->print("SCREEN_ID: " + sceneId_.value_or(""));
-    sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_INFO, {.effect = Effect::CrossFade});
+    fadeTo(SCR_CHINESE_CHESS_HISTORY_INFO);
 }
 
 void ThreeViewScene::relabelPanes()
@@ -261,7 +261,7 @@ void ThreeViewScene::createExperienceDialog()
 void ThreeViewScene::showLoadingIndicator()
 {
     if (!loadingIndicator_)
-        loadingIndicator_ = mainGroup().add<Spinner>({screenCenter(), STANDARD_SIZE, 15});
+        loadingIndicator_ = addSmallSpinner(mainGroup(), screenCenter());
 }
 
 void ThreeViewScene::pollProfile()

@@ -4,6 +4,9 @@
 
 namespace views {
 
+/// Of a user who has chosen none.
+inline constexpr const char* defaultAvatar = "000";
+
 /// A user's picture, centred on its position. One that must be downloaded shows the placeholder until it is there.
 class Avatar : public Group {
 public:

@@ -6,11 +6,15 @@
 
 namespace views {
 
-bool isInChineseChessRoom()
+bool isChineseChessRoom(std::string_view screen)
 {
-    const std::string screen = engine::runtime().scenes().screenName();
     return screen == Constants::SCR_CHINESE_CHESS_HOST || screen == Constants::SCR_CHINESE_CHESS_GUEST ||
            screen == Constants::SCR_CHINESE_CHESS_VIEWER;
+}
+
+bool isInChineseChessRoom()
+{
+    return isChineseChessRoom(engine::runtime().scenes().screenName());
 }
 
 }  // namespace views

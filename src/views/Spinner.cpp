@@ -15,4 +15,9 @@ Spinner::Spinner(const Options& options)
     });
 }
 
+Spinner& addSmallSpinner(Group& parent, Point at)
+{
+    return parent.add<Spinner>({.at = at, .side = STANDARD_SIZE, .degreesPerFrame = 15});
+}
+
 }  // namespace views

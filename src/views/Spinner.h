@@ -17,4 +17,7 @@ public:
     explicit Spinner(const Options& options);
 };
 
+/// The small, quick one, for a wait within a screen.
+Spinner& addSmallSpinner(Group& parent, Point at);
+
 }  // namespace views

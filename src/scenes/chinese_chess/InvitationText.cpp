@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/util/Money.h"
-#include "views/lobby/TableTexts.h"
+#include "views/TableTexts.h"
 
 namespace scenes::chess {
 namespace {

@@ -65,9 +65,7 @@ void LobbyScene::followSeating()
 {
     seating_.joinFailed.listen(lifetime(), [this] { browser_->deactiveIndicator(); });
     seating_.chairTaken.listen(lifetime(), [this] { browser_->getTableList(); });
-    seating_.seated.listen(lifetime(), [this](Role role) {
-        leave([role] { sceneManager().gotoScene(chessRoomFor(role).value(), {.effect = Effect::CrossFade}); });
-    });
+    seating_.seated.listen(lifetime(), [this](Role role) { leave([role] { fadeTo(chessRoomFor(role).value()); }); });
 }
 
 void LobbyScene::enterScene()

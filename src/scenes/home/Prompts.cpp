@@ -19,6 +19,8 @@ using namespace Constants;
 
 constexpr auto demandDelay = 1s;
 
+enum RatingAnswer { Later = 1, NoThanks, Rate };
+
 base::Callback<int> onFirstButton(const base::Lifetime& lifetime, std::function<void()> action)
 {
     return {lifetime, [action = std::move(action)](int button) {
@@ -49,9 +51,9 @@ void askForRating()
         return;
 
     const auto onAnswer = [](int button) {
-        if (button == 2)
+        if (button == NoThanks)
             global().cookies.rateApp.noThanks = true;
-        else if (button == 3)
+        else if (button == Rate)
             Util::openRating();
     };
     global().alert->show(MUI.RATE_MESSAGE_LABEL, {MUI.REMIND_ME_LATER, MUI.NO_THANKS_LABEL, MUI.RATE_IT_LABEL},

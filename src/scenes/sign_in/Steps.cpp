@@ -4,11 +4,10 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/Media.h"
-#include "core/MessageBar.h"
 #include "core/Network.h"
 #include "core/util/Account.h"
-#include "core/util/Sound.h"
 #include "engine/Codecs.h"
+#include "scenes/Refusals.h"
 #include "views/InputChecks.h"
 
 namespace scenes::sign_in {
@@ -69,8 +68,7 @@ void forgetPasswordSignIn()
 
 void reportRegistrationFailure(protocol::Error error)
 {
-    Util::playSound("error.mp3");
-    global().messageBarView->show(registrationFailureText(error));
+    reportRefusal(registrationFailureText(error));
 }
 
 }  // namespace scenes::sign_in

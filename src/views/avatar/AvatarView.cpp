@@ -74,7 +74,7 @@ AvatarView::AvatarView()
     scroller.setLocked(scroller.endPosition() == 0);
 
     const auto& current = global().user.avatar;
-    select(current.empty() ? "000" : current);
+    select(current.empty() ? defaultAvatar : current);
 }
 
 double AvatarView::addBuiltInAvatars(Group& page)

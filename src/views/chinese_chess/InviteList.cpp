@@ -51,7 +51,6 @@ void InviteList::updateInviteList(std::vector<Player> players)
     }
     reload(std::move(players));
     tapGuard_.once(guardTime, [this] {
-        tapGuard_.stop();
         if (auto latest = std::exchange(waiting_, std::nullopt))
             updateInviteList(std::move(*latest));
     });

@@ -1,5 +1,6 @@
 #include "views/chinese_chess/PopupParts.h"
 
+#include "core/util/GameRules.h"
 #include "core/util/Money.h"
 #include "views/Avatar.h"
 #include "views/Controls.h"
@@ -12,13 +13,14 @@ namespace {
 constexpr double avatarSide = 1.5 * ROW_HEIGHT;
 constexpr double avatarLeft = 8;
 constexpr double rubyInset = 5;
+constexpr Color panelColor{206, 206, 206};
 
 }  // namespace
 
 Rect addPanel(Group& popup, double height)
 {
     addDim(popup);
-    popup.addRect({WIDTH, height}, screenCenter(), {206, 206, 206});
+    popup.addRect({WIDTH, height}, screenCenter(), panelColor);
     return Rect::around(screenCenter(), {WIDTH, height});
 }
 
@@ -34,7 +36,7 @@ void addButton(Group& popup, const Rect& above, std::string_view picture, std::s
 
 void addPlayer(Group& popup, const Player& player, double middle, double nameWidth)
 {
-    popup.add<Avatar>({.id = player.avatar.value_or("000"),
+    popup.add<Avatar>({.id = player.avatar.value_or(defaultAvatar),
                        .at = {avatarLeft + avatarSide / 2, middle},
                        .size = {avatarSide, avatarSide},
                        .noTouch = true});
@@ -49,6 +51,14 @@ InlineRow& addRuby(InlineRow& row, double amount, double fontSize)
 {
     return row.icon("icon_ruby.png", STANDARD_SIZE, rubyInset)
         .text(Util::toNumberWithSymol(amount), palette::black, fontSize);
+}
+
+void addResultPicture(Group& row, bool hasWon, int reason, Point center)
+{
+    if (hasWon)
+        row.addImage(wordedPicture("win"), resultSize, center);
+    else if (const std::string lost = Util::getReasonImageLose(reason); !lost.empty())
+        row.addImage(getImagePath(lost), resultSize, center);
 }
 
 std::string wordedPicture(std::string_view name)

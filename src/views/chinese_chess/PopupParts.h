@@ -27,6 +27,11 @@ void addPlayer(Group& popup, const Player& player, double middle, double nameWid
 /// Continues `row` with the Ruby icon and an amount in short.
 InlineRow& addRuby(InlineRow& row, double amount, double fontSize = FONT_SIZE);
 
+inline constexpr Size resultSize{117, 49};
+
+/// The picture for a win, or for a loss by that reason of GAME_DATA. Some reasons have none.
+void addResultPicture(Group& row, bool hasWon, int reason, Point center);
+
 /// These pictures carry words in Vietnamese, or in English.
 [[nodiscard]] std::string wordedPicture(std::string_view name);
 

@@ -1,6 +1,5 @@
 #include "views/chinese_chess/ResultPopup.h"
 
-#include "core/util/GameRules.h"
 #include "core/util/Money.h"
 #include "views/Controls.h"
 #include "views/InlineRow.h"
@@ -11,7 +10,7 @@ namespace {
 
 constexpr double rowHeight = 120;
 constexpr double margin = 8;
-constexpr Size resultSize{117, 49};
+constexpr double resultInset = popup::resultSize.width / 2 + 2;
 constexpr double balanceShift = 21;  // Of its left end from the middle of the row.
 constexpr double balanceFontSize = 11;
 constexpr double amountFontSize = 16;
@@ -22,7 +21,10 @@ constexpr double awardFontSize = 12;
 constexpr double stripHeight = ROW_HEIGHT;
 constexpr double stripLift = 20;
 constexpr double namesFontSize = 12;
+constexpr double viewersIconSide = 16;
 
+constexpr Color winnerColor{233, 233, 233};
+constexpr Color loserColor{193, 193, 193};
 constexpr Color gainColor{105, 162, 0};
 constexpr Color lossColor{255, 31, 0};
 constexpr Color lostBetColor{245, 82, 40};
@@ -49,31 +51,18 @@ public:
     {
         const bool hasBettors = !outcome.winnerBettors.empty() || !outcome.loserBettors.empty();
         const double middle = rowHeight / 2 - (hasBettors ? stripLift : 0);
-        addRect({WIDTH, rowHeight}, {}, hasWon ? Color{233, 233, 233} : Color{193, 193, 193}, anchor::TopLeft);
-        addResultPicture(outcome.reason, middle);
+        addRect({WIDTH, rowHeight}, {}, hasWon ? winnerColor : loserColor, anchor::TopLeft);
+        popup::addResultPicture(*this, hasWon, outcome.reason, {WIDTH - resultInset, middle});
         addPlayer(player, middle);
         addAmount(hasWon ? outcome.winMoney : outcome.bet, middle + popup::lineOffset);
         if (!hasBettors)
             return;
         addBettors(hasWon ? outcome.winnerBettors : outcome.loserBettors, outcome.bonusSum);
-        if (hasWon && outcome.bonus > 0) {
-            addSigned(static_cast<double>(outcome.bonus), {popup::textLeft, middle + popup::lineOffset + awardDrop},
-                      awardFontSize)
-                .gap(margin / 2)
-                .text(MUI.AWARD_BETTING_LABEL, awardColor, awardFontSize);
-        }
+        if (hasWon && outcome.bonus > 0)
+            addAward(outcome.bonus, middle + popup::lineOffset + awardDrop);
     }
 
 private:
-    void addResultPicture(int reason, double middle)
-    {
-        const std::string lost = Util::getReasonImageLose(reason);
-        if (hasWon_ || !lost.empty()) {
-            addImage(hasWon_ ? popup::wordedPicture("win") : getImagePath(lost), resultSize, {WIDTH - 2, middle},
-                     anchor::CenterRight);
-        }
-    }
-
     void addPlayer(const Player& player, double middle)
     {
         const double balanceLeft = WIDTH / 2 - balanceShift;
@@ -86,6 +75,13 @@ private:
     {
         if (amount != 0)
             addSigned(static_cast<double>(amount), {popup::textLeft, middle}, amountFontSize);
+    }
+
+    void addAward(protocol::Money award, double middle)
+    {
+        addSigned(static_cast<double>(award), {popup::textLeft, middle}, awardFontSize)
+            .gap(margin / 2)
+            .text(MUI.AWARD_BETTING_LABEL, awardColor, awardFontSize);
     }
 
     InlineRow& addSigned(double amount, Point at, double fontSize = FONT_SIZE)
@@ -104,7 +100,10 @@ private:
         result.alignRight();
 
         auto& line = add<InlineRow>(Point{margin, middle});
-        line.icon("icon_viewers.png", 16).gap(4).text(std::to_string(names.size()), palette::black).gap(margin);
+        line.icon("icon_viewers.png", viewersIconSide)
+            .gap(margin / 2)
+            .text(std::to_string(names.size()), palette::black)
+            .gap(margin);
         line.text(namesWithin(names, result.x() - margin - line.right()), COLOR::DARK_GRAY, namesFontSize);
     }
 

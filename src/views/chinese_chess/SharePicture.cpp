@@ -23,7 +23,7 @@ void addPlayer(Group& picture, const std::optional<protocol::chess::Player>& pla
 {
     if (!player)
         return;
-    picture.add<Avatar>({.id = player->avatar.value_or("000"), .at = at, .size = avatarSize, .noTouch = true});
+    picture.add<Avatar>({.id = player->avatar.value_or(defaultAvatar), .at = at, .size = avatarSize, .noTouch = true});
     picture.add<Label>({.text = player->username, .at = at + nameOffset, .width = nameWidth, .textFontSize = nameSize});
 }
 

@@ -1,6 +1,5 @@
 #include "views/chinese_chess/Table.h"
 
-#include "base/Pattern.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 
@@ -44,11 +43,6 @@ std::chrono::seconds Table::stepTime() const
 {
     const auto given = gameData.noLimitTimeStep ? gameData.time : gameData.timeForOneStep;
     return given > 0s ? given : protocol::chess::defaultTimeForOneStep;
-}
-
-std::string minutesText(std::chrono::seconds time)
-{
-    return base::numberText(std::chrono::duration<double, std::chrono::minutes::period>(time).count());
 }
 
 }  // namespace views::chess

@@ -26,7 +26,4 @@ struct Table {
     [[nodiscard]] std::chrono::seconds stepTime() const;
 };
 
-/// A time in minutes, as a plain number: "10", "1.5".
-[[nodiscard]] std::string minutesText(std::chrono::seconds time);
-
 }  // namespace views::chess

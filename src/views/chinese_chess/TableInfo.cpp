@@ -3,6 +3,7 @@
 #include "core/util/Money.h"
 #include "views/Controls.h"
 #include "views/InlineRow.h"
+#include "views/TableTexts.h"
 #include "views/chinese_chess/Objects.h"
 #include "views/chinese_chess/RoomLayout.h"
 

@@ -9,9 +9,8 @@
 #include "protocol/chess/Room.h"
 #include "views/Combobox.h"
 #include "views/Controls.h"
+#include "views/TableTexts.h"
 #include "views/chinese_chess/RoomLayout.h"
-
-#include <algorithm>
 
 namespace views::chess {
 namespace {
@@ -25,13 +24,6 @@ std::vector<protocol::Money> getBetList()
     if (global().cookies.settingsOf(Constants::GAME_ID::CHINESE_CHESS).beginerBet.empty())
         return {};
     return Util::stakesOfRoom(global().roomType);
-}
-
-std::vector<std::string> convertBetValueForDisplay(const std::vector<protocol::Money>& bets)
-{
-    std::vector<std::string> texts(bets.size());
-    std::ranges::transform(bets, texts.begin(), [](protocol::Money bet) { return Util::toNumberWithSymol(bet); });
-    return texts;
 }
 
 }  // namespace

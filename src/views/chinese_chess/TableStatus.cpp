@@ -6,6 +6,7 @@
 #include "core/util/Money.h"
 #include "protocol/chess/Lobby.h"
 #include "views/Controls.h"
+#include "views/TableTexts.h"
 #include "views/chinese_chess/RoomLayout.h"
 
 namespace views::chess {

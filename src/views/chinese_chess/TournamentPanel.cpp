@@ -3,6 +3,7 @@
 #include "base/Pattern.h"
 #include "views/Controls.h"
 #include "views/Countdown.h"
+#include "views/TableTexts.h"
 #include "views/chinese_chess/RoomLayout.h"
 
 namespace views::chess {

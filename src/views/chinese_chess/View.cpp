@@ -4,6 +4,7 @@
 #include "core/constants/Edition.h"
 #include "core/util/GameRules.h"
 #include "platform/Ads.h"
+#include "views/Avatar.h"
 #include "views/Controls.h"
 #include "views/chinese_chess/FinishLayer.h"
 #include "views/chinese_chess/RoomFrame.h"
@@ -28,7 +29,7 @@ Preference& addMenu(Group& panel, const Table& table)
 
 Player withDefaults(Player player)
 {
-    player.avatar = player.avatar.value_or("000");
+    player.avatar = player.avatar.value_or(defaultAvatar);
     player.money = player.money.value_or(0);
     player.level = player.level.value_or(0);
     return player;

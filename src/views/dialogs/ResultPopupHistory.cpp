@@ -1,24 +1,32 @@
 #include "views/dialogs/ResultPopupHistory.h"
 
-#include "core/util/GameRules.h"
 #include "core/util/Money.h"
 #include "views/Avatar.h"
 #include "views/Controls.h"
+#include "views/chinese_chess/PopupParts.h"
 
 namespace views {
 namespace {
 
-constexpr double panelHeight = 5 * ROW_HEIGHT;
-constexpr Color panelColor{206, 206, 206};
-constexpr Color winnerColor{229, 229, 229};
-constexpr Size avatarSize{45, 45};
-constexpr Size resultSize{117, 49};
+namespace popup = chess::popup;
 
-std::string resultPicture(const ResultPopupHistory::PlayerStats& player)
+using PlayerStats = ResultPopupHistory::PlayerStats;
+
+constexpr double panelHeight = 5 * ROW_HEIGHT;
+constexpr Color winnerColor{229, 229, 229};
+
+constexpr double resultOverhang = 5;  // Beyond the right edge of the screen.
+constexpr Point gainOffset{30, -25};  // From the middle of the result.
+
+constexpr Size avatarSize{45, 45};
+constexpr double avatarShift = 20;
+constexpr Point nameOffset{10, -10};  // From the middle of the avatar's right edge, like the next two.
+constexpr Point rubyOffset{15, 11};
+constexpr Point moneyOffset{26, 10};
+
+Rect resultArea()
 {
-    if (!player.isWinner)
-        return Util::getReasonImageLose(player.loseReason);
-    return core::currentLanguage() == core::Language::English ? "win_en.png" : "win.png";
+    return Rect::around({WIDTH - popup::resultSize.width / 2 + resultOverhang, 0}, popup::resultSize);
 }
 
 void addText(Group& row, std::string text, Point at, Align align, double width = 0)
@@ -26,17 +34,32 @@ void addText(Group& row, std::string text, Point at, Align align, double width =
     row.add<Label>({.text = std::move(text), .at = at, .width = width, .textColor = COLOR::BLACK, .textAlign = align});
 }
 
+void addResult(Group& row, const PlayerStats& player)
+{
+    const Point center = resultArea().center();
+    popup::addResultPicture(row, player.isWinner, player.loseReason, center);
+    if (player.isWinner && player.gain > 0)
+        addText(row, "+" + Util::toNumberWithSymol(player.gain), center + gainOffset, Align::Right);
+}
+
+void addPlayer(Group& row, const PlayerStats& player)
+{
+    const Rect avatar = Rect::around({player.at.x - avatarShift, 0}, avatarSize);
+    row.add<Avatar>({.id = player.avatar, .at = avatar.center(), .size = avatarSize, .noTouch = true});
+
+    const Point edge{avatar.right(), 0};
+    const Point nameAt = edge + nameOffset;
+    addText(row, player.username, nameAt, Align::Left, resultArea().x - nameAt.x);
+    row.addImage(getImagePath("icon_ruby.png"), {STANDARD_SIZE, STANDARD_SIZE}, edge + rubyOffset);
+    addText(row, Util::toNumberWithSymol(player.money), edge + moneyOffset, Align::Left);
+}
+
 }  // namespace
 
 ResultPopupHistory::ResultPopupHistory()
 {
-    addDim(*this);
-    addRect({WIDTH, panelHeight}, screenCenter(), panelColor);
-    add<Button>({.at = screenCenter() + Point{0, (panelHeight + ROW_HEIGHT) / 2},
-                 .size = {WIDTH, ROW_HEIGHT},
-                 .images = withHighlight("btn_orange"),
-                 .text = MUI.CLOSE_BUTTON_LABEL,
-                 .onRelease = [this] { popupEvent.emit(); }});
+    const Rect panel = popup::addPanel(*this, panelHeight);
+    popup::addButton(*this, panel, "btn_orange", MUI.CLOSE_BUTTON_LABEL, [this] { popupEvent.emit(); });
 }
 
 void ResultPopupHistory::showPlayerStats(const PlayerStats& player)
@@ -44,21 +67,8 @@ void ResultPopupHistory::showPlayerStats(const PlayerStats& player)
     auto& row = addGroup({0, player.at.y});
     if (player.isWinner)
         row.addRect({WIDTH, panelHeight / 2}, {WIDTH / 2, 0}, winnerColor);
-
-    const Rect result = Rect::around({WIDTH - resultSize.width / 2 + 5, 0}, resultSize);
-    if (const auto picture = resultPicture(player); !picture.empty())
-        row.addImage(getImagePath(picture), resultSize, result.center());
-    if (player.isWinner && player.gain > 0)
-        addText(row, "+" + Util::toNumberWithSymol(player.gain), result.center() + Point{30, -25}, Align::Right);
-
-    const Rect avatar = Rect::around({player.at.x - 20, 0}, avatarSize);
-    row.add<Avatar>({.id = player.avatar, .at = avatar.center(), .size = avatarSize, .noTouch = true});
-    const double nameX = avatar.right() + 10;
-    addText(row, player.username, {nameX, -10}, Align::Left, result.x - nameX);
-
-    const Rect ruby = Rect::around({avatar.right() + 15, 11}, {STANDARD_SIZE, STANDARD_SIZE});
-    row.addImage(getImagePath("icon_ruby.png"), ruby.size(), ruby.center());
-    addText(row, Util::toNumberWithSymol(player.money), {ruby.right() - 4, 10}, Align::Left);
+    addResult(row, player);
+    addPlayer(row, player);
 }
 
 }  // namespace views

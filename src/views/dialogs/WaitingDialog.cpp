@@ -12,7 +12,7 @@ constexpr Color veilColor{0.1, 0.1, 0.1, 0.1};
 WaitingDialog::WaitingDialog()
 {
     addRect({WIDTH - 1, HEIGHT - STANDARD_SIZE}, {WIDTH / 2, 0}, veilColor, anchor::TopCenter).blockTouches();
-    add<Spinner>({.at = screenCenter(), .side = STANDARD_SIZE, .degreesPerFrame = 15});
+    addSmallSpinner(*this, screenCenter());
 }
 
 }  // namespace views

@@ -64,7 +64,7 @@ void addRow(Group& rows, const Rect& area, std::size_t rank, const protocol::Top
 
 TopPlayer::TopPlayer()
     : title_(addGroundAndTitle(*this)), rows_(addGroup()),
-      indicator_(add<Spinner>({.at = {paneWidth() / 2, HEIGHT / 2}, .side = STANDARD_SIZE, .degreesPerFrame = 15}))
+      indicator_(addSmallSpinner(*this, {paneWidth() / 2, HEIGHT / 2}))
 {
 }
 

@@ -1,6 +1,5 @@
 #include "views/lobby/FormParts.h"
 
-#include "core/util/Money.h"
 #include "views/Controls.h"
 
 #include <algorithm>
@@ -48,14 +47,6 @@ std::vector<Money> stakesToOffer(std::vector<Money> stakes, Money money)
     if (std::ranges::any_of(stakes, [&](Money stake) { return !isTrifling(stake) && stake <= money; }))
         std::erase_if(stakes, isTrifling);
     return stakes;
-}
-
-std::vector<std::string> stakeTexts(const std::vector<Money>& stakes)
-{
-    std::vector<std::string> texts;
-    for (const Money stake : stakes)
-        texts.push_back(Util::toNumberWithSymol(stake));
-    return texts;
 }
 
 ChoiceBox::ChoiceBox(const Options& options)

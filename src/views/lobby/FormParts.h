@@ -18,9 +18,6 @@ Point addFormRow(Group& dialog, const Rect& panel, double y, const std::string& 
 /// none of the others.
 [[nodiscard]] std::vector<protocol::Money> stakesToOffer(std::vector<protocol::Money> stakes, protocol::Money money);
 
-/// Their short forms.
-[[nodiscard]] std::vector<std::string> stakeTexts(const std::vector<protocol::Money>& stakes);
-
 /// One of several boxes, of which the owner marks the chosen one. Its origin is its centre.
 class ChoiceBox : public Group {
 public:

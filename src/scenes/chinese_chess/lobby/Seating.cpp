@@ -4,13 +4,12 @@
 #include "core/Global.h"
 #include "core/MessageBar.h"
 #include "core/Network.h"
-#include "core/util/Sound.h"
 #include "protocol/chess/Table.h"
+#include "scenes/Refusals.h"
 #include "scenes/TableJoin.h"
 #include "scenes/chinese_chess/InvitationText.h"
 #include "scenes/chinese_chess/lobby/TableBrowser.h"
 #include "scenes/lobby/InvitationPrompt.h"
-#include "scenes/lobby/Refusals.h"
 
 namespace scenes::chess {
 
@@ -71,14 +70,12 @@ void Seating::joinTableAsGuestCallback(const ServerMessage& answer)
 void Seating::reportJoinFailure(const ServerMessage& answer)
 {
     joinFailed.emit();
-    if (!answer.error)
-        Util::playSound("error.mp3");
-    else if (answer.error->type == ERROR.UNAUTHORIZED_ACCESS_TO_PRIVATE_TABLE)
-        reportRefusal(MUI.WRONG_PASSWORD_LABEL);
-    else if (answer.type == TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST)
-        reportRefusal(joinFailureText(*answer.error, MUI.CANNOT_JOIN_TABLE));
-    else
-        reportRefusal(joinFailureText(*answer.error));
+    const bool asGuest = answer.type == TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST;
+    reportRefusal(answer, [asGuest](const protocol::Failure& failure) {
+        if (failure.type == ERROR.UNAUTHORIZED_ACCESS_TO_PRIVATE_TABLE)
+            return MUI.WRONG_PASSWORD_LABEL;
+        return joinFailureText(failure, asGuest ? MUI.CANNOT_JOIN_TABLE : MUI.CANNOT_JOIN_GAME_LABEL);
+    });
 }
 
 void Seating::createTableCallback(const ServerMessage& answer)

@@ -3,7 +3,7 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/Network.h"
-#include "scenes/lobby/Refusals.h"
+#include "scenes/Refusals.h"
 #include "views/Spinner.h"
 #include "views/chinese_chess/lobby/TableRow.h"
 #include "views/chinese_chess/lobby/TopBar.h"
@@ -24,7 +24,6 @@ constexpr auto longestSpin = 3s;
 constexpr double rowGap = 2;
 constexpr double endRoom = 80;
 constexpr double spinnerVeil = 0.01;
-constexpr double spinnerSpeed = 15;
 
 int& currentFilter()
 {
@@ -144,7 +143,7 @@ void TableBrowser::activeIndicator()
         return;
     auto& layer = addGroup();
     layer.addRect({WIDTH, HEIGHT}, screenCenter(), palette::black.withAlpha(spinnerVeil)).onTap([] {});
-    layer.add<Spinner>({screenCenter(), STANDARD_SIZE, spinnerSpeed});
+    addSmallSpinner(layer, screenCenter());
     engine::after(longestSpin, layer.lifetime(), [this] { deactiveIndicator(); });
     spinner_ = layer;
 }

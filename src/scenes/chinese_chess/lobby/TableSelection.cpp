@@ -5,7 +5,7 @@
 #include "core/Global.h"
 #include "core/util/Account.h"
 #include "core/util/GameRules.h"
-#include "views/lobby/TableTexts.h"
+#include "views/TableTexts.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 #include "core/Alert.h"
 #include "core/Constants.h"
 #include "core/Global.h"
-#include "core/MessageBar.h"
-#include "core/util/Sound.h"
 #include "protocol/chess/Table.h"
 #include "scenes/Navigation.h"
+#include "scenes/Refusals.h"
 #include "scenes/TableJoin.h"
 #include "scenes/chinese_chess/room/TableDisplay.h"
+#include "views/ChessRoom.h"
 
 #include <utility>
 
@@ -21,30 +21,19 @@ using views::chess::RoomAction;
 
 constexpr auto leavingTime = 300ms;
 
-void fadeTo(const std::string& screen)
-{
-    sceneManager().gotoScene(screen, {.effect = Effect::CrossFade});
-}
-
 /// Never a room: the table it would show is the one that was just left.
 std::string screenToReturnTo()
 {
     const std::string previous = global().cookies.previousScence.value_or("");
-    const bool isRoom = previous == SCR_CHINESE_CHESS_HOST || previous == SCR_CHINESE_CHESS_GUEST ||
-                        previous == SCR_CHINESE_CHESS_VIEWER;
-    return previous.empty() || isRoom ? SCR_CHINESE_CHESS_LOBBY : previous;
+    return previous.empty() || views::isChineseChessRoom(previous) ? SCR_CHINESE_CHESS_LOBBY : previous;
 }
 
-void reportRefusal(const ServerMessage& answer, const std::string& generalText)
+/// Unlike the lobby, a room has no text of its own for a ban.
+void reportJoinFailure(const ServerMessage& answer, const std::string& generalText)
 {
-    Util::playSound("error.mp3");
-    if (!answer.error)
-        return;
-    const auto error = answer.errorType();
-    const bool hasOwnText = error == ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET ||
-                            error == ERROR.USER_DOESNT_QUALIFY_TO_JOIN ||
-                            error == ERROR.CHINESE_CHESS_TABLE_UNAVAILABLE;
-    global().messageBarView->show(hasOwnText ? joinFailureText(*answer.error) : generalText);
+    reportRefusal(answer, [&generalText](const protocol::Failure& failure) {
+        return failure.type == ERROR.PLAYERS_BANNED_YOU ? generalText : joinFailureText(failure, generalText);
+    });
 }
 
 /// The server has the last word on which table the user is at now.
@@ -109,7 +98,7 @@ void Exits::joinTableCallback(const ServerMessage& answer)
 {
     const Role role = answer.dataAs<JoinAnswer>().role;
     if (answer.failed()) {
-        reportRefusal(answer, MUI.CANNOT_JOIN_GAME_LABEL);
+        reportJoinFailure(answer, MUI.CANNOT_JOIN_GAME_LABEL);
     } else if (answer.succeeded() && chessRoomFor(role)) {
         commitTable(answer);
         gotoChessBoard(role);
@@ -120,7 +109,7 @@ void Exits::joinTableAsGuestCallback(const ServerMessage& answer)
 {
     if (answer.failed()) {
         invitedTo_.reset();
-        reportRefusal(answer, MUI.CANNOT_JOIN_TABLE);
+        reportJoinFailure(answer, MUI.CANNOT_JOIN_TABLE);
     } else if (answer.succeeded()) {
         commitTable(answer, invitedTo_);
         gotoChessBoard(GUEST_ROLE);

@@ -15,7 +15,7 @@ using namespace protocol::chess;
 
 constexpr int mostRequests = 3;
 
-enum Button { Never = 1, No, Yes };
+enum Answer { Never = 1, No, Yes };
 
 }  // namespace
 

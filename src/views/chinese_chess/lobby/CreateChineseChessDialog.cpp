@@ -5,10 +5,10 @@
 #include "core/util/GameRules.h"
 #include "core/util/Money.h"
 #include "views/Controls.h"
+#include "views/TableTexts.h"
 #include "views/lobby/Dropdowns.h"
 #include "views/lobby/FormParts.h"
 #include "views/lobby/PasswordSwitch.h"
-#include "views/lobby/TableTexts.h"
 
 #include <algorithm>
 
@@ -153,9 +153,10 @@ void CreateChineseChessDialog::addBoxes(int maxSetNumber)
     std::ranges::transform(times_, std::back_inserter(timeTexts), gameTimeText);
 
     auto& boxes = add<Dropdowns>();
-    comboboxBet_ = &boxes.addBox(
-        {.values = stakeTexts(stakes_), .currentIndex = indexAt(last.moneyIndex, stakes_.size()), .at = stakeAt},
-        {"icon_grey_ruby.png"}, [this] { stakeChosen(); });
+    comboboxBet_ = &boxes.addBox({.values = convertBetValueForDisplay(stakes_),
+                                  .currentIndex = indexAt(last.moneyIndex, stakes_.size()),
+                                  .at = stakeAt},
+                                 {"icon_grey_ruby.png"}, [this] { stakeChosen(); });
     comboboxTime_ = &boxes.addBox(
         {.values = std::move(timeTexts), .currentIndex = indexAt(last.timeIndex, times_.size()), .at = timeAt},
         {"icon_grey_clock.png"});

@@ -3,7 +3,7 @@
 #include "core/util/Money.h"
 #include "views/Badges.h"
 #include "views/Controls.h"
-#include "views/lobby/TableTexts.h"
+#include "views/TableTexts.h"
 
 #include <algorithm>
 

@@ -83,8 +83,9 @@ void addBetHeader(Group& row, const std::string& title, std::span<const ViewerBe
 void addBacker(Group& row, BetSide side, const std::string& username, const std::optional<std::string>& avatar,
                protocol::Money amount)
 {
-    row.add<Avatar>(
-        {.id = avatar.value_or("000"), .at = {fromEdge(side, margin + STANDARD_SIZE / 2), middle}, .noTouch = true});
+    row.add<Avatar>({.id = avatar.value_or(defaultAvatar),
+                     .at = {fromEdge(side, margin + STANDARD_SIZE / 2), middle},
+                     .noTouch = true});
     row.add<Label>({.text = username,
                     .at = {fromEdge(side, detailsInset), nameY},
                     .width = WIDTH / 2 - detailsInset - margin,

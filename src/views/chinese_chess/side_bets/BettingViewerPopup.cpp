@@ -4,6 +4,7 @@
 #include "views/Controls.h"
 #include "views/chinese_chess/side_bets/BetRows.h"
 #include "views/chinese_chess/side_bets/CreateBettingDialog.h"
+#include "views/dialogs/Page.h"
 #include "views/widget/Lists.h"
 
 #include <algorithm>
@@ -54,10 +55,7 @@ BettingViewerPopup::BettingViewerPopup()
 void BettingViewerPopup::addTopBar()
 {
     const double middle = ROW_HEIGHT / 2;
-    addRect({WIDTH, ROW_HEIGHT}, {}, palette::panel, anchor::TopLeft);
-    add<Button>({.at = {STANDARD_SIZE / 2, middle}, .images = withHighlight("btn_left_arrow"), .onRelease = [this] {
-                     popupEvent.emit(Cancel{});
-                 }});
+    views::addTopBar(*this, [this] { popupEvent.emit(Cancel{}); });
     add<Label>({.text = MUI.BETTING_TITLE_LABEL, .at = {WIDTH / 2, middle}, .textFontSize = titleSize});
 
     createBet_ = &addGroup({WIDTH, middle});

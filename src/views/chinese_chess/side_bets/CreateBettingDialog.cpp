@@ -4,6 +4,7 @@
 #include "core/util/GameRules.h"
 #include "views/Avatar.h"
 #include "views/Controls.h"
+#include "views/TableTexts.h"
 #include "views/lobby/Dropdowns.h"
 #include "views/lobby/FormParts.h"
 
@@ -53,9 +54,11 @@ CreateBettingDialog::CreateBettingDialog(const std::optional<Player>& host, cons
 
     const auto same = std::ranges::find(amounts_, tableStake);
     const auto index = static_cast<std::size_t>(same == amounts_.end() ? 0 : same - amounts_.begin());
-    comboboxBet_ = &add<Dropdowns>().addBox(
-        {.values = stakeTexts(amounts_), .currentIndex = index, .at = amountAt, .rowHeight = controlSize.height},
-        {"icon_grey_ruby.png"});
+    comboboxBet_ = &add<Dropdowns>().addBox({.values = convertBetValueForDisplay(amounts_),
+                                             .currentIndex = index,
+                                             .at = amountAt,
+                                             .rowHeight = controlSize.height},
+                                            {"icon_grey_ruby.png"});
 }
 
 ChoiceBox& CreateBettingDialog::addPlayer(const std::optional<Player>& player, Point at)
@@ -63,7 +66,7 @@ ChoiceBox& CreateBettingDialog::addPlayer(const std::optional<Player>& player, P
     const Player shown = player.value_or(Player{});
     auto& box = add<ChoiceBox>({.at = at, .size = controlSize, .text = shown.username});
     box.add<Avatar>(
-        {.id = shown.avatar.value_or("000"), .at = box.picturePlace(), .size = avatarSize, .noTouch = true});
+        {.id = shown.avatar.value_or(defaultAvatar), .at = box.picturePlace(), .size = avatarSize, .noTouch = true});
     box.onTap([this, &box, player] {
         mark(box);
         if (player)

@@ -1,4 +1,4 @@
-#include "scenes/lobby/Refusals.h"
+#include "scenes/Refusals.h"
 
 #include "base/Lookup.h"
 #include "base/Pattern.h"
@@ -15,6 +15,14 @@ void reportRefusal(const std::string& text)
 {
     Util::playSound("error.mp3");
     global().messageBarView->show(text);
+}
+
+void reportRefusal(const protocol::ServerMessage& answer,
+                   const std::function<std::string(const protocol::Failure&)>& textOf)
+{
+    Util::playSound("error.mp3");
+    if (answer.error)
+        global().messageBarView->show(textOf(*answer.error));
 }
 
 std::optional<std::string> stakeRefusalText(const protocol::Failure& failure)

@@ -1,7 +1,8 @@
-#include "views/lobby/TableTexts.h"
+#include "views/TableTexts.h"
 
 #include "base/Pattern.h"
 #include "core/Constants.h"
+#include "core/util/Money.h"
 
 namespace views {
 
@@ -19,6 +20,15 @@ std::string minutesText(std::chrono::seconds time)
 std::string gameTimeText(std::chrono::seconds time)
 {
     return minutesText(time) + " " + Constants::MUI.TIME_VALUE_LABEL;
+}
+
+std::vector<std::string> convertBetValueForDisplay(const std::vector<protocol::Money>& stakes)
+{
+    std::vector<std::string> texts;
+    texts.reserve(stakes.size());
+    for (const protocol::Money stake : stakes)
+        texts.push_back(Util::toNumberWithSymol(stake));
+    return texts;
 }
 
 }  // namespace views
