@@ -8,6 +8,11 @@
 namespace scenes {
 namespace {
 
+constexpr auto popUpTime = 100ms;
+constexpr auto slideTime = 400ms;
+constexpr auto zoomTime = 400ms;
+constexpr auto slowZoomTime = 500ms;
+
 using namespace Constants;
 
 void fadeIn(std::string_view overlay, std::any params = {})
@@ -17,7 +22,7 @@ void fadeIn(std::string_view overlay, std::any params = {})
 
 engine::SceneOptions getDialogSlidingOption(std::any params)
 {
-    return {.effect = Effect::ZoomOutIn, .time = 100ms, .params = std::move(params)};
+    return {.effect = Effect::ZoomOutIn, .time = popUpTime, .params = std::move(params)};
 }
 
 void popUp(std::string_view overlay, std::any params = {})
@@ -28,7 +33,7 @@ void popUp(std::string_view overlay, std::any params = {})
 void zoomInModal(std::string_view overlay, std::any params)
 {
     sceneManager().showOverlay(
-        overlay, {.effect = Effect::ZoomOutIn, .time = 400ms, .isModal = true, .params = std::move(params)});
+        overlay, {.effect = Effect::ZoomOutIn, .time = zoomTime, .isModal = true, .params = std::move(params)});
 }
 
 }  // namespace
@@ -68,13 +73,13 @@ void Navigation::goToGameId(const std::optional<protocol::Id>& tableId)
 {
     if (!tableId)
         gotoCategory();
-    gotoScene(SCR_CHINESE_CHESS_LOBBY, {.effect = Effect::FromRight, .time = 400ms}, {.tableId = tableId});
+    gotoScene(SCR_CHINESE_CHESS_LOBBY, {.effect = Effect::FromRight, .time = slideTime}, {.tableId = tableId});
 }
 
 void Navigation::gotoHistory(const std::string& username)
 {
     if (sceneManager().screenName() != SCR_CHINESE_CHESS_HISTORY_INFO)
-        gotoScene(SCR_CHINESE_CHESS_HISTORY_INFO, {.effect = Effect::FromRight, .time = 400ms}, {username});
+        gotoScene(SCR_CHINESE_CHESS_HISTORY_INFO, {.effect = Effect::FromRight, .time = slideTime}, {username});
 }
 
 void Navigation::gotoHistoryDetails()
@@ -118,7 +123,7 @@ void Navigation::gotoChatChannel(const protocol::Conversation& conversation)
 
 void Navigation::gotoFollowing()
 {
-    sceneManager().showOverlay(SCR_FOLLOWING, {.effect = Effect::ZoomOutIn, .time = 500ms});
+    sceneManager().showOverlay(SCR_FOLLOWING, {.effect = Effect::ZoomOutIn, .time = slowZoomTime});
 }
 
 void Navigation::gotoFootballBetting()

@@ -18,8 +18,7 @@
 namespace views {
 namespace {
 
-using Constants::GROUP;
-using Constants::TYPE;
+using Constants::GROUP, Constants::TYPE;
 
 constexpr Color background{0.11, 0.11, 0.11};
 constexpr double upperLine = -7;  // From the bar's middle, like the next two.

@@ -10,8 +10,7 @@
 namespace views {
 namespace {
 
-using Constants::ERROR;
-using Constants::MUI;
+using Constants::ERROR, Constants::MUI;
 
 std::optional<std::string> successText(std::string_view updatedField)
 {

@@ -5,9 +5,6 @@
 #include "core/Network.h"
 #include "core/util/Random.h"
 #include "core/util/Sound.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/Runtime.h"
 #include "protocol/chess/BoardReports.h"
 #include "rules/chess/Moves.h"
 #include "views/chinese_chess/BoardMarkers.h"
@@ -20,7 +17,7 @@ namespace views::chess {
 namespace {
 
 using namespace rules::chess;
-using protocol::GAME_DATA, protocol::GAME_STATUS, protocol::GROUP, protocol::TYPE;
+using Constants::GAME_DATA, Constants::GAME_STATUS, Constants::GROUP, Constants::TYPE;
 namespace wire = protocol::chess;
 
 constexpr auto ownSlideTime = 100ms;
@@ -78,7 +75,7 @@ void Board::close()
     clear();
 }
 
-void Board::noteTouch(const engine::Touch& touch)
+void Board::noteTouch(const Touch& touch)
 {
     const bool isCentered = std::abs(toStage({}).x) < centerTolerance;
     if (touch.began() && isCentered)
@@ -175,7 +172,7 @@ void Board::refuse(const base::Json& data, Refusal refusal)
                       wire::DetailsRequest{.tableId = tableId(), .includePawns = true}, Constants::TAG::FORCE});
 }
 
-void Board::slide(const Played& played, engine::Duration time, Finish finish)
+void Board::slide(const Played& played, Duration time, Finish finish)
 {
     turn_ = Turn::Waiting;
     selected_.reset();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Group.h"
 #include "protocol/Message.h"
 #include "protocol/Role.h"
 #include "protocol/chess/MoveRecord.h"
 #include "protocol/chess/Pawn.h"
 #include "rules/chess/Game.h"
+#include "views/Kit.h"
 
 #include <deque>
 #include <variant>
@@ -45,7 +45,7 @@ using BoardEvent = std::variant<OwnMove, EatingChess, Check, Checkmate, ErrorChe
 
 /// The live board of one table, built from its details and replaced whenever they come again. It belongs in a group
 /// whose origin is the screen's corner, and takes no taps while that group is slid aside.
-class Board : public engine::Group {
+class Board : public Group {
 public:
     struct Options {
         bool isMyTurn = false;  ///< The bottom side moves next.
@@ -58,7 +58,7 @@ public:
     /// `network` carries the report of a mate or of an impossible move, and the request for the table that follows.
     Board(core::Network& network, const Options& options);
 
-    base::Signal<BoardEvent> chineseChessBoardEvent;
+    Signal<BoardEvent> chineseChessBoardEvent;
 
     /// Until then a player's board only shows the position. A viewer's board needs no start.
     void start();
@@ -81,7 +81,7 @@ private:
     enum class Turn { Waiting, Own, Others };
     using Finish = void (Board::*)(const rules::chess::Played&);
 
-    void noteTouch(const engine::Touch& touch);
+    void noteTouch(const Touch& touch);
     void runFrame();
 
     void testForMate();
@@ -92,7 +92,7 @@ private:
     void finishReceivedMove(const rules::chess::Played& played);
     void refuse(const base::Json& data, rules::chess::Refusal refusal);
 
-    void slide(const rules::chess::Played& played, engine::Duration time, Finish finish);
+    void slide(const rules::chess::Played& played, Duration time, Finish finish);
     void announceCapture(const rules::chess::Played& played);
     void reveal(const rules::chess::Played& played);
     bool showCheckOn(rules::chess::Side side);

@@ -1,9 +1,6 @@
 #include "views/chinese_chess/BoardMarkers.h"
 
-#include "core/constants/Layout.h"
 #include "core/util/Assets.h"
-#include "engine/Image.h"
-#include "engine/Runtime.h"
 #include "views/chinese_chess/Objects.h"
 
 namespace views::chess {
@@ -16,7 +13,7 @@ constexpr double markSize = Constants::RowWidth;
 constexpr double dotSize = markSize / 2;
 constexpr int fadeInFrames = engine::framesPerSecond;
 
-void showOn(engine::Image& marker, Square square)
+void showOn(Image& marker, Square square)
 {
     marker.setPosition(centerOf(square));
     marker.setVisible(true);
@@ -71,7 +68,7 @@ bool BoardMarkers::isShowingCheck() const
     return check_.isVisible();
 }
 
-engine::Image& BoardMarkers::addMarker(const char* name, double side)
+Image& BoardMarkers::addMarker(const char* name, double side)
 {
     auto& marker = addImage(folder_ + name, {side, side});
     marker.setVisible(false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Group.h"
 #include "rules/chess/Square.h"
+#include "views/Kit.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 namespace views::chess {
 
 /// The layer of a board that lies over the pieces: the selection with its hint dots, the last move and the check mark.
-class BoardMarkers : public engine::Group {
+class BoardMarkers : public Group {
 public:
     BoardMarkers();
 
@@ -24,15 +24,15 @@ public:
     [[nodiscard]] bool isShowingCheck() const;
 
 private:
-    engine::Image& addMarker(const char* name, double side);
+    Image& addMarker(const char* name, double side);
     void blink();
 
     std::string folder_;  ///< Of the artwork set that the board was made with.
-    engine::Image& lastFrom_;
-    engine::Image& lastTo_;
-    engine::Image& selected_;
-    engine::Image& check_;
-    std::vector<engine::Image*> dots_;
+    Image& lastFrom_;
+    Image& lastTo_;
+    Image& selected_;
+    Image& check_;
+    std::vector<Image*> dots_;
     int blinkFrame_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "views/chinese_chess/BoardPieces.h"
 
-#include "engine/Image.h"
-#include "engine/Tween.h"
 #include "views/chinese_chess/Objects.h"
 
 namespace views::chess {
@@ -21,7 +19,7 @@ void BoardPieces::put(const Piece& piece, Square square)
     pictureOn(square) = create(*this, artworkOf(viewpoint_.seatOf(piece.side)), piece, square);
 }
 
-void BoardPieces::slide(Move move, engine::Duration time, std::function<void()> onArrival)
+void BoardPieces::slide(Move move, Duration time, std::function<void()> onArrival)
 {
     auto& mover = pictureOn(move.to);
     mover.remove();
@@ -32,7 +30,7 @@ void BoardPieces::slide(Move move, engine::Duration time, std::function<void()> 
     engine::tween(*mover, {.time = time, .x = x, .y = y}, std::move(onArrival));
 }
 
-base::Handle<engine::Image>& BoardPieces::pictureOn(Square square)
+Handle<Image>& BoardPieces::pictureOn(Square square)
 {
     return pictures_[square.row - 1][square.col - 1];
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Group.h"
 #include "rules/chess/Grid.h"
 #include "rules/chess/Viewpoint.h"
+#include "views/Kit.h"
 
 namespace views::chess {
 
 /// The layer of a board that holds the pictures of its pieces.
-class BoardPieces : public engine::Group {
+class BoardPieces : public Group {
 public:
     BoardPieces(const rules::chess::Grid& grid, rules::chess::Viewpoint viewpoint);
 
@@ -15,13 +15,13 @@ public:
     void put(const rules::chess::Piece& piece, rules::chess::Square square);
 
     /// A piece on the target goes at once.
-    void slide(rules::chess::Move move, engine::Duration time, std::function<void()> onArrival);
+    void slide(rules::chess::Move move, Duration time, std::function<void()> onArrival);
 
 private:
-    base::Handle<engine::Image>& pictureOn(rules::chess::Square square);
+    Handle<Image>& pictureOn(rules::chess::Square square);
 
     rules::chess::Viewpoint viewpoint_;
-    base::Handle<engine::Image> pictures_[rules::chess::rowCount][rules::chess::colCount];
+    Handle<Image> pictures_[rules::chess::rowCount][rules::chess::colCount];
 };
 
 }  // namespace views::chess

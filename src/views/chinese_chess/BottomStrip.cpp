@@ -26,8 +26,11 @@ BottomStrip::BottomStrip(protocol::Role role, SidePanels& panels, const RoomSign
     addButton("btn_chat", 0, [this] { events_.emit(RoomAction::Chat); });
     captureScreenBtn_ = &addButton("btn_capture", buttonStep, [this] { askToCapture(); });
     bettingViewBtn_ = &addButton("btn_bet", 2 * buttonStep, [this] { events_.emit(RoomAction::BettingViewer); });
-    numberBettingViewer_ = &add<Text>(
-        {.text = "0", .at = {betCountLeft, 0}, .font = {12}, .color = layout::orange, .anchor = anchor::CenterLeft});
+    numberBettingViewer_ = &add<Text>({.text = "0",
+                                       .at = {betCountLeft, 0},
+                                       .font = {.size = 12},
+                                       .color = layout::orange,
+                                       .anchor = anchor::CenterLeft});
     if (role != protocol::Role::Viewer) {
         resignBtn_ = &addButton("btn_resign", betCountLeft + numberBettingViewer_->width() + resignGap, [this] {
             events_.emit(MenuChoice{Util::MenuRow::Resign, true});

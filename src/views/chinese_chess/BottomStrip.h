@@ -1,13 +1,8 @@
 #pragma once
 
-#include "engine/Group.h"
-#include "engine/Timer.h"
 #include "protocol/Role.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/RoomEvent.h"
-
-namespace engine {
-class Text;
-}
 
 namespace views {
 class Button;
@@ -18,7 +13,7 @@ namespace views::chess {
 class SidePanels;
 
 /// The buttons under the board: chat, screen capture, side bets and, for a player, resign.
-class BottomStrip : public engine::Group {
+class BottomStrip : public Group {
 public:
     BottomStrip(protocol::Role role, SidePanels& panels, const RoomSignal& events);
 
@@ -39,8 +34,8 @@ private:
     Button* captureScreenBtn_ = nullptr;
     Button* bettingViewBtn_ = nullptr;
     Button* resignBtn_ = nullptr;
-    engine::Text* numberBettingViewer_ = nullptr;
-    base::Handle<engine::Image> uploadFrame_;
+    Text* numberBettingViewer_ = nullptr;
+    Handle<Image> uploadFrame_;
     engine::Timer uploadScreenFrameTimer_;
 };
 

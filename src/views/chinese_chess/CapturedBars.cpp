@@ -2,7 +2,6 @@
 
 #include "core/util/Assets.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "views/chinese_chess/Objects.h"
 #include "views/chinese_chess/RoomLayout.h"
 #include "views/chinese_chess/SidePanels.h"
@@ -12,10 +11,18 @@
 namespace views::chess {
 namespace {
 
-using Constants::CENTER_X, Constants::HEIGHT, Constants::WIDTH;
+constexpr double iconSize = STANDARD_SIZE;
+constexpr Color barColor{0.11, 0.11, 0.11};
 
-constexpr double iconSize = Constants::STANDARD_SIZE;
+constexpr Point badgeOffset{10, 7};
+constexpr double badgeRadius = 6;
+constexpr Color badgeColor{0.4, 0.4, 0.4};
+constexpr Font badgeFont{.size = 7, .bold = true};
+
 constexpr auto flashTime = 3s;
+constexpr Point flashOffset{49, -55};  // From the screen's lower left.
+constexpr Size flashSize{42, 50};
+constexpr Point flashPieceAt{0, -4};
 
 /// The pieces that share a picture.
 struct Pile {
@@ -45,12 +52,12 @@ void showPinLook(engine::Button& button, bool isPinned)
 
 }  // namespace
 
-class CapturedBars::Bar : public engine::Group {
+class CapturedBars::Bar : public Group {
 public:
     /// Leaves the player's avatar free.
     Bar(double top, double width) : Group({0, top})
     {
-        addRect({width, layout::barHeight}, {iconSize, 0}, {0.11, 0.11, 0.11}, engine::anchor::TopLeft);
+        addRect({width, layout::barHeight}, {iconSize, 0}, barColor, anchor::TopLeft);
     }
 
     void updateDeathChess(const List& list)
@@ -58,18 +65,18 @@ public:
         icons_.remove();
         icons_ = addGroup();
         const auto piles = pilesOf(list);
-        engine::Point at{CENTER_X - (static_cast<double>(piles.size()) - 1) * iconSize / 2, layout::barHeight / 2};
+        Point at{WIDTH / 2 - (static_cast<double>(piles.size()) - 1) * iconSize / 2, layout::barHeight / 2};
         for (const Pile& pile : piles) {
-            const engine::Point badge = at + engine::Point{10, 7};
+            const Point badge = at + badgeOffset;
             icons_->addImage(pile.name, {iconSize, iconSize}, at).toBack();
-            icons_->add<engine::Circle>(6, badge, engine::Color{0.4, 0.4, 0.4});
-            icons_->add<engine::Text>({.text = std::to_string(pile.count), .at = badge, .font = {7, true}});
+            icons_->add<Circle>(badgeRadius, badge, badgeColor);
+            icons_->add<Text>({.text = std::to_string(pile.count), .at = badge, .font = badgeFont});
             at.x += iconSize;
         }
     }
 
 private:
-    base::Handle<engine::Group> icons_;
+    Handle<Group> icons_;
 };
 
 CapturedBars::CapturedBars(bool isMystery, bool isPinTopBar, SidePanels& panels, const RoomSignal& events)
@@ -88,7 +95,7 @@ CapturedBars::Bar& CapturedBars::addBar(double top, double width)
 {
     auto& bar = add<Bar>(top, width);
     bar.setVisible(false);
-    bar.touch.listen(lifetime(), [this](const engine::Touch& touch) {
+    bar.touch.listen(lifetime(), [this](const Touch& touch) {
         if (touch.ended())
             togglePin();
         return true;
@@ -140,9 +147,9 @@ void CapturedBars::showEatingChess(const std::string& imagePath)
     flash_.remove();
     if (!engine::pictureSize(imagePath))
         return;
-    auto& flash = addGroup({49, HEIGHT - 55});
-    flash.addImage(Util::getImagePath("bg_chess_lost.png"), {42, 50});
-    flash.addImage(imagePath, {iconSize, iconSize}, {0, -4});
+    auto& flash = addGroup(Point{0, HEIGHT} + flashOffset);
+    flash.addImage(Util::getImagePath("bg_chess_lost.png"), flashSize);
+    flash.addImage(imagePath, {iconSize, iconSize}, flashPieceAt);
     engine::after(flashTime, flash.lifetime(), [&flash] { flash.removeSelf(); });
     flash_ = flash;
 }

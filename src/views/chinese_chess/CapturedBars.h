@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Group.h"
 #include "rules/chess/Captured.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/RoomEvent.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class SidePanels;
 
 /// The bars that show, over each player's bar, the pieces that side has lost; the button that pins them; and the
 /// glimpse of a piece that the user has captured face-down.
-class CapturedBars : public engine::Group {
+class CapturedBars : public Group {
 public:
     using List = std::vector<rules::chess::Captured>;
 
@@ -22,7 +22,7 @@ public:
     CapturedBars(bool isMystery, bool isPinTopBar, SidePanels& panels, const RoomSignal& events);
 
     /// Raised by `setBarVisible`, whoever called it.
-    base::Signal<bool> changePin;
+    Signal<bool> changePin;
 
     /// A bar shows when it is pinned and has a piece.
     void updateDeathChessTopBar(const List& blueList);
@@ -53,7 +53,7 @@ private:
     Bar& top_;
     Bar& bottom_;
     engine::Button& pinButton_;
-    base::Handle<engine::Group> flash_;
+    Handle<Group> flash_;
 };
 
 }  // namespace views::chess

@@ -4,7 +4,6 @@
 #include "core/Global.h"
 #include "core/Network.h"
 #include "engine/Alerts.h"
-#include "engine/Engine.h"
 #include "protocol/chess/Room.h"
 #include "views/chinese_chess/ResultPopup.h"
 #include "views/chinese_chess/RoomLayout.h"
@@ -12,7 +11,8 @@
 namespace views::chess {
 namespace {
 
-using namespace Constants;
+using Constants::GROUP, Constants::MUI, Constants::TYPE;
+using protocol::Role;
 
 /// A little under a second, so that the count is over before the server starts the game.
 constexpr auto breakStep = 900ms;
@@ -41,8 +41,8 @@ void shareEndGame(const Table& table)
 FinishLayer::FinishLayer(const Table& table, const Outcome& outcome, const RoomSignal& events)
     : events_(events), roleSwitch_(outcome.roleSwitch), isBetweenGames_(table.isMultiSet() && outcome.breakTime > 0s)
 {
-    auto& catcher = addRect({WIDTH, HEIGHT}, {0, layout::barHeight}, engine::palette::clear, engine::anchor::TopLeft);
-    catcher.touch.listen(lifetime(), [this](const engine::Touch& touch) { return follow(touch); });
+    auto& catcher = addRect({WIDTH, HEIGHT}, {0, layout::barHeight}, palette::clear, anchor::TopLeft);
+    catcher.touch.listen(lifetime(), [this](const Touch& touch) { return follow(touch); });
     if (table.role != Role::Viewer)
         addAnnouncement(outcome.breakTime);
     addResult(table, outcome);
@@ -50,13 +50,13 @@ FinishLayer::FinishLayer(const Table& table, const Outcome& outcome, const RoomS
 
 void FinishLayer::addAnnouncement(std::chrono::seconds breakTime)
 {
-    const engine::Point at{CENTER_X, layout::topStripMiddle()};
+    const Point at{WIDTH / 2, layout::topStripMiddle()};
 
     // From one count to the other, so that no half of a clock looks out on a wide screen.
     addRect({layout::winCountLeft() - layout::viewerCountEnd, announcementHeight}, {layout::viewerCountEnd, at.y},
-            engine::palette::black, engine::anchor::CenterLeft);
+            palette::black, anchor::CenterLeft);
     auto& label =
-        add<engine::Text>({.text = MUI.TAP_TO_RESTART_TITLE, .at = at, .font = {14}, .color = layout::orange});
+        add<Text>({.text = MUI.TAP_TO_RESTART_TITLE, .at = at, .font = {.size = 14}, .color = layout::orange});
     if (breakTime <= 0s)
         return;
 
@@ -82,7 +82,7 @@ void FinishLayer::addResult(const Table& table, const Outcome& outcome)
     });
 }
 
-bool FinishLayer::follow(const engine::Touch& touch)
+bool FinishLayer::follow(const Touch& touch)
 {
     events_.emit(RoomAction::CloseFinishDialog);
     if (isBetweenGames_)

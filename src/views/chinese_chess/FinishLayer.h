@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
-#include "engine/Timer.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/Outcome.h"
 #include "views/chinese_chess/RoomEvent.h"
 #include "views/chinese_chess/Table.h"
@@ -10,14 +9,14 @@ namespace views::chess {
 
 /// Lies over a finished game. It shows the result, and once that is closed a touch leads on: to the next game, to
 /// another role or out of the table. It stays until the room has answered.
-class FinishLayer : public engine::Group {
+class FinishLayer : public Group {
 public:
     FinishLayer(const Table& table, const Outcome& outcome, const RoomSignal& events);
 
 private:
     void addAnnouncement(std::chrono::seconds breakTime);
     void addResult(const Table& table, const Outcome& outcome);
-    bool follow(const engine::Touch& touch);
+    bool follow(const Touch& touch);
     void leadOn();
     void suggest(const std::string& message, RoomAction switchRole);
 

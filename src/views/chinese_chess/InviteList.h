@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
-#include "engine/Timer.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/RoomEvent.h"
 #include "views/chinese_chess/Table.h"
 
@@ -17,7 +16,7 @@ namespace views::chess {
 class SidePanels;
 
 /// The players whom a lone host may invite, laid over the left panel below its header. It starts closed.
-class InviteList : public engine::Group {
+class InviteList : public Group {
 public:
     InviteList(const Table& table, SidePanels& panels, const RoomSignal& events);
 
@@ -45,7 +44,7 @@ private:
     std::vector<Player> inviteList_;
     std::optional<std::vector<Player>> waiting_;
     std::set<std::size_t> invited_;
-    base::Handle<engine::ListView> tableView_;
+    Handle<engine::ListView> tableView_;
     engine::Timer tapGuard_;
 };
 

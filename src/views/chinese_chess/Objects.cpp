@@ -1,14 +1,13 @@
 #include "views/chinese_chess/Objects.h"
 
-#include "core/constants/Layout.h"
 #include "core/util/Assets.h"
-#include "engine/Group.h"
 
 #include <cmath>
 
 namespace views::chess {
 
-using namespace Constants;
+using Constants::BOARD_IMG_HEIGHT, Constants::BOARD_IMG_WIDTH, Constants::BOARD_IMG_X, Constants::BOARD_IMG_Y;
+using Constants::BoardX, Constants::BoardY, Constants::RowWidth;
 using namespace rules::chess;
 
 std::string pictureName(Artwork artwork, std::optional<Kind> kind)
@@ -21,12 +20,12 @@ std::string picturePath(const Captured& captured)
     return Util::getChineseChessPath() + pictureName(artworkOf(captured.owner), captured.kind);
 }
 
-engine::Point centerOf(Square square)
+Point centerOf(Square square)
 {
     return {BoardX + RowWidth * (square.col - 1), BoardY + RowWidth * (square.row - 1)};
 }
 
-std::optional<Square> squareAt(engine::Point point)
+std::optional<Square> squareAt(Point point)
 {
     const auto nearestLine = [](double distance) {
         return static_cast<int>(std::floor(distance / RowWidth + 0.5)) + 1;
@@ -35,13 +34,13 @@ std::optional<Square> squareAt(engine::Point point)
     return legalPosition(square) ? std::optional(square) : std::nullopt;
 }
 
-engine::Image& addBoardPicture(engine::Group& layer)
+Image& addBoardPicture(Group& layer)
 {
     return layer.addImage(Util::getChineseChessPath() + "board.png", {BOARD_IMG_WIDTH, BOARD_IMG_HEIGHT},
-                          {BOARD_IMG_X, BOARD_IMG_Y}, engine::anchor::TopLeft);
+                          {BOARD_IMG_X, BOARD_IMG_Y}, anchor::TopLeft);
 }
 
-engine::Image& create(engine::Group& layer, Artwork artwork, const Piece& piece, Square square)
+Image& create(Group& layer, Artwork artwork, const Piece& piece, Square square)
 {
     const bool showsFace = !piece.hidden || piece.kind == Kind::General;
     const auto name = pictureName(artwork, showsFace ? std::optional(piece.kind) : std::nullopt);

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/Geometry.h"
 #include "rules/chess/Captured.h"
+#include "views/Kit.h"
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class Group;
-class Image;
-}  // namespace engine
 
 // The pictures of a board and its pieces, from the artwork set in use, and where they stand.
 namespace views::chess {
@@ -30,15 +25,14 @@ constexpr Artwork artworkOf(rules::Seat seat, rules::Seat redSeat = rules::Seat:
 [[nodiscard]] std::string picturePath(const rules::chess::Captured& captured);
 
 /// In content coordinates, like everything a board draws.
-[[nodiscard]] engine::Point centerOf(rules::chess::Square square);
+[[nodiscard]] Point centerOf(rules::chess::Square square);
 
 /// The square whose centre is nearest, unless the point is more than half a square off the grid.
-[[nodiscard]] std::optional<rules::chess::Square> squareAt(engine::Point point);
+[[nodiscard]] std::optional<rules::chess::Square> squareAt(Point point);
 
-engine::Image& addBoardPicture(engine::Group& layer);
+Image& addBoardPicture(Group& layer);
 
 /// Adds a piece's picture. A general always shows its face.
-engine::Image& create(engine::Group& layer, Artwork artwork, const rules::chess::Piece& piece,
-                      rules::chess::Square square);
+Image& create(Group& layer, Artwork artwork, const rules::chess::Piece& piece, rules::chess::Square square);
 
 }  // namespace views::chess

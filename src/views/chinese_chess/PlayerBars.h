@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/RoomEvent.h"
 #include "views/chinese_chess/Table.h"
 
@@ -13,7 +13,7 @@ namespace views::chess {
 class SidePanels;
 
 /// The bars along the top and the bottom edge that show the two players, and their wins at this table.
-class PlayerBars : public engine::Group {
+class PlayerBars : public Group {
 public:
     PlayerBars(SidePanels& panels, const RoomSignal& events);
 
@@ -28,7 +28,7 @@ private:
         double barBottom = 0;
         double stripMiddle = 0;
         ActionBar* bar = nullptr;
-        base::Handle<engine::Group> wins;
+        Handle<Group> wins;
     };
 
     void show(Seat& seat, const Player& player, int winCount);

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "engine/Group.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/Outcome.h"
 #include "views/chinese_chess/Table.h"
 
 namespace views::chess {
 
 /// Shows who won, what each player won or lost, and how the viewers' side bets came out.
-class ResultPopup : public engine::Group {
+class ResultPopup : public Group {
 public:
     enum class Choice { Share, Close };
 
     ResultPopup(const Table& table, const Outcome& outcome);
 
     /// The popup stays until its listener removes it.
-    base::Signal<Choice> popupEvent;
+    Signal<Choice> popupEvent;
 };
 
 }  // namespace views::chess

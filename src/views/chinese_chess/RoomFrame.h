@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
+#include "views/Kit.h"
 
 namespace views::chess {
 
@@ -8,14 +8,14 @@ class SidePanels;
 
 /// The dark ground around the board, the hints at the edges that a swipe may start there, and the two red bars that
 /// warn of the clock.
-class RoomFrame : public engine::Group {
+class RoomFrame : public Group {
 public:
     explicit RoomFrame(SidePanels& panels);
 
     void showTimeout(bool isLit) { timeoutBars_.setVisible(isLit); }
 
 private:
-    engine::Group& timeoutBars_;
+    Group& timeoutBars_;
 };
 
 }  // namespace views::chess

@@ -8,7 +8,7 @@
 namespace views::chess {
 namespace {
 
-using namespace Constants;
+using Constants::BOARD_IMG_HEIGHT, Constants::BOARD_IMG_WIDTH, Constants::BOARD_IMG_X, Constants::BOARD_IMG_Y;
 
 constexpr Size pictureSize{764, 400};
 constexpr Point boardCenter{574, 200};

@@ -1,8 +1,5 @@
 #include "views/chinese_chess/SidePanels.h"
 
-#include "engine/Input.h"
-#include "engine/Runtime.h"
-#include "engine/Shapes.h"
 #include "views/chinese_chess/RoomLayout.h"
 
 #include <algorithm>
@@ -11,7 +8,8 @@
 namespace views::chess {
 namespace {
 
-using namespace Constants;
+using Constants::LIMITED_RANGE_FOR_SLIDING, Constants::ORIGIN_X, Constants::Position;
+using Constants::MAXIMUN_SLIDE_LENGHT_TOLERANCE_LEFT, Constants::MAXIMUN_SLIDE_LENGHT_TOLERANCE_RIGHT;
 using layout::menuWidth;
 
 constexpr auto slideTime = 100ms;
@@ -48,28 +46,28 @@ bool isAtRightEdge(double x)
 
 }  // namespace
 
-SidePanels::SidePanels(engine::Group& content) : content_(content), left_(addGroup()), right_(addGroup())
+SidePanels::SidePanels(Group& content) : content_(content), left_(addGroup()), right_(addGroup())
 {
-    left_.addRect({layout::panelWidth(), HEIGHT}, {}, layout::darkGrey, engine::anchor::TopLeft);
+    left_.addRect({layout::panelWidth(), HEIGHT}, {}, layout::darkGrey, anchor::TopLeft);
     place(0);
 }
 
-void SidePanels::addSwipeLayer(engine::Group& view)
+void SidePanels::addSwipeLayer(Group& view)
 {
-    auto& layer = view.addRect({3 * WIDTH, HEIGHT}, {CENTER_X, CENTER_Y}, engine::palette::clear);
-    layer.touch.listen(lifetime(), [this](const engine::Touch& touch) {
+    auto& layer = view.addRect({3 * WIDTH, HEIGHT}, screenCenter(), palette::clear);
+    layer.touch.listen(lifetime(), [this](const Touch& touch) {
         follow(touch);
         return false;
     });
 
     // A mouse, unlike a finger, can be let go beyond the screen, where there is no layer.
-    engine::runtime().input().touch.listen(lifetime(), [this](const engine::Touch& touch) {
+    engine::runtime().input().touch.listen(lifetime(), [this](const Touch& touch) {
         if (touch.finished())
             follow(touch);
     });
 
     // A control keeps its finger to itself, so only the tap tells of it. The lists of the left panel leave it open.
-    layer.tap.listen(lifetime(), [this](const engine::Tap& tap) {
+    layer.tap.listen(lifetime(), [this](const Tap& tap) {
         const bool isOnLeftPanel = tap.position.x - ORIGIN_X < content_.x();
         if (drag_.from != Position::Center && !isOnLeftPanel)
             showMainView();
@@ -77,15 +75,15 @@ void SidePanels::addSwipeLayer(engine::Group& view)
     });
 }
 
-engine::Group& SidePanels::addStillLayer(engine::Group& view)
+Group& SidePanels::addStillLayer(Group& view)
 {
     stillLayer_ = view.addGroup({-content_.x(), 0});
     return *stillLayer_;
 }
 
-void SidePanels::swipeThrough(engine::DisplayObject& object)
+void SidePanels::swipeThrough(DisplayObject& object)
 {
-    object.touch.listen(lifetime(), [this](const engine::Touch& touch) {
+    object.touch.listen(lifetime(), [this](const Touch& touch) {
         follow(touch);
         return true;
     });
@@ -120,7 +118,7 @@ bool SidePanels::closeIfOpen()
     return isOpen;
 }
 
-void SidePanels::follow(const engine::Touch& touch)
+void SidePanels::follow(const Touch& touch)
 {
     const double startX = touch.start.x - ORIGIN_X;
     const double travel = touch.travel().x;
@@ -183,7 +181,7 @@ void SidePanels::moveMainView(double x)
 {
     slide_.cancel();
     if (const double from = content_.x(); from != x) {
-        slide_ = engine::animate(lifetime(), slideTime, engine::Easing::OutQuad,
+        slide_ = engine::animate(lifetime(), slideTime, Easing::OutQuad,
                                  [this, from, x](double progress) { place(std::lerp(from, x, progress)); });
     }
 }
@@ -203,11 +201,11 @@ void SidePanels::place(double x)
 
     left_.setVisible(x > 0);
     left_.setX(-x);
-    left_.setClip(engine::Rect{{}, {std::max(x, 0.0), HEIGHT}});
+    left_.setClip(Rect{{}, {std::max(x, 0.0), HEIGHT}});
 
     right_.setVisible(x < 0);
     right_.setX(WIDTH - menuWidth() - x);
-    right_.setClip(engine::Rect{{menuWidth() + x, 0}, {std::max(-x, 0.0), HEIGHT}});
+    right_.setClip(Rect{{menuWidth() + x, 0}, {std::max(-x, 0.0), HEIGHT}});
 }
 
 }  // namespace views::chess

@@ -1,35 +1,33 @@
 #pragma once
 
-#include "core/constants/Layout.h"
-#include "engine/Group.h"
-#include "engine/Tween.h"
+#include "views/Kit.h"
 
 namespace views::chess {
 
 /// Slides the room's content sideways, on request or after the user's finger, to uncover a panel at the left or the
 /// right. The panels stand still and show only where the content has left the screen free.
-class SidePanels : public engine::Group {
+class SidePanels : public Group {
 public:
     using Position = Constants::Position;
 
     /// `content` holds the board and the view that this belongs to. It is put back at the centre.
-    explicit SidePanels(engine::Group& content);
+    explicit SidePanels(Group& content);
 
     /// Each time the room settles on the left, also when it was there already.
-    base::Signal<> leftShown;
+    Signal<> leftShown;
 
     /// Where a panel goes. The origin of each is the top-left corner of what a full slide uncovers.
-    [[nodiscard]] engine::Group& leftView() const { return left_; }
-    [[nodiscard]] engine::Group& rightView() const { return right_; }
+    [[nodiscard]] Group& leftView() const { return left_; }
+    [[nodiscard]] Group& rightView() const { return right_; }
 
     /// Adds, in front of what `view` has so far, the clear layer that watches for swipes and takes no touch.
-    void addSwipeLayer(engine::Group& view);
+    void addSwipeLayer(Group& view);
 
     /// Adds a layer that stays on the screen wherever the room slides.
-    engine::Group& addStillLayer(engine::Group& view);
+    Group& addStillLayer(Group& view);
 
     /// Makes `object` keep touches from the board and still let a swipe start on it.
-    void swipeThrough(engine::DisplayObject& object);
+    void swipeThrough(DisplayObject& object);
 
     [[nodiscard]] Position getCurrentPosition() const;
     void showLeftView();
@@ -47,7 +45,7 @@ private:
         bool isReleased = false;
     };
 
-    void follow(const engine::Touch& touch);
+    void follow(const Touch& touch);
     void dragFromCenter(double startX, double travel);
     void dragFromSide(double startX, double travel);
     void release(double startX, double travel);
@@ -56,10 +54,10 @@ private:
     void dragTo(double x);
     void place(double x);
 
-    engine::Group& content_;
-    engine::Group& left_;
-    engine::Group& right_;
-    base::Handle<engine::Group> stillLayer_;
+    Group& content_;
+    Group& left_;
+    Group& right_;
+    Handle<Group> stillLayer_;
     Drag drag_;
     engine::Tween slide_;
 };

@@ -12,6 +12,8 @@ namespace {
 constexpr double viewerCountLeft = STANDARD_SIZE;
 constexpr double spacing = 4;
 constexpr double twoLines = 32;
+constexpr double setIconSide = 15;
+constexpr double warningFontSize = 12;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ void StatusLine::addSetCounter(const protocol::chess::TableDetails& gameData)
 {
     const std::string count = std::to_string(gameData.currentSet) + "/" + std::to_string(gameData.setNumber);
     freeLeft_ = add<InlineRow>(Point{layout::viewerCountEnd, 0})
-                    .icon("icon_gameset.png", 15)
+                    .icon("icon_gameset.png", setIconSide)
                     .gap(spacing)
                     .text(count, layout::grey)
                     .gap(spacing)
@@ -53,7 +55,7 @@ void StatusLine::setWarning(std::string text)
     const double room = freeRight() - freeLeft_;
     warningLabel_ = add<Text>({.text = std::move(text),
                                .at = {freeLeft_, 0},
-                               .font = {12},
+                               .font = {.size = warningFontSize},
                                .color = layout::orange,
                                .anchor = anchor::CenterLeft,
                                .box = {room, 0}});

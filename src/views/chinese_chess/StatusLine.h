@@ -1,16 +1,12 @@
 #pragma once
 
-#include "engine/Group.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/Table.h"
-
-namespace engine {
-class Text;
-}
 
 namespace views::chess {
 
 /// The words and figures of the top strip: the number of viewers, the game of the match, a status and a warning.
-class StatusLine : public engine::Group {
+class StatusLine : public Group {
 public:
     explicit StatusLine(const Table& table);
 
@@ -28,12 +24,12 @@ private:
     void drawStatus();
     [[nodiscard]] double freeRight() const;
 
-    engine::Text& viewers_;
+    Text& viewers_;
     double freeLeft_;
     bool areClocksVisible_ = false;
     std::string status_;
-    base::Handle<engine::Text> statusLabel_;
-    base::Handle<engine::Text> warningLabel_;
+    Handle<Text> statusLabel_;
+    Handle<Text> warningLabel_;
 };
 
 }  // namespace views::chess

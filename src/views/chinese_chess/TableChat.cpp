@@ -11,6 +11,7 @@ constexpr Size tailSize{6, 29};
 constexpr double tailCenter = 30;
 constexpr double fillLeft = 32;
 constexpr double textLeft = 36;
+constexpr double textMargin = 4;
 constexpr Color fillColor{0.4235, 0.4235, 0.4235};
 
 std::string switchPicture(bool isSilenced)
@@ -32,7 +33,8 @@ room::ChatBubble& TableChat::addBubble(double middle)
     auto& bubble = add<room::ChatBubble>(Point{0, middle});
     bubble.addImage(getImagePath("chat_bubble.png"), tailSize, {tailCenter, 0});
     bubble.addRect({WIDTH - fillLeft, tailSize.height}, {fillLeft, 0}, fillColor, anchor::CenterLeft);
-    auto& label = bubble.add<Label>({.at = {textLeft, 0}, .width = WIDTH - 40, .textAlign = Align::Left});
+    auto& label =
+        bubble.add<Label>({.at = {textLeft, 0}, .width = WIDTH - textLeft - textMargin, .textAlign = Align::Left});
     bubble.lineShown.listen(lifetime(), [&label](const std::string& line) { label.setText(line); });
     return bubble;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
+#include "views/Kit.h"
 
 namespace views::room {
 class ChatBubble;
@@ -9,7 +9,7 @@ class ChatBubble;
 namespace views::chess {
 
 /// The bubbles of the two players and of the viewers, and the switch that silences the viewers.
-class TableChat : public engine::Group {
+class TableChat : public Group {
 public:
     TableChat();
 

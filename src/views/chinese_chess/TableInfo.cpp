@@ -18,6 +18,10 @@ constexpr double numberSide = 28;
 constexpr double factFontSize = 12;
 constexpr double factIconSide = 20;
 constexpr double factIconInset = 2;
+constexpr double factGap = 4;
+constexpr double factsLeft = panelMargin + numberSide + 3;
+constexpr double upperLine = layout::barHeight / 2 - 7;
+constexpr double lowerLine = layout::barHeight / 2 + 7;
 
 constexpr double pieceSide = Constants::RowWidth;
 constexpr double pieceStep = pieceSide + 1;
@@ -61,13 +65,13 @@ void TableInfo::drawHeader(const std::string& number, const std::string& minutes
 
     const auto addFact = [this](Point at, std::string_view icon, const std::string& text) {
         auto& row = drawn_.add<InlineRow>(at).icon(icon, factIconSide, factIconInset);
-        return row.text(text, layout::grey, factFontSize, layout::panelWidth() - row.right() - 4).right();
+        return row.text(text, layout::grey, factFontSize, layout::panelWidth() - row.right() - factGap).right();
     };
-    const double left = panelMargin + numberSide + 3;
-    const double minutesEnd = addFact({left, center.y - 7}, "icon_grey_clock.png", minutes);
-    addFact({left, center.y + 7}, "icon_grey_ruby.png", Util::toNumberWithSymol(info.bet));
+
+    const double minutesEnd = addFact({factsLeft, upperLine}, "icon_grey_clock.png", minutes);
+    addFact({factsLeft, lowerLine}, "icon_grey_ruby.png", Util::toNumberWithSymol(info.bet));
     if (info.password && !info.password->empty())
-        addFact({minutesEnd + 4, center.y - 7}, "icon_grey_lock.png", *info.password);
+        addFact({minutesEnd + factGap, upperLine}, "icon_grey_lock.png", *info.password);
 }
 
 void TableInfo::drawDeadChessList(const std::vector<rules::chess::Captured>& list, double top)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Group.h"
 #include "rules/chess/Captured.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/Table.h"
 
 namespace views::chess {
@@ -15,7 +15,7 @@ struct TableFacts {
 };
 
 /// The upper part of the left panel: the table's facts and the pieces that each side has lost.
-class TableInfo : public engine::Group {
+class TableInfo : public Group {
 public:
     TableInfo();
 
@@ -28,7 +28,7 @@ private:
     void drawHeader(const std::string& number, const std::string& minutes, const TableFacts& info);
     void drawDeadChessList(const std::vector<rules::chess::Captured>& list, double top);
 
-    engine::Group& drawn_;
+    Group& drawn_;
 };
 
 }  // namespace views::chess

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Group.h"
 #include "protocol/Types.h"
+#include "views/Kit.h"
 
 namespace views {
 class Combobox;
@@ -10,7 +10,7 @@ class Combobox;
 namespace views::chess {
 
 /// The table's stake as the room reports it, and the chooser with which a host may ask the server for another.
-class TableStake : public engine::Group {
+class TableStake : public Group {
 public:
     /// There is a chooser only when one is wanted and the current room kind has stakes to offer.
     explicit TableStake(bool showBetCombobox);
@@ -38,7 +38,7 @@ private:
 
     protocol::Money bet_ = 0;
     std::vector<protocol::Money> betList_;
-    base::Handle<Combobox> chooser_;
+    Handle<Combobox> chooser_;
 };
 
 }  // namespace views::chess

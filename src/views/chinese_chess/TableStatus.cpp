@@ -15,6 +15,8 @@ namespace {
 using Constants::GAME_STATUS, Constants::GROUP, Constants::TYPE;
 using protocol::Role;
 
+constexpr Color rimColor = Color::hex(0x5A3A1A);
+
 std::string startText(const Table& table)
 {
     const auto& game = table.gameData;
@@ -80,7 +82,7 @@ Button& TableStatus::addButton(std::string text, std::function<void()> action)
                                 .onRelease = std::move(action)});
 
     // Amber alone would melt into the wood.
-    auto& rim = button.addRect(button.bounds().grown(1).size(), {}, Color::hex(0x5A3A1A));
+    auto& rim = button.addRect(button.bounds().grown(1).size(), {}, rimColor);
     rim.setCornerRadius(1);
     rim.toBack();
     button.setVisible(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/StatusLine.h"
 
 namespace views {
@@ -10,12 +10,12 @@ class Button;
 namespace views::chess {
 
 /// Follows the table's status with the texts of the top strip and with the button over the board.
-class TableStatus : public engine::Group {
+class TableStatus : public Group {
 public:
     explicit TableStatus(const Table& table);
 
-    base::Signal<> startReleased;  ///< A guest's button reads Ready.
-    base::Signal<> inviteReleased;
+    Signal<> startReleased;  ///< A guest's button reads Ready.
+    Signal<> inviteReleased;
 
     StatusLine& line;
 

@@ -13,6 +13,8 @@ using Constants::GAME_STATUS;
 using protocol::Role;
 
 constexpr double textInset = 10;
+constexpr double fontSize = 14;
+constexpr double cornerRadius = 5;
 constexpr double buttonDrop = 45;
 constexpr double countdownRise = 20;
 constexpr auto countdownSlideTime = 100ms;
@@ -46,12 +48,18 @@ void TournamentPanel::showTournamentTimer()
     clear();
     const Size size{WIDTH - 10, WIDTH - 100};
     auto& ground = addRect(size, {}, palette::black);
-    ground.setCornerRadius(5);
+    ground.setCornerRadius(cornerRadius);
     ground.setStroke(palette::hairline);
 
     const Wait wait = waitOf(table_);
     const auto addText = [&](const std::string& text, double y, Anchor anchor, Color color) {
-        add<Text>({text, {0, y}, {14}, color, anchor, {size.width - 2 * textInset, 0}, Align::Center});
+        add<Text>({.text = text,
+                   .at = {0, y},
+                   .font = {.size = fontSize},
+                   .color = color,
+                   .anchor = anchor,
+                   .box = {size.width - 2 * textInset, 0},
+                   .align = Align::Center});
     };
     addText(wait.title, textInset - size.height / 2, anchor::TopCenter, palette::white);
     addText(wait.note, size.height / 2 - textInset, anchor::BottomCenter, warningColor);

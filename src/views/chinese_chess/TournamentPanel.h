@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/RoomEvent.h"
 #include "views/chinese_chess/Table.h"
 
@@ -8,7 +8,7 @@ namespace views::chess {
 
 /// Covers the board of a tournament table until its game starts: what the table waits for, a countdown, and once both
 /// players are there the guest's Ready or the host's Start. It is built from the view's table record.
-class TournamentPanel : public engine::Group {
+class TournamentPanel : public Group {
 public:
     TournamentPanel(const Table& table, const RoomSignal& events);
 
@@ -19,7 +19,7 @@ public:
     void updateTournamentTimer();
 
 private:
-    void offer(RoomAction action, const std::string& pattern, engine::DisplayObject& countdown);
+    void offer(RoomAction action, const std::string& pattern, DisplayObject& countdown);
 
     const Table& table_;
     const RoomSignal& events_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/Kit.h"
 #include "views/chinese_chess/BottomStrip.h"
 #include "views/chinese_chess/CapturedBars.h"
 #include "views/chinese_chess/InviteList.h"
@@ -27,7 +28,7 @@ class ViewerList;
 /// they come again; removing it ends everything it runs. It reports what the user does and decides nothing.
 ///
 /// What concerns one part alone is an operation of that part: `view.clocks().startTopTimer()`.
-class View : public engine::Group {
+class View : public Group {
 public:
     struct Setup {
         protocol::chess::TableDetails gameData;
@@ -38,7 +39,7 @@ public:
     };
 
     /// See `newChineseChessView`.
-    View(engine::Group& content, const Setup& setup);
+    View(Group& content, const Setup& setup);
 
     RoomSignal chineseChessEvent;
 
@@ -53,7 +54,7 @@ public:
     [[nodiscard]] InviteList& invitations() const { return invitations_; }
 
     /// For the room's own dialogs: over all of the view, and still while it slides.
-    [[nodiscard]] engine::Group& dialogLayer() const { return dialogLayer_; }
+    [[nodiscard]] Group& dialogLayer() const { return dialogLayer_; }
 
     /// For the back key: closes the dialog in front, or else the open side panel. False when there is neither.
     bool goBack();
@@ -113,8 +114,8 @@ private:
     TableChat& chat_;
     TableStake& stake_;
     TournamentPanel& tournament_;
-    engine::Group& popupLayer_;
-    engine::Group& dialogLayer_;
+    Group& popupLayer_;
+    Group& dialogLayer_;
 
     // In the side panels.
     Preference& menu_;
@@ -122,12 +123,12 @@ private:
     ViewerList& viewers_;
     InviteList& invitations_;
 
-    base::Handle<engine::Group> finishLayer_;
-    base::Handle<RestartPopup> restartGame_;
+    Handle<Group> finishLayer_;
+    Handle<RestartPopup> restartGame_;
 };
 
 /// Adds a view to `content`, the group that holds the board and has its origin at the screen's corner. The view slides
 /// that group to uncover its side panels, and starts with it centred.
-View& newChineseChessView(engine::Group& content, const View::Setup& setup);
+View& newChineseChessView(Group& content, const View::Setup& setup);
 
 }  // namespace views::chess

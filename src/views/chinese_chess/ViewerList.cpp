@@ -24,6 +24,7 @@ constexpr std::size_t longestAccountName = 14;
 constexpr double headerHeight = ROW_HEIGHT;
 constexpr Size headerIconSize{24, 24};
 constexpr double markSide = 12;
+constexpr double markGap = 2;
 
 bool isGuest(const Player& viewer)
 {
@@ -88,10 +89,10 @@ void ViewerList::drawRow(const Row& row) const
     const Player& viewer = viewers_[row.index];
     const bool isMuted = isBannedViewer(viewer.username);
     PlayerRow shown = rowOf(viewer);
-    shown.keptFree = (isMuted ? 2 : 1) * (markSide + 2);
+    shown.keptFree = (isMuted ? 2 : 1) * (markSide + markGap);
     InlineRow& name = shown.draw(row);
     if (isMuted)
-        name.gap(2).icon("icon_grey_muted.png", markSide);
+        name.gap(markGap).icon("icon_grey_muted.png", markSide);
     if (canBeTapped(viewer)) {
         row.group.addImage(getImagePath("icon_grey_arrow.png"), {markSide, markSide},
                            {row.size.width, row.size.height / 2}, anchor::CenterRight);

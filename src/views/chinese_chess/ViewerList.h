@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
+#include "views/Kit.h"
 #include "views/chinese_chess/RoomEvent.h"
 #include "views/chinese_chess/Table.h"
 
@@ -8,7 +8,6 @@
 
 namespace engine {
 class ListView;
-class Text;
 struct Row;
 }  // namespace engine
 
@@ -17,10 +16,10 @@ namespace views::chess {
 class SidePanels;
 
 /// The lower part of the left panel: the viewers, whom anyone may mute and a player may remove.
-class ViewerList : public engine::Group {
+class ViewerList : public Group {
 public:
     /// The dialog about a viewer opens in `dialogLayer`.
-    ViewerList(double top, engine::Group& dialogLayer, SidePanels& panels, const RoomSignal& events);
+    ViewerList(double top, Group& dialogLayer, SidePanels& panels, const RoomSignal& events);
 
     void updateViewers(std::size_t count);
 
@@ -35,14 +34,14 @@ private:
     void toggleMute(const std::string& username);
     [[nodiscard]] bool isListed(const std::string& username) const;
 
-    engine::Group& dialogLayer_;
+    Group& dialogLayer_;
     SidePanels& panels_;
     const RoomSignal& events_;
     std::vector<Player> viewers_;
     std::set<std::string> muted_;
-    engine::Text& count_;
+    Text& count_;
     engine::ListView& tableView_;
-    base::Handle<engine::DisplayObject> dialog_;
+    Handle<DisplayObject> dialog_;
 };
 
 }  // namespace views::chess

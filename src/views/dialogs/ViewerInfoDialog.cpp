@@ -14,6 +14,8 @@ constexpr std::size_t muteRow = 0;
 constexpr double rowHeight = 48;
 constexpr double iconX = 30;
 constexpr double textX = 56;
+constexpr Size vipBadgeSize{24, 14};
+constexpr double vipBadgeGap = 6;
 constexpr Color boxColor{0.92, 0.92, 0.92};
 
 }  // namespace
@@ -67,7 +69,8 @@ void ViewerInfoDialog::drawRow(const Row& row) const
                                               .textColor = COLOR::DARK_GRAY,
                                               .textAlign = Align::Left});
     if (!isMute && global().user.vipAccount)
-        row.group.addImage(getImagePath("icon_vip.png"), {24, 14}, {label.right() + 6, y}, anchor::CenterLeft);
+        row.group.addImage(getImagePath("icon_vip.png"), vipBadgeSize, {label.right() + vipBadgeGap, y},
+                           anchor::CenterLeft);
 }
 
 void ViewerInfoDialog::kick()

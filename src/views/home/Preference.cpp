@@ -15,6 +15,8 @@ using Util::MenuRow;
 constexpr double linePitch = 41;
 constexpr double iconInset = 5;
 constexpr double badgeMargin = 4;
+constexpr Size vipBadgeSize{24, 12};
+constexpr Size newBadgeSize{20, 10};
 constexpr StateColors rowLabel{COLOR::LIGHT_GRAY, COLOR::LIGHT_GRAY.withAlpha(0.5)};
 
 /// The setting that a row switches; nullptr for a row that is no switch.
@@ -81,9 +83,10 @@ private:
     {
         const double right = size.width - badgeMargin;
         if (row == MenuRow::KickGuest && global().user.vipAccount)
-            badge_ = &addImage(getImagePath("icon_vip.png"), {24, 12}, {right, size.height / 2}, anchor::CenterRight);
+            badge_ =
+                &addImage(getImagePath("icon_vip.png"), vipBadgeSize, {right, size.height / 2}, anchor::CenterRight);
         else if (isNewFeature(row))
-            badge_ = &addImage(getImagePath("icon_newfeature.png"), {20, 10}, {right - badgeMargin, badgeMargin},
+            badge_ = &addImage(getImagePath("icon_newfeature.png"), newBadgeSize, {right - badgeMargin, badgeMargin},
                                anchor::TopRight);
     }
 

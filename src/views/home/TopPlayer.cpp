@@ -19,6 +19,8 @@ constexpr double markX = 22;
 constexpr double nameX = 42;
 constexpr double lineOffset = 9;
 constexpr Size rubySize{25, 25};
+constexpr double rubyX = nameX + 7;
+constexpr double nameMargin = 4;
 
 double paneWidth()
 {
@@ -46,11 +48,11 @@ void addRow(Group& rows, const Rect& area, std::size_t rank, const protocol::Top
     addRankMark(rows, rank, {markX, middle}, color);
     rows.add<Label>({.text = player.username,
                      .at = {nameX, middle - lineOffset},
-                     .width = area.width - nameX - 4,
+                     .width = area.width - nameX - nameMargin,
                      .textColor = color,
                      .textAlign = Align::Left});
 
-    const Point ruby{nameX + 7, middle + lineOffset};
+    const Point ruby{rubyX, middle + lineOffset};
     rows.addImage(getImagePath("icon_ruby.png"), rubySize, ruby);
     rows.add<Label>({.text = Util::toNumberWithSymol(player.money),
                      .at = ruby + Point{rubySize.width / 2, 0},

@@ -10,7 +10,7 @@ constexpr auto lingerTime = 3s;
 
 }  // namespace
 
-ChatBubble::ChatBubble(engine::Point at) : Group(at)
+ChatBubble::ChatBubble(Point at) : Group(at)
 {
     setVisible(false);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Group.h"
-#include "engine/Timer.h"
+#include "views/Kit.h"
 
 #include <deque>
 
@@ -9,12 +8,12 @@ namespace views::room {
 
 /// Shows lines of table chat one after the other, a second each, and lingers on the last. It is hidden in between.
 /// Its owner adds the pictures and the label that it consists of.
-class ChatBubble : public engine::Group {
+class ChatBubble : public Group {
 public:
-    explicit ChatBubble(engine::Point at = {});
+    explicit ChatBubble(Point at = {});
 
     /// The line whose turn has come, for the label.
-    base::Signal<std::string> lineShown;
+    Signal<std::string> lineShown;
 
     /// A bubble is one line high, so line breaks become blanks.
     void show(std::string line);

@@ -15,10 +15,10 @@ GameClocks::GameClocks(const Options& options)
         bottom.turn.warning.listen(lifetime(), [this](bool isLit) { warning.emit(isLit); });
 }
 
-GameClocks::Side GameClocks::addSide(engine::Point at, std::chrono::seconds stepTime)
+GameClocks::Side GameClocks::addSide(Point at, std::chrono::seconds stepTime)
 {
-    return {add<TurnClock>(at - engine::Point{0, TurnClock::size.height / 2}, stepTime),
-            add<TotalClock>(at + engine::Point{totalClockOffset, 0})};
+    return {add<TurnClock>(at - Point{0, TurnClock::size.height / 2}, stepTime),
+            add<TotalClock>(at + Point{totalClockOffset, 0})};
 }
 
 void GameClocks::startTopTimer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Role.h"
+#include "views/Kit.h"
 #include "views/room/TotalClock.h"
 #include "views/room/TurnClock.h"
 
@@ -8,13 +9,13 @@ namespace views::room {
 
 /// The turn clock and the total clock of both players. The user is at the bottom; for a viewer the host is.
 /// It decides nothing about turns: the room starts one side and stops the other.
-class GameClocks : public engine::Group {
+class GameClocks : public Group {
 public:
     struct Options {
         protocol::Role role = protocol::Role::Host;
         std::chrono::seconds stepTime{};
-        engine::Point topAt;  ///< The middle of the left edge of that side's pie, which the total clock follows.
-        engine::Point bottomAt;
+        Point topAt;  ///< The middle of the left edge of that side's pie, which the total clock follows.
+        Point bottomAt;
     };
 
     struct Side {
@@ -28,7 +29,7 @@ public:
     const Side bottom;
 
     /// Goes on and off while the user is short of time. Never for a viewer.
-    base::Signal<bool> warning;
+    Signal<bool> warning;
 
     void startTopTimer();
     void stopTopTimer();
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] std::chrono::seconds getGuestRemainingTime() const;
 
 private:
-    [[nodiscard]] Side addSide(engine::Point at, std::chrono::seconds stepTime);
+    [[nodiscard]] Side addSide(Point at, std::chrono::seconds stepTime);
 
     bool isHostOnTop_;
 };

@@ -4,8 +4,7 @@
 
 namespace views::room {
 
-TotalClock::TotalClock(engine::Point at)
-    : Text({.text = Util::convertTimeToString(0s), .at = at, .anchor = engine::anchor::CenterLeft})
+TotalClock::TotalClock(Point at) : Text({.text = Util::convertTimeToString(0s), .at = at, .anchor = anchor::CenterLeft})
 {
 }
 

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "core/util/Timers.h"
-#include "engine/Text.h"
+#include "views/Kit.h"
 
 #include <optional>
 
 namespace views::room {
 
 /// The label that counts down a player's time for the whole game.
-class TotalClock : public engine::Text {
+class TotalClock : public Text {
 public:
     /// `at` is the middle of the left edge.
-    explicit TotalClock(engine::Point at);
+    explicit TotalClock(Point at);
 
     /// The count has reached 0.
-    base::Signal<> timeUpEvent;
+    Signal<> timeUpEvent;
 
     /// Shows `time` and puts a stopped countdown from it in place of the present one.
     void reset(std::chrono::seconds time);

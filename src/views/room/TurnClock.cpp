@@ -2,7 +2,6 @@
 
 #include "core/Constants.h"
 #include "core/util/Assets.h"
-#include "engine/Image.h"
 
 #include <algorithm>
 #include <array>
@@ -36,11 +35,11 @@ std::string piePath(int segments)
 
 }  // namespace
 
-TurnClock::TurnClock(engine::Point at, seconds stepTime)
+TurnClock::TurnClock(Point at, seconds stepTime)
     : Group(at), stepTime_(std::clamp(stepTime, shortestStep, longestStep)),
-      dot_(addImage(Util::getImagePath("timer/timer_dot.png"), size, {}, engine::anchor::TopLeft)),
-      pie_(addImage(piePath(segmentCount), size, {}, engine::anchor::TopLeft)),
-      segmentTimer_(engine::Duration(stepTime_) / segmentCount, [this] { dropSegment(); }),
+      dot_(addImage(Util::getImagePath("timer/timer_dot.png"), size, {}, anchor::TopLeft)),
+      pie_(addImage(piePath(segmentCount), size, {}, anchor::TopLeft)),
+      segmentTimer_(Duration(stepTime_) / segmentCount, [this] { dropSegment(); }),
       blinkTimer_(blinkPeriod, [this] { blink(); })
 {
     dot_.setVisible(false);

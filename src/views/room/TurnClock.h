@@ -1,23 +1,23 @@
 #pragma once
 
 #include "core/util/Timers.h"
-#include "engine/Group.h"
+#include "views/Kit.h"
 
 namespace views::room {
 
 /// The pie that shows how much of a move's time is left. Its sixteen segments go one by one, and it runs out one
 /// period after the last has gone, so it errs on the player's side.
-class TurnClock : public engine::Group {
+class TurnClock : public Group {
 public:
-    static constexpr engine::Size size{16, 16};
+    static constexpr Size size{16, 16};
 
     /// `at` is the top-left corner.
-    TurnClock(engine::Point at, std::chrono::seconds stepTime);
+    TurnClock(Point at, std::chrono::seconds stepTime);
 
-    base::Signal<> timeUpEvent;
+    Signal<> timeUpEvent;
 
     /// Goes on and off once a second while time is short, and off when the clock is stopped.
-    base::Signal<bool> warning;
+    Signal<bool> warning;
 
     /// Counts from the full pie. A player whose `totalLeft` is shorter than a move is warned of that instead.
     void start(std::optional<std::chrono::seconds> totalLeft = {});
@@ -39,8 +39,8 @@ private:
     engine::Duration earliestTimeUp_{};
     int segments_ = 0;
     bool isWarning_ = false;
-    engine::Image& dot_;
-    engine::Image& pie_;
+    Image& dot_;
+    Image& pie_;
     Util::RepeatingTimer segmentTimer_;
     Util::RepeatingTimer blinkTimer_;
 };

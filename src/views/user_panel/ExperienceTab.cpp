@@ -12,6 +12,7 @@ constexpr std::size_t emptyRows = 2;
 constexpr Color lightRow{50, 50, 50};
 constexpr Color darkRow{10, 10, 10};
 constexpr Size gamePictureSize{69, 32};
+constexpr double gamePictureLeft = 10;
 constexpr Size medalSize{12, 12};
 constexpr double captionLeft = 90;
 constexpr double countRight = 200;
@@ -40,7 +41,7 @@ void addCount(Group& row, double top, const std::string& caption, int count, Col
 void drawStanding(Group& row, const protocol::GameLevel& standing)
 {
     if (const auto game = Util::getGameImgName(standing.gameId); !game.empty())
-        row.addImage(Util::getAvatarPath("avatar_home_" + game), gamePictureSize, {10, rowHeight / 2},
+        row.addImage(Util::getAvatarPath("avatar_home_" + game), gamePictureSize, {gamePictureLeft, rowHeight / 2},
                      anchor::CenterLeft);
     row.addImage(getImagePath("medal.png"), medalSize, {captionLeft, levelTop}, anchor::TopLeft);
     addCount(row, levelTop, "", standing.level, COLOR::WHITE);

@@ -23,8 +23,7 @@
 namespace views::user_panel {
 namespace {
 
-using Constants::GROUP;
-using Constants::TYPE;
+using Constants::GROUP, Constants::TYPE;
 
 /// A new avatar grid takes no touches for this long, so that a stray tap changes nothing.
 constexpr auto avatarGuard = 500ms;
@@ -35,6 +34,8 @@ constexpr Rect portrait{{margin, margin}, {78, 78}};
 constexpr double nameY = 98;
 constexpr double moneyY = 113;
 constexpr double dateY = 128;
+constexpr Size rubySize{9, 8};
+constexpr double noteSize = 8;
 constexpr Color noteColor{170, 170, 170};
 constexpr double tabsTop = 150;
 constexpr Size tabSize{103, 36};
@@ -75,9 +76,9 @@ void drawSummary(Group& column, const core::User& user)
     column.add<Avatar>({.id = user.avatar, .at = portrait.center(), .size = portrait.size(), .noTouch = true})
         .setRoundedClip(Rect::around({}, portrait.size()), cornerRadius);
     addLine(user.username, {margin, nameY}, FONT_SIZE, COLOR::WHITE);
-    column.addImage(getImagePath("ruby.png"), {9, 8}, {1.5 * margin, moneyY});
-    addLine(Util::format_num(user.money), {2 * margin, moneyY}, 8, noteColor);
-    addLine(Util::convertDateTimeToString(user.createdAt.value_or("")), {margin, dateY}, 8, noteColor);
+    column.addImage(getImagePath("ruby.png"), rubySize, {1.5 * margin, moneyY});
+    addLine(Util::format_num(user.money), {2 * margin, moneyY}, noteSize, noteColor);
+    addLine(Util::convertDateTimeToString(user.createdAt.value_or("")), {margin, dateY}, noteSize, noteColor);
 }
 
 }  // namespace

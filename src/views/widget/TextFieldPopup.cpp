@@ -3,11 +3,16 @@
 #include "views/widget/EntryBar.h"
 
 namespace views {
+namespace {
+
+constexpr double dimOpacity = 0.5;
+
+}  // namespace
 
 TextFieldPopup::TextFieldPopup(Options options)
 {
     const auto cancel = [this] { popupEvent.emit({.type = PopupEvent::Type::Cancel}); };
-    addDim(*this, 0.5, cancel);
+    addDim(*this, dimOpacity, cancel);
     bar_ = &add<EntryBar>({.placeholder = std::move(options.placeholder),
                            .inputType = options.inputType,
                            .isSecure = options.isSecure,

@@ -16,6 +16,7 @@ namespace {
 using protocol::Money;
 
 constexpr double panelHeight = 260;
+constexpr double dimOpacity = 0.8;
 constexpr double barHeight = 40;
 constexpr double titleSize = 16;
 constexpr double firstRowY = 78;
@@ -44,7 +45,7 @@ CreateBettingDialog::CreateBettingDialog(const std::optional<Player>& host, cons
                                          Money tableStake)
     : amounts_(amountsToOffer(tableStake)), betForUser_(host ? host->username : "")
 {
-    addDim(*this, 0.8);
+    addDim(*this, dimOpacity);
     const Rect panel = addFormPanel(*this, panelHeight, barHeight, MUI.TITLE_CREATE_BET_LABEL, titleSize);
     const Point amountAt = addFormRow(*this, panel, panel.y + firstRowY, MUI.BET_LABEL);
     const Point hostAt = addFormRow(*this, panel, amountAt.y + rowPitch, MUI.TITLE_CREATE_BET_FOR_USER_LABEL);
