@@ -89,13 +89,7 @@ TEST_F(RoomOverABadLink, ALostReportOfAMateIsRepeated)
 {
     playAsGuest();
     link().loseSent(finishes);
-    rivalMoves({{8, 2}, {8, 5}});
-    move({{4, 1}, {5, 1}});
-    rivalMoves({{8, 5}, {4, 5}});
-    move({{5, 1}, {6, 1}});
-    rivalMoves({{8, 8}, {6, 8}});
-    move({{4, 9}, {5, 9}});
-    rivalMoves({{6, 8}, {6, 5}});
+    getMatedAsGuest();
     wait(recoveryTime);
     EXPECT_TRUE(showsPicture("checkmated_en.png"));
     EXPECT_EQ(sent(finishes).size(), 2U);

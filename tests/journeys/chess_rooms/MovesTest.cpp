@@ -130,13 +130,7 @@ TEST_F(RoomMoves, OnlyARefusalThatShowsDisagreementTakesTheMoveBack)
 TEST_F(RoomMoves, AMatedGuestReportsTheLoss)
 {
     playAsGuest();
-    rivalMoves({{8, 2}, {8, 5}});
-    move({{4, 1}, {5, 1}});
-    rivalMoves({{8, 5}, {4, 5}});
-    move({{5, 1}, {6, 1}});
-    rivalMoves({{8, 8}, {6, 8}});
-    move({{4, 9}, {5, 9}});
-    rivalMoves({{6, 8}, {6, 5}});
+    getMatedAsGuest();
 
     expectPicture("checkmated_en.png");
     ASSERT_EQ(sent(TYPE.FINISHES_CHINESE_CHESS_TABLE).size(), 1U);

@@ -98,6 +98,17 @@ void RoomJourney::chooseFromMenu(const std::string& row)
     settle();
 }
 
+void RoomJourney::getMatedAsGuest()
+{
+    rivalMoves({{8, 2}, {8, 5}});
+    move({{4, 1}, {5, 1}});
+    rivalMoves({{8, 5}, {4, 5}});
+    move({{5, 1}, {6, 1}});
+    rivalMoves({{8, 8}, {6, 8}});
+    move({{4, 9}, {5, 9}});
+    rivalMoves({{6, 8}, {6, 5}});
+}
+
 void RoomJourney::resign()
 {
     tapPicture("btn_resign.png");

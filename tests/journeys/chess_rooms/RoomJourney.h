@@ -44,6 +44,7 @@ protected:
     void rivalMoves(rules::chess::HostMove move);
     void chooseFromMenu(const std::string& row);
     void resign();
+    void getMatedAsGuest();
 
     /// Closes the result and taps the table, which leads on.
     void tapFinishLayer();
