@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Red, green, blue and alpha from 0 to 1. A channel given above 1 is on the scale of 255.
+/// Red, green, blue and alpha from 0 to 1. A channel given above 1 is on the scale of 255; if that is red, green or blue,
+/// so are the other two, which keeps (255, 158, 1) an orange.
 struct Color {
     float red = 0;
     float green = 0;
@@ -15,7 +16,7 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(Number auto red, Number auto green, Number auto blue) : Color(red, green, blue, 1) {}
     constexpr Color(Number auto red, Number auto green, Number auto blue, Number auto alpha)
-        : red(channel(red)), green(channel(green)), blue(channel(blue)), alpha(channel(alpha))
+        : Color(Channels{double(red), double(green), double(blue), double(alpha)})
     {
     }
 
@@ -30,7 +31,19 @@ struct Color {
     friend constexpr bool operator==(Color, Color) = default;
 
 private:
-    static constexpr float channel(double value) { return static_cast<float>(value > 1 ? value / 255 : value); }
+    struct Channels {
+        double red, green, blue, alpha;
+
+        [[nodiscard]] constexpr double full() const { return red > 1 || green > 1 || blue > 1 ? 255 : 1; }
+    };
+
+    constexpr explicit Color(const Channels& given)
+        : red(share(given.red, given.full())), green(share(given.green, given.full())),
+          blue(share(given.blue, given.full())), alpha(share(given.alpha, given.alpha > 1 ? 255 : 1))
+    {
+    }
+
+    static constexpr float share(double value, double full) { return static_cast<float>(value / full); }
 };
 
 /// The colours of the app's look, for what is drawn without a picture.

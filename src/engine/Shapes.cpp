@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -15,6 +16,15 @@ QPolygonF outline(const std::vector<Point>& corners, Point origin)
     for (const Point corner : corners)
         polygon << QPointF(origin.x + corner.x, origin.y + corner.y);
     return polygon;
+}
+
+/// Makes a thin side a whole number of pixels, so that rules are equally thick wherever they lie.
+QRectF withEvenRules(QRectF box, QSizeF pixels)
+{
+    constexpr double thickestRule = 4;
+    const auto correction = [](double side) { return side < thickestRule ? std::round(side) / side : 1; };
+    box.setSize({box.width() * correction(pixels.width()), box.height() * correction(pixels.height())});
+    return box;
 }
 
 }  // namespace
@@ -72,7 +82,7 @@ void Rectangle::draw(QPainter& painter) const
     const bool snaps =
         painter.pen() == Qt::NoPen && !toPixels.isRotating() && std::min(pixels.width(), pixels.height()) >= 1;
     painter.setRenderHint(QPainter::Antialiasing, !snaps);
-    painter.drawRect(box);
+    painter.drawRect(snaps ? withEvenRules(box, pixels.size()) : box);
     painter.setRenderHint(QPainter::Antialiasing);
 }
 

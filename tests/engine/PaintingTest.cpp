@@ -44,6 +44,9 @@ TEST_F(Painting, AFileThatIsCutShortIsNoWholePicture)
     }
 }
 
+static_assert(Color{255, 158, 1} == Color::hex(0xFF9E01));
+static_assert(Color{1, 1, 1, 255} == palette::white && Color{255, 255, 255, 0.5} == palette::white.withAlpha(0.5));
+
 TEST(Letterbox, WidensTheScreenAroundTheContent)
 {
     EXPECT_EQ(Stage({640, 1136}, 2).screen(), Rect({0, -44}, {320, 568}));

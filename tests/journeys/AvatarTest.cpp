@@ -10,7 +10,6 @@
 #include "scenes/Params.h"
 #include "support/Journey.h"
 #include "views/Kit.h"
-#include "views/avatar/PhotoTrouble.h"
 
 #include <algorithm>
 
@@ -266,18 +265,18 @@ TEST_F(AvatarOverlay, EachUploadedPictureHasItsOwnPlace)
 TEST_F(AvatarOverlay, WhatCannotBecomeAnAvatarGetsAnAlert)
 {
     open();
-    const auto expectAlert = [this](PhotoTrouble trouble) {
-        expectText(textOf(trouble));
+    const auto expectAlert = [this](const std::string& text) {
+        expectText(text);
         tapText("OK");
     };
     tapText(MUI.CAMERA_BUTTON_LABEL);
-    expectAlert(PhotoTrouble::NoCamera);
+    expectAlert(MUI.PHOTO_NO_CAMERA);
     pick("a shopping list");
-    expectAlert(PhotoTrouble::NoPicture);
+    expectAlert(MUI.PHOTO_NO_PICTURE);
     pick(screenshot().substr(0, 2000));
-    expectAlert(PhotoTrouble::NoPicture);
+    expectAlert(MUI.PHOTO_NO_PICTURE);
     pick("P5 20000 20000 255\n");
-    expectAlert(PhotoTrouble::TooLarge);
+    expectAlert(MUI.PHOTO_TOO_LARGE);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "views/Badges.h"
 #include "views/Controls.h"
 #include "views/avatar/CropEditor.h"
-#include "views/avatar/PhotoTrouble.h"
 #include "views/dialogs/Form.h"
 #include "views/dialogs/Page.h"
 #include "views/dialogs/SuggestUpgradeVipDialog.h"
@@ -146,7 +145,7 @@ void AvatarView::startUpload(Source source)
     if (!Util::isActiveFeature(GAME_DATA.CUSTOMIZE_AVATAR))
         return suggestUpgradeVip();
     if (!photos.has(source))
-        return report(PhotoTrouble::NoCamera);
+        return global().showAlert(MUI.PHOTO_NO_CAMERA);
     pickerDelay_.once(source == Source::Library ? pickerDelay : 0ms, [this, &photos, source] {
         photos.choose(source, {lifetime(), [this](const std::string& photo) { createEditImageDialog(photo); }});
     });
@@ -166,11 +165,11 @@ void AvatarView::createEditImageDialog(const std::string& photo)
 {
     const auto size = engine::pictureSize(photo);
     if (!size)
-        return report(PhotoTrouble::NoPicture);
+        return global().showAlert(MUI.PHOTO_NO_PICTURE);
     if (size->width * size->height > CropEditor::mostPixels)
-        return report(PhotoTrouble::TooLarge);
+        return global().showAlert(MUI.PHOTO_TOO_LARGE);
     if (!engine::isWholePicture(photo))
-        return report(PhotoTrouble::NoPicture);
+        return global().showAlert(MUI.PHOTO_NO_PICTURE);
 
     auto& editor = add<CropEditor>(photo, *size);
     editor.dialogEvent.listen(lifetime(), [this, &editor](CropEditor::Event event) {
