@@ -7,6 +7,7 @@
 #include "engine/TextField.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -75,8 +76,8 @@ bool Input::collect(DisplayObject& object, Point inParent, Targets& targets)
     if (auto* group = dynamic_cast<Group*>(&object)) {
         if (group->clip_ && !group->clip_->contains(local))
             return false;
-        for (auto child = group->children_.rbegin(); child != group->children_.rend(); ++child)
-            hit |= collect(**child, local, targets);
+        for (const auto& child : std::views::reverse(group->children_))
+            hit |= collect(*child, local, targets);
     } else {
         hit = object.contains(local);
     }

@@ -65,7 +65,8 @@ QSize pixelSize(Size size, double scale)
 {
     const double width = std::ceil(size.width * scale - 0.01);
     const double height = std::ceil(size.height * scale - 0.01);
-    if (!(width >= 1 && width <= largestSide && height >= 1 && height <= largestSide))
+    const auto isSane = [](double side) { return side >= 1 && side <= largestSide; };
+    if (!isSane(width) || !isSane(height))
         return {};
     return {static_cast<int>(width), static_cast<int>(height)};
 }

@@ -11,7 +11,7 @@ namespace protocol {
 /// What stands between objects is dropped.
 class Framer {
 public:
-    static constexpr std::size_t maxBufferSize = 8 * 1024 * 1024;
+    static constexpr std::size_t maxBufferSize = std::size_t{8} * 1024 * 1024;
 
     /// Once the stream ends balanced, gives every object since it last did (perhaps none) and starts afresh.
     /// Until then gives nothing, holding back even the objects that are complete.

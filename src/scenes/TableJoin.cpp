@@ -76,7 +76,7 @@ std::optional<std::string> chessRoomFor(protocol::Role role)
     }
 }
 
-std::string joinFailureText(const protocol::Failure& failure, std::optional<std::string> otherwise)
+std::string joinFailureText(const protocol::Failure& failure, const std::optional<std::string>& otherwise)
 {
     if (auto text = stakeRefusalText(failure))
         return std::move(*text);

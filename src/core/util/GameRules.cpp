@@ -151,7 +151,7 @@ std::string getFootballTournamentName(const std::optional<std::string>& nameVn,
                                       const std::optional<std::string>& nameEN,
                                       const std::optional<std::string>& nameCN)
 {
-    const std::string fallback = nameEN.value_or(nameVn.value_or(nameCN.value_or("")));
+    std::string fallback = nameEN.value_or(nameVn.value_or(nameCN.value_or("")));
     switch (core::currentLanguage()) {
     case Language::Vietnamese: return nameVn.value_or(fallback);
     case Language::Chinese: return nameCN.value_or(fallback);

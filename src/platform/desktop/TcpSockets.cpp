@@ -11,7 +11,7 @@
 namespace platform::desktop {
 namespace {
 
-constexpr qint64 longestLine = 16 * 1024;
+constexpr qint64 longestLine = qint64{16} * 1024;
 
 class TcpConnection : public Connection {
 public:

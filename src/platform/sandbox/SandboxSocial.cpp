@@ -56,7 +56,7 @@ SandboxSocial::SandboxSocial(ShowSheet show, Post post) : sheets_("Facebook", st
 
 void SandboxSocial::login(OnText onToken)
 {
-    const auto signInAs = [&](std::string id) {
+    const auto signInAs = [&](const std::string& id) {
         return [this, id, onToken] {
             userId_ = id;
             onToken("sandbox-" + id);

@@ -37,6 +37,7 @@ Pawn toWire(const rules::chess::Pawn& pawn)
 std::vector<Pawn> toWire(const std::vector<rules::chess::Pawn>& pawns)
 {
     std::vector<Pawn> records;
+    records.reserve(pawns.size());
     for (const auto& pawn : pawns)
         records.push_back(toWire(pawn));
     return records;

@@ -11,7 +11,7 @@ namespace rules::chess {
 
 /// Every square, row by row from the top left.
 inline constexpr auto allSquares = [] {
-    std::array<Square, rowCount * colCount> squares;
+    std::array<Square, std::size_t{rowCount} * colCount> squares;
     for (int i = 0; i < rowCount * colCount; ++i)
         squares[i] = {i / colCount + 1, i % colCount + 1};
     return squares;

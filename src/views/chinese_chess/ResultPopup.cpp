@@ -5,6 +5,8 @@
 #include "views/InlineRow.h"
 #include "views/chinese_chess/PopupParts.h"
 
+#include <fmt/core.h>
+
 namespace views::chess {
 namespace {
 
@@ -36,7 +38,7 @@ std::string namesWithin(const std::vector<std::string>& names, double room)
 {
     std::string text;
     for (const std::string& name : names) {
-        std::string longer = text.empty() ? name : text + "," + name;
+        std::string longer = text.empty() ? name : fmt::format("{},{}", text, name);
         if (engine::textWidth(longer + (&name == &names.back() ? "" : ".."), {namesFontSize}) > room)
             return text + "..";
         text = std::move(longer);
