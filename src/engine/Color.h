@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Red, green, blue and alpha from 0 to 1. A channel given above 1 is on the scale of 255; if that is red, green or blue,
-/// so are the other two, which keeps (255, 158, 1) an orange.
+/// Red, green, blue and alpha from 0 to 1. A channel given above 1 is on the scale of 255; if that is red, green or
+/// blue, so are the other two, which keeps (255, 158, 1) an orange.
 struct Color {
     float red = 0;
     float green = 0;

@@ -32,6 +32,7 @@ private:
 [[nodiscard]] std::optional<std::string> chessRoomFor(protocol::Role role);
 
 /// Why a table could not be joined, in the user's language. `otherwise` replaces the text for an unknown reason.
-[[nodiscard]] std::string joinFailureText(const protocol::Failure& failure, const std::optional<std::string>& otherwise = {});
+[[nodiscard]] std::string joinFailureText(const protocol::Failure& failure,
+                                          const std::optional<std::string>& otherwise = {});
 
 }  // namespace scenes

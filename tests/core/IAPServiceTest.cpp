@@ -20,7 +20,7 @@ struct RecordingStore : platform::Store {
     bool isActive() const override { return active; }
     bool canLoadProducts() const override { return hasProducts; }
     void purchase(const std::string&) override {}
-    void restore() override { calls.push_back("restore"); }
+    void restore() override { calls.emplace_back("restore"); }
     void finishTransaction(const StoreTransaction& done) override { calls.push_back("finish " + done.identifier); }
 
     void consumePurchases(const std::vector<std::string>& products) override

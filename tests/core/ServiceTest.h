@@ -76,7 +76,7 @@ protected:
     }
 
     /// Answers every request in the server's place.
-    void answerWith(std::string body, int status = 200)
+    void answerWith(const std::string& body, int status = 200)
     {
         link().intercept = [=](const platform::HttpRequest&) { return platform::HttpResponse{status, body, ""}; };
     }

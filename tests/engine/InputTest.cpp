@@ -155,7 +155,7 @@ TEST_F(Touches, TheWheelReportsEachEndOnceEvenWhenItStopsExactlyThere)
 {
     auto& view = root().add<ScrollView>({.size = {320, 200}, .contentLength = 300});
     view.limitReached.listen(lifetime,
-                             [this](ScrollEnd end) { log.push_back(end == ScrollEnd::End ? "end" : "start"); });
+                             [this](ScrollEnd end) { log.emplace_back(end == ScrollEnd::End ? "end" : "start"); });
     for (const double distance : {-50, -50, -50, 100, 50})
         runtime.input().feedWheel({10, 10}, {0, distance});
     EXPECT_EQ(log, (Log{"end", "start"}));

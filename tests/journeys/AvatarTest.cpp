@@ -46,7 +46,7 @@ protected:
         auto& photo = engine::runtime().stage().addGroup();
         photo.addRect({100, 100}, {50, 50}, palette::ruby);
         photo.addRect({100, 100}, {150, 50}, palette::jade);
-        const auto bytes = engine::capturePng(photo);
+        auto bytes = engine::capturePng(photo);
         photo.removeSelf();
         pick(bytes);
     }

@@ -26,7 +26,10 @@ protected:
     Lobby() : Journey({.language = core::Language::English}) {}
 
     HousePlayer& player(const std::string& name) { return local_server::chess::house(server()).player(name); }
-    Table& hostedBy(const std::string& name, CreateTable terms = {.bet = 500}) { return *player(name).host(terms); }
+    Table& hostedBy(const std::string& name, const CreateTable& terms = {.bet = 500})
+    {
+        return *player(name).host(terms);
+    }
 
     Table& played(const std::string& host, const std::string& guest)
     {

@@ -24,7 +24,7 @@ desktop::Desktop::Options profileIn(const std::string& folder, const local_serve
 
 }  // namespace
 
-RawServer::RawServer(std::optional<std::string> reply)
+RawServer::RawServer(const std::optional<std::string>& reply)
 {
     listen(QHostAddress::LocalHost);
     connect(this, &QTcpServer::newConnection, [this, reply] {

@@ -13,7 +13,7 @@
 /// A port that answers the first bytes of each connection with `reply` and hangs up, or without one never answers.
 class RawServer : public QTcpServer {
 public:
-    explicit RawServer(std::optional<std::string> reply = {});
+    explicit RawServer(const std::optional<std::string>& reply = {});
 
     [[nodiscard]] std::string url(const std::string& scheme = "http") const;
 

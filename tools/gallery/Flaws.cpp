@@ -104,7 +104,7 @@ std::vector<std::string> findFlaws()
         }
         for (const Sighting* nearer : std::span(texts).subspan(index + 1)) {
             if (collide(text, *nearer))
-                flaws.push_back(fmt::format("\"{}\" runs into \"{}\"", text.label, nearer->label));
+                flaws.push_back(fmt::format(R"("{}" runs into "{}")", text.label, nearer->label));
         }
     }
     return flaws;

@@ -165,7 +165,7 @@ TEST_F(Socket, SendingOnABrokenOneClosesIt)
 
 TEST_F(Socket, AnEndlessMessageClosesItAndDoesNotSpoilTheNext)
 {
-    arrive("{" + std::string(8 * 1024 * 1024, ' '));
+    arrive("{" + std::string(std::size_t{8} * 1024 * 1024, ' '));
     EXPECT_EQ(notices, Notices{CONNECTION_IS_CLOSED});
     awaitNotice(CONNECTED_TO_SERVER);
 }

@@ -144,7 +144,11 @@ std::size_t RoomJourney::refreshes() const
 
 void RoomJourney::answer(protocol::Type type, base::Json data, std::optional<int> tag)
 {
-    deliver({.group = GROUP.CHINESE_CHESS, .type = type, .code = CODE.SUCCESSFUL_REQUEST, .tag = tag, .data = data});
+    deliver({.group = GROUP.CHINESE_CHESS,
+             .type = type,
+             .code = CODE.SUCCESSFUL_REQUEST,
+             .tag = tag,
+             .data = std::move(data)});
 }
 
 void RoomJourney::refuse(protocol::Type type, protocol::Error error)

@@ -13,7 +13,7 @@ using Texts = std::vector<std::string>;
 template <class Popup>
 class PopupTest : public ViewTest {
 protected:
-    explicit PopupTest(typename Popup::Options options) : popup(view().add<Popup>(std::move(options)))
+    explicit PopupTest(typename Popup::Options options) : popup(view().template add<Popup>(std::move(options)))
     {
         popup.popupEvent.listen(popup.lifetime(), [this](const PopupEvent& event) {
             events.push_back(event.type == PopupEvent::Type::Enter ? event.text : "(cancel)");

@@ -33,7 +33,7 @@ void spendAndEarn(local_server::Server& server, local_server::Account& user)
 {
     using local_server::adjustMoney;
     for (int round = 1; round <= 4; ++round) {
-        adjustMoney(server, user, 450 * round, GAME_DATA.BET,
+        adjustMoney(server, user, protocol::Money{450} * round, GAME_DATA.BET,
                     {.gameId = GAME_ID::CHINESE_CHESS, .referenceUser = "hoangminh_88"});
         adjustMoney(server, user, -500, GAME_DATA.BET, {.gameId = GAME_ID::GOMOKU, .referenceUser = "phaodau"});
         adjustMoney(server, user, 15'000, GAME_DATA.SMS,

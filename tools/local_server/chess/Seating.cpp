@@ -54,7 +54,7 @@ void leaveChair(Table& table, Seat seat, int reason)
         return;
 
     // News of a quit would take a result off the screen. Only for QUIT does the result offer a guest the host's chair.
-    if (seat == Seat::Host && !(forfeits && reason == GAME_DATA.QUIT))
+    if (seat == Seat::Host && (!forfeits || reason != GAME_DATA.QUIT))
         table.push(TYPE.KILL_CHINESE_CHESS_TABLE, departure);
     else if (!forfeits)
         table.push(TYPE.GUEST_QUITS_CHINESE_CHESS_TABLE, departure);

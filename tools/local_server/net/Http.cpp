@@ -9,8 +9,8 @@
 namespace local_server {
 namespace {
 
-constexpr std::size_t longestHead = 16 * 1024;
-constexpr std::size_t longestBody = 16 * 1024 * 1024;
+constexpr std::size_t longestHead = std::size_t{16} * 1024;
+constexpr std::size_t longestBody = std::size_t{16} * 1024 * 1024;
 constexpr std::string_view lineEnd = "\r\n";
 constexpr std::string_view headEnd = "\r\n\r\n";
 
