@@ -92,7 +92,18 @@ bool isTruncatedJpeg(const QByteArray& bytes)
 
 QImage smoothlyScaled(const QImage& source, QSize size)
 {
-    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Averaging is slow, and a backdrop that shrinks only a little looks no different when it is interpolated.
+    constexpr double slightShrinking = 0.75;
+    const QSize least = source.size() * slightShrinking;
+    const bool isBackdrop = !source.hasAlphaChannel() && source.sizeInBytes() >= largePictureBytes;
+    if (!isBackdrop || size.width() < least.width() || size.height() < least.height())
+        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QImage scaled(size, QImage::Format_RGB32);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(scaled.rect(), source);
+    return scaled;
 }
 
 /// Fills `target` from the nine patches of `source`, whose borders are as wide in both.

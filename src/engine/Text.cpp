@@ -28,6 +28,19 @@ double fractionOf(Align align)
     return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
 }
 
+/// Returns the width of the widest line.
+double breakLines(QTextLayout& lines, double width)
+{
+    double widest = 0;
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    lines.endLayout();
+    return widest;
+}
+
 }  // namespace
 
 double textWidth(std::string_view text, Font font)
@@ -103,15 +116,12 @@ void Text::layOut()
     lines.setText(toQt(text_).replace('\n', QChar::LineSeparator));
     lines.setCacheEnabled(true);
 
-    lines.beginLayout();
-    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
-        line.setLineWidth(box_.width > 0 ? box_.width * magnification : endlessLine);
-        natural.width = std::max(natural.width, line.naturalTextWidth() / magnification);
-    }
-    lines.endLayout();
+    // An empty text leaves the fonts unloaded, so that they load while the first picture is being decoded.
+    if (!text_.empty())
+        natural.width = breakLines(lines, box_.width > 0 ? box_.width * magnification : endlessLine) / magnification;
 
     const double pitch = font_.size * lineHeight;
-    natural.height = pitch * lines.lineCount();
+    natural.height = pitch * std::max(1, lines.lineCount());
     setSize({box_.width > 0 ? box_.width : natural.width, box_.height > 0 ? box_.height : natural.height});
     shownLines = std::min(lines.lineCount(), std::max(1, static_cast<int>(size().height / pitch + overhang)));
 

@@ -93,7 +93,7 @@ protected:
     static std::string look(const std::string& path)
     {
         auto& image = engine::runtime().stage().addImage(path, {120, 120});
-        const auto bytes = engine::capturePng(image);
+        auto bytes = engine::capturePng(image);
         image.removeSelf();
         return bytes;
     }

@@ -45,7 +45,8 @@ struct StandInBars : core::MessageBar, core::NotificationBar {
 
 void needToolkit()
 {
-    static const engine::Toolkit toolkit(engine::Toolkit::Mode::OffScreen);
+    // Not static, so that it goes before the toolkit's own static objects do.
+    thread_local const engine::Toolkit toolkit(engine::Toolkit::Mode::OffScreen);
 }
 
 void storeRegularUser(const std::string& username)
