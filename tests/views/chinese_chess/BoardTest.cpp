@@ -264,6 +264,29 @@ TEST_F(ChessBoard, TapsSelectHintAndMove)
     EXPECT_EQ(host.all<OwnMove>().size(), 1U) << "out of turn";
 }
 
+TEST_F(ChessBoard, APinnedPieceHintsAtItsWholeReachButOnlyMovesAlongThePin)
+{
+    using rules::Seat;
+    const rules::chess::Setup pinned{.pawns = {{.square = {10, 5}, .kind = Kind::General, .player = Seat::Host},
+                                               {.square = {9, 5}, .kind = Kind::Chariot, .player = Seat::Host},
+                                               {.square = {5, 5}, .kind = Kind::Chariot, .player = Seat::Guest},
+                                               {.square = {1, 4}, .kind = Kind::General, .player = Seat::Guest}}};
+    build(host, Role::Host, pinned);
+    host.board->start();
+
+    tap(centerOf({9, 5}));
+    wait(100ms);
+    EXPECT_EQ(host.on({9, 1}), Names{"dot.png"}) << "a hint off the pin";
+    tap(centerOf({9, 1}));
+    wait(400ms);
+    EXPECT_TRUE(host.all<OwnMove>().empty());
+    EXPECT_EQ(host.on({9, 5}), (Names{"redchariot.png", "selected.png"}));
+
+    tap(centerOf({6, 5}));
+    wait(400ms);
+    EXPECT_EQ(host.all<OwnMove>().size(), 1U);
+}
+
 TEST_F(ChessBoard, TakesNoTapsWhileTheRoomIsSlidAside)
 {
     startTable(startingSetup(Variant::Normal));
