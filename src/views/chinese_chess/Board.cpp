@@ -57,7 +57,7 @@ Board::Board(core::Network& network, const Options& options)
 
     // Both end with the layers, which `close` removes.
     engine::runtime().enterFrame.listen(pieces_.lifetime(), [this] { runFrame(); });
-    engine::runtime().input().touch.listen(pieces_.lifetime(), [this](const auto& touch) { noteTouch(touch); });
+    engine::runtime().input().tap.listen(pieces_.lifetime(), [this](const Tap& tap) { noteTap(tap); });
 }
 
 void Board::start()
@@ -75,11 +75,11 @@ void Board::close()
     clear();
 }
 
-void Board::noteTouch(const Touch& touch)
+/// A finger that moves on, as one does to open a side panel from the edge of the board, plays nothing.
+void Board::noteTap(const Tap& tap)
 {
-    const bool isCentered = std::abs(toStage({}).x) < centerTolerance;
-    if (touch.began() && isCentered)
-        tapped_ = squareAt(toLocal(touch.position));
+    if (std::abs(toStage({}).x) < centerTolerance)
+        tapped_ = squareAt(toLocal(tap.position));
 }
 
 void Board::runFrame()

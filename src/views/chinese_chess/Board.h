@@ -44,7 +44,8 @@ struct ErrorChess {};
 using BoardEvent = std::variant<OwnMove, EatingChess, Check, Checkmate, ErrorChess>;
 
 /// The live board of one table, built from its details and replaced whenever they come again. It belongs in a group
-/// whose origin is the screen's corner, and takes no taps while that group is slid aside.
+/// whose origin is the screen's corner, and takes no taps while that group is slid aside. It acts on taps that no
+/// control took, not on every touch, so that a swipe across it moves no piece.
 class Board : public Group {
 public:
     struct Options {
@@ -81,7 +82,7 @@ private:
     enum class Turn { Waiting, Own, Others };
     using Finish = void (Board::*)(const rules::chess::Played&);
 
-    void noteTouch(const Touch& touch);
+    void noteTap(const Tap& tap);
     void runFrame();
 
     void testForMate();

@@ -231,6 +231,28 @@ TEST_F(ChessRoomView, ATapThatClosesAPanelDoesNothingElse)
     EXPECT_EQ(heard(), (Events{MenuChoice{MenuRow::Leave, true}}));
 }
 
+TEST_F(ChessRoomView, ASwipeAcrossTheBoardMovesNoPiece)
+{
+    auto& room = open(GAME_STATUS.PLAYING);
+    int moves = 0;
+    board->chineseChessBoardEvent.listen(board->lifetime(), [&](const BoardEvent&) { ++moves; });
+    tap(board->toStage(centerOf({10, 2})));
+
+    const Point fromTheEdge = board->toStage(centerOf({8, 1})) - Point{14, 0};
+    drag(fromTheEdge, fromTheEdge + Point{120, 0});
+    EXPECT_EQ(room.panels().getCurrentPosition(), POSITION_LEFT);
+    room.panels().showMainView();
+    wait(200ms);
+
+    const Point target = board->toStage(centerOf({8, 3}));
+    drag(target, target + Point{0, 60});
+    EXPECT_EQ(moves, 0);
+
+    tap(target);
+    wait(300ms);
+    EXPECT_EQ(moves, 1);
+}
+
 TEST_F(ChessRoomView, TheMenuFollowsTheStatusAndClosesOnAChoice)
 {
     auto& room = open(GAME_STATUS.READY);
