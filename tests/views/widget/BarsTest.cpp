@@ -95,7 +95,7 @@ TEST_F(BannersTest, ClosesTheGapAndGivesEachBannerItsOwnTenSeconds)
 {
     for (const char* name : {"Spring", "Summer", "Autumn"})
         announce(name);
-    EXPECT_TRUE(shows("Autumn starts in 1 min."));
+    EXPECT_TRUE(shows("Autumn starts in 1\u00a0min."));
     const double second = boxOfText("Summer").y;
     EXPECT_DOUBLE_EQ(boxOfText("Spring").y, second + 98);
 
