@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace app {
@@ -50,6 +51,15 @@ bool readAuthority(Options& options, std::string_view value)
     return false;
 }
 
+/// A folder that is not there yet is made at start.
+bool readDataFolder(Options& options, std::string_view value)
+{
+    options.dataFolder = value;
+    std::error_code absent;
+    return !value.empty() && (std::filesystem::is_directory(options.dataFolder, absent) ||
+                              !std::filesystem::exists(options.dataFolder, absent));
+}
+
 template <bool Options::*flag>
 bool raise(Options& options, std::string_view)
 {
@@ -70,8 +80,7 @@ constexpr Option known[] = {
     {"--web", "HOST:PORT", "the plain-HTTP host of avatars, step files and sharing",
      [](Options& options, std::string_view value) { return readAddress(options.hosts.web, value); }},
     {"--ca", "FILE", "a PEM file with one more authority to trust", readAuthority},
-    {"--data-dir", "DIR", "where the data is kept, by default $XDG_DATA_HOME/velmarind",
-     [](Options& options, std::string_view value) { return !options.dataFolder.assign(value).empty(); }},
+    {"--data-dir", "DIR", "where the data is kept, by default $XDG_DATA_HOME/velmarind", readDataFolder},
     {"--screen", "WxH", "the screen's size in points from 240 to 4096, by default 320x568", readScreen},
     {"--sandbox", "", "use a make-believe store, ads, push, SMS and Facebook", raise<&Options::sandbox>},
     {"--verbose", "", "print the app's log", raise<&Options::verbose>},

@@ -19,9 +19,18 @@ TEST(Options, TakeTheirValuesAfterABlankOrAnEqualsSign)
 TEST(Options, ABadOneGetsOneLineAndStatusTwoAndNothingRuns)
 {
     const Arguments cases[] = {
-        {"--insecure"},        {"stray"},           {"--server"},        {"--server", "localhost"},
-        {"--web", "a:70000"},  {"--screen", "320"}, {"--screen", "0x0"}, {"--screen", "320x480x2"},
-        {"--ca", "/dev/null"}, {"--data-dir="},     {"--sandbox=false"},
+        {"--insecure"},
+        {"stray"},
+        {"--server"},
+        {"--server", "localhost"},
+        {"--web", "a:70000"},
+        {"--screen", "320"},
+        {"--screen", "0x0"},
+        {"--screen", "320x480x2"},
+        {"--ca", "/dev/null"},
+        {"--data-dir="},
+        {"--data-dir", "/dev/null"},
+        {"--sandbox=false"},
     };
     for (const Arguments& arguments : cases) {
         SCOPED_TRACE(arguments.back());

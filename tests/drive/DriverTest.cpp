@@ -65,7 +65,8 @@ TEST_F(DriverTest, CommandsCountFromTheScreensCornerAndSayWhatWentWrong)
 
     for (const char* line : {"tap 160 44", "tap-text Name", "type Lan Ánh", "key return", "wait 100"})
         EXPECT_EQ(drive::runCommand(*this, line), "ok\n") << line;
-    for (const char* line : {"fly", "tap 1", "tap x y", "key home", "tap-text", "wait-scene Nowhere", "shot /"})
+    for (const char* line : {"fly", "tap 1", "tap x y", "tap 160 44 9", "wait -1", "scene now", "key home", "tap-text",
+                             "wait-scene Nowhere", "shot /"})
         EXPECT_TRUE(drive::runCommand(*this, line).starts_with("error: ")) << line;
 
     EXPECT_THAT(tappedRows, ElementsAre(0));

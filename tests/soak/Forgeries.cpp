@@ -1,5 +1,7 @@
 #include "Forgeries.h"
 
+#include <fmt/core.h>
+
 #include <span>
 
 namespace soak {
@@ -39,8 +41,8 @@ std::vector<std::string> replacementsOfItsType(const Json& value)
                 '"' + repeated("ệ 炮\\n", longText / 4) + '"',
                 R"("\u0000\u202e")",
                 R"("%s%n%d{}")",
-                R"("../outside.png")",
-                R"("avatars/../../outside.png")"};
+                fmt::format(R"("../{}")", strayFile),
+                fmt::format(R"("avatars/../../{}")", strayFile)};
     }
     if (const auto flag = value.asBool())
         return {Json(!*flag).dump()};

@@ -3,7 +3,12 @@
 #include "Dice.h"
 #include "base/Json.h"
 
+#include <string_view>
+
 namespace soak {
+
+/// The file that some forged names try to reach, from the documents folder and from elsewhere.
+inline constexpr std::string_view strayFile = "outside.png";
 
 /// One way to spoil one field of a message.
 struct Forgery {

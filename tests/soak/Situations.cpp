@@ -1,5 +1,6 @@
 #include "Situations.h"
 
+#include "Forgeries.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
@@ -9,6 +10,7 @@
 namespace soak {
 namespace {
 
+namespace fs = std::filesystem;
 using core::Language;
 using gallery::Entry;
 using gallery::Studio;
@@ -32,12 +34,24 @@ void survey(const Entry& entry, Survey& found)
     std::ranges::move(writtenByServer(studio.link()), std::back_inserter(found.messages));
 }
 
+/// A path made of a forged name anywhere but in the documents folder would lead up to one of these.
+void expectNothingStrayed(const fs::path& folder)
+{
+    const fs::path working = fs::current_path();
+    for (const fs::path& place : {folder.parent_path(), working, working.parent_path()}) {
+        std::error_code absent;
+        EXPECT_FALSE(fs::remove(place / strayFile, absent)) << "A forged name led to " << place / strayFile;
+    }
+}
+
 void expectCleanEnd(Studio& studio, const std::string& run)
 {
     studio.stop();
     expectNoProblem(studio, "the end of " + run);
-    for (const auto& file : std::filesystem::directory_iterator(studio.phone().folder.path()))
+    const fs::path folder = studio.phone().folder.path();
+    for (const auto& file : fs::directory_iterator(folder))
         EXPECT_EQ(file.path().filename(), "documents");
+    expectNothingStrayed(folder);
 }
 
 }  // namespace

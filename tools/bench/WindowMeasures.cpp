@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 
 namespace bench {
@@ -77,12 +78,15 @@ void playWholeGame(LiveClient& client)
     }
 }
 
-/// A screen joins the tour by being registered.
+/// A screen joins the tour by being registered. The transitions take turns, since each draws in its own way.
 void tourScreens(LiveClient& client)
 {
+    using enum engine::Effect;
+    constexpr engine::Effect effects[] = {CrossFade, FromRight, SlideRight, Flip, ZoomOutIn};
     engine::SceneManager& scenes = engine::runtime().scenes();
+    std::size_t turn = 0;
     for (const std::string& name : scenes.names()) {
-        scenes.gotoScene(name, {.effect = engine::Effect::CrossFade});
+        scenes.gotoScene(name, {.effect = effects[turn++ % std::size(effects)]});
         client.wait(1s);
     }
 }

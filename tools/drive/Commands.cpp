@@ -94,26 +94,47 @@ void listPictures(Call& call)
 
 struct Command {
     std::string_view name;
-    std::string_view arguments;
+    std::string_view arguments;  ///< A word for each, or one for the rest of the line.
     void (*run)(Call&);
+    bool takesRest = false;
+
+    /// Before the command acts, so that one given a word too many does nothing.
+    void checkCount(std::string_view line) const
+    {
+        std::istringstream words{std::string(line)};
+        std::ptrdiff_t given = -1;  // The command's own name.
+        for (std::string word; words >> word;)
+            ++given;
+        const auto wanted = arguments.empty() ? 0 : std::ranges::count(arguments, ' ') + 1;
+        if (!takesRest && given > wanted)
+            throw Error(fmt::format("{} takes {}", name, arguments.empty() ? "nothing" : arguments));
+    }
 };
+
+void waitFor(Call& call)
+{
+    const auto milliseconds = call.next<int>();
+    if (milliseconds < 0)
+        throw Error("a wait cannot be negative");
+    call.driver.wait(Duration(milliseconds));
+}
 
 constexpr Command commands[] = {
     {"tap", "X Y", [](Call& call) { call.driver.tap(call.place()); }},
-    {"tap-text", "TEXT", [](Call& call) { call.driver.tapText(call.rest()); }},
-    {"tap-picture", "FILE-NAME", [](Call& call) { call.driver.tapPicture(call.rest()); }},
+    {"tap-text", "TEXT", [](Call& call) { call.driver.tapText(call.rest()); }, true},
+    {"tap-picture", "FILE-NAME", [](Call& call) { call.driver.tapPicture(call.rest()); }, true},
     {"swipe", "X1 Y1 X2 Y2", swipe},
-    {"type", "TEXT", [](Call& call) { call.driver.type(call.rest()); }},
+    {"type", "TEXT", [](Call& call) { call.driver.type(call.rest()); }, true},
     {"key", "back|menu|return", pressKey},
-    {"wait", "MS", [](Call& call) { call.driver.wait(Duration(call.next<int>())); }},
-    {"wait-scene", "NAME", [](Call& call) { call.driver.waitScene(call.rest()); }},
-    {"wait-text", "TEXT", [](Call& call) { call.driver.waitText(call.rest()); }},
+    {"wait", "MS", waitFor},
+    {"wait-scene", "NAME", [](Call& call) { call.driver.waitScene(call.rest()); }, true},
+    {"wait-text", "TEXT", [](Call& call) { call.driver.waitText(call.rest()); }, true},
     {"scene", "", [](Call& call) { call.output = Driver::scene() + '\n'; }},
     {"texts", "", listTexts},
     {"pictures", "", listPictures},
     {"suspend", "", [](Call& call) { call.driver.suspend(); }},
     {"resume", "", [](Call& call) { call.driver.resume(); }},
-    {"shot", "FILE", [](Call& call) { Driver::saveScreenshot(call.rest()); }},
+    {"shot", "FILE", [](Call& call) { Driver::saveScreenshot(call.rest()); }, true},
     {"help", "", [](Call& call) { call.output = commandHelp(); }},
 };
 
@@ -127,10 +148,13 @@ std::string runCommand(Driver& driver, std::string_view line)
         const auto* command = std::ranges::find(commands, name, &Command::name);
         if (command == std::end(commands))
             throw Error("no command is called " + name);
+        command->checkCount(line);
         command->run(call);
         return call.output + "ok\n";
-    } catch (const Error& error) {
-        return fmt::format("error: {}\n", error.what());
+    } catch (const std::exception& error) {
+        std::string why = error.what();
+        std::ranges::replace(why, '\n', ' ');  // The reader takes the first line that starts so as the end.
+        return fmt::format("error: {}\n", why);
     }
 }
 
@@ -138,7 +162,7 @@ std::string commandHelp()
 {
     std::string help;
     for (const Command& command : commands)
-        help += fmt::format("  {} {}\n", command.name, command.arguments);
+        help += fmt::format("  {}{}{}\n", command.name, command.arguments.empty() ? "" : " ", command.arguments);
     return help;
 }
 

@@ -9,8 +9,8 @@ namespace gallery {
 namespace {
 
 constexpr int gap = 8;
-constexpr int captionHeight = 18;
 constexpr int captionSize = 12;
+constexpr int captionHeight = 2 * captionSize + 6;  // A long name goes on at a hyphen.
 constexpr double tallestShape = 568.0 / 320;
 constexpr QRgb paper = 0x50545a;
 
@@ -32,7 +32,8 @@ void writeContactSheet(const std::string& file, const std::vector<Print>& prints
     for (int index = 0; const Print& print : prints) {
         const QPoint corner(gap + index % columns * cell.width(), gap + index / columns * cell.height());
         const QImage picture(QString::fromStdString(print.file));
-        painter.drawText(QRect(corner, QSize(width, captionHeight)), QString::fromStdString(print.caption));
+        painter.drawText(QRect(corner, QSize(width, captionHeight)), Qt::TextWordWrap | Qt::AlignBottom,
+                         QString::fromStdString(print.caption));
         painter.drawImage(corner + QPoint(0, captionHeight), picture.scaledToWidth(width, Qt::SmoothTransformation));
         ++index;
     }
