@@ -20,6 +20,7 @@ constexpr double pitch = 99;
 constexpr double stackHeight = roomHeight / 2 + 3 * pitch + tournamentHeight / 2;
 constexpr double lineFontSize = 12;
 constexpr Point countFromCorner{33, -15};  // From the lower left of the picture, which has a mark for it.
+constexpr double pictureWidth = 180;       // What the pictures are drawn for; a wider screen stretches them.
 constexpr double summaryAboveBottom = 12;
 constexpr double summaryMargins = 12;
 
@@ -65,7 +66,9 @@ void RoomEntries::addRoom(int roomType, std::string picture)
     Entry& entry = addEntry(roomType, std::move(picture), roomHeight);
     const double left = -entryWidth() / 2;
     entry.line.setAlign(Align::Left);
-    entry.line.setPosition(Point{left, roomHeight / 2} + countFromCorner);
+    // The mark moves with the stretch of the picture, and the count must stay clear of it.
+    const double stretch = entryWidth() / pictureWidth;
+    entry.line.setPosition(Point{left + countFromCorner.x * stretch, roomHeight / 2 + countFromCorner.y});
     entry.lock = &entry.group.addImage(getImagePath("btn_room_lock.png"), {STANDARD_SIZE, STANDARD_SIZE}, {left, 0});
     entry.lock->setVisible(false);
 }

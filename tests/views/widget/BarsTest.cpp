@@ -140,6 +140,25 @@ TEST_F(BannersTest, LeadsNobodyOutOfAChessRoom)
     EXPECT_EQ(stack.countCurrentNotifications(), 1);
 }
 
+/// On a screen wider than the pictures are drawn for.
+class WideBannersTest : public ViewTest {
+protected:
+    WideBannersTest() : ViewTest({.screenSize = {480, 600}}) {}
+
+    NotificationBarView& stack = view().add<NotificationBarView>();
+};
+
+TEST_F(WideBannersTest, KeepTheirWordsBesideTheMedallionAndTheirCloseButtonOnThePicture)
+{
+    stack.addNotification(protocol::footballBroadcast, {.game = protocol::FootballTeams{"Huế", "Vinh"}});
+    wait(600ms);
+    const engine::Rect picture = boxOfPicture("notification-bg-with-ball-icon.png");
+    const double medallionRight = picture.x + picture.width / 3;
+    EXPECT_GE(boxOfText(MUI.NOTIFICATION_TITLE_FOOTBALL).x, medallionRight);
+    EXPECT_GE(boxOfText("Huế", 0).x, medallionRight);
+    EXPECT_TRUE(picture.contains(boxOfPicture("facebook-friend-exit-icon.png").center()));
+}
+
 TEST_F(BannersTest, MakesNoneForAnUnknownTypeOrWithoutItsSubject)
 {
     stack.addNotification(7, {.tournament = protocol::TournamentRef{}});
