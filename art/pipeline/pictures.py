@@ -10,6 +10,7 @@ from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path, PurePosixPath
 
+from . import png
 from .store import Product
 from .template import expand, read
 
@@ -31,9 +32,10 @@ class Picture:
     def product(self, density: float) -> Product:
         path = PurePosixPath("assets/images", self.path)
         size = math.ceil(self.width * density), math.ceil(self.height * density)
+        encoding = " unfiltered" if png.may_unfilter(*size) else ""
         return Product(
             str(path.with_stem(path.stem + DENSITIES[density])),
-            f"{size}{self.svg}".encode(),
+            f"{size}{encoding}{self.svg}".encode(),
             lambda file: self._render(size, file),
         )
 
@@ -43,6 +45,7 @@ class Picture:
         result = subprocess.run(command, input=self.svg.encode(), stderr=subprocess.PIPE)
         if result.returncode != 0:
             raise ValueError(f"{self.path}: {result.stderr.decode().strip()}")
+        png.unfilter_large_opaque(file)
 
 
 def families() -> list[str]:

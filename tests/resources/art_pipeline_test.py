@@ -1,12 +1,14 @@
 """The step that renders art/: what it makes again, what it leaves behind, and what it refuses."""
 
+import random
 import struct
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 from unittest import mock
 
-from pipeline import pictures, store
+from pipeline import pictures, png, store
 
 
 class PipelineTest(unittest.TestCase):
@@ -70,6 +72,69 @@ class Pictures(PipelineTest):
     def test_refuses_a_reference_that_the_renderer_would_leave_blank(self):
         with self.assertRaisesRegex(ValueError, "tile.png.*no-such-paint"):
             self.family('<rect fill="url(#no-such-paint)"/>')
+
+
+def paeth(left, up, corner):
+    guess = left + up - corner
+    return min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))[2]
+
+
+def filtered(row, above, kind, step):
+    """The row as a PNG encoder writes it with filter `kind`."""
+    predictions = {
+        0: lambda x: 0,
+        1: lambda x: row[x - step] if x >= step else 0,
+        2: lambda x: above[x],
+        3: lambda x: ((row[x - step] if x >= step else 0) + above[x]) // 2,
+        4: lambda x: paeth(row[x - step] if x >= step else 0, above[x], above[x - step] if x >= step else 0),
+    }
+    return bytes([kind]) + bytes((value - predictions[kind](x)) & 0xFF for x, value in enumerate(row))
+
+
+class UnfilteredBackdrops(PipelineTest):
+    WIDTH, HEIGHT = 16, 20
+
+    def write(self, rows, colour=png.RGB):
+        step = 4 if colour == 6 else 3
+        above, data = bytes(len(rows[0])), b""
+        for y, row in enumerate(rows):
+            data += filtered(row, above, y % 5, step)
+            above = row
+        chunk = png._chunk
+        header = struct.pack(">IIBBBBB", len(rows[0]) // step, len(rows), 8, colour, 0, 0, 0)
+        file = self.root / "picture.png"
+        file.write_bytes(png.SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(data)) + chunk(b"IEND"))
+        return file
+
+    def rows(self, step=3):
+        # Few values, so that the predictions often tie, and the extremes, so that the sums wrap.
+        noise = random.Random(7)
+        return [bytes(noise.choice((0, 1, 2, 3, 255)) for _ in range(self.WIDTH * step)) for _ in range(self.HEIGHT)]
+
+    def test_keeps_every_pixel_of_each_filter(self):
+        rows = self.rows()
+        file = self.write(rows)
+        with mock.patch.object(png, "LEAST_PIXELS", 1), mock.patch.object(png, "MOST_GROWTH", 2):
+            png.unfilter_large_opaque(file)
+
+        idat = [body for kind, body in png._chunks(file.read_bytes()) if kind == b"IDAT"]
+        self.assertEqual(zlib.decompress(b"".join(idat)), b"".join(b"\0" + row for row in rows))
+
+    def test_leaves_small_translucent_and_grainy_pictures_alone(self):
+        cases = {
+            "small": (png.RGB, self.WIDTH * self.HEIGHT + 1, 2),
+            "translucent": (6, 1, 2),
+            "grainy": (png.RGB, 1, 0.5),
+        }
+        for name, (colour, least_pixels, most_growth) in cases.items():
+            with self.subTest(name):
+                file = self.write(self.rows(4 if colour == 6 else 3), colour)
+                before = file.read_bytes()
+                with mock.patch.object(png, "LEAST_PIXELS", least_pixels), mock.patch.object(
+                    png, "MOST_GROWTH", most_growth
+                ):
+                    png.unfilter_large_opaque(file)
+                self.assertEqual(file.read_bytes(), before)
 
 
 if __name__ == "__main__":
