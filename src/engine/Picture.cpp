@@ -54,7 +54,9 @@ QString variantFile(const std::string& file, double density)
 
 QImage readResource(const QString& file)
 {
-    QImage image(file, resourceFormat);
+    QImageReader reader(file, resourceFormat);
+    reader.setAutoDetectImageFormat(false);  // Else every plug-in is loaded to be asked whether it reads the format.
+    QImage image = reader.read();
     image.setDevicePixelRatio(1);  // Qt takes one from a name such as "@2x", and would draw it that much smaller.
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);  // In place, where scaling would make a copy.
@@ -183,6 +185,7 @@ std::optional<Size> sizeFromHeader(const std::string& file, const QByteArray& fo
 {
     QImageReader reader(toQt(file), format);
     reader.setDecideFormatFromContent(format.isEmpty());
+    reader.setAutoDetectImageFormat(format.isEmpty());
     const QSize size = reader.size();
     if (size.isEmpty())
         return std::nullopt;
