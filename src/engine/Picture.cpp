@@ -94,6 +94,9 @@ bool isTruncatedJpeg(const QByteArray& bytes)
 
 QImage smoothlyScaled(const QImage& source, QSize size)
 {
+    if (size == source.size())
+        return source;
+
     // Averaging is slow, and a backdrop that shrinks only a little looks no different when it is interpolated.
     constexpr double slightShrinking = 0.75;
     const QSize least = source.size() * slightShrinking;
