@@ -149,6 +149,12 @@ TEST_F(LocalServer, AProfileChangeIsAllOrNothing)
     EXPECT_EQ(profile().unverifiedEmail, "lanh@mail.example");
     EXPECT_TRUE(lan.signIn("lanh").failed());
     EXPECT_TRUE(lan.signIn("lanh", "longer-2").succeeded());
+
+    server.accounts().byName.at("lanh").passwordDigest.clear();  // as for an account that only Facebook opens
+    EXPECT_EQ(change({.hashedPassword = hash, .newPassword = "longer-3"}).errorType(),
+              ERROR.INVALID_USERNAME_OR_PASSWORD);
+    EXPECT_EQ(change({.email = "lanh@mail.example"}).errorType(), ERROR.NEW_EMAIL_DUPLICATED);
+    EXPECT_TRUE(change({.email = "lanh.nguyen@mail.example"}).succeeded());
 }
 
 TEST_F(LocalServer, ALockedRoomTakesAKeyOrVip)

@@ -43,7 +43,11 @@ std::optional<Error> objectionToEmail(const Request& request, const std::string&
 std::optional<Error> objectionTo(const ProfileChange& change, const Request& request)
 {
     const auto& user = request.user();
-    if ((change.newPassword || change.email) && !user.hasPasswordHash(change.hashedPassword.value_or("")))
+    const auto hash = change.hashedPassword.value_or("");
+    if (change.newPassword && !user.hasPasswordHash(hash))
+        return ERROR.INVALID_USERNAME_OR_PASSWORD;
+    // An account that only Facebook opens has no password to give for a new e-mail address.
+    if (change.email && !user.passwordDigest.empty() && !user.hasPasswordHash(hash))
         return ERROR.INVALID_USERNAME_OR_PASSWORD;
     if (change.newPassword && !isAcceptablePassword(*change.newPassword))
         return ERROR.VALIDATION_FAILED;
