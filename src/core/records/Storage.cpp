@@ -79,6 +79,9 @@ Cookies readCookies()
         cookies.isPinTopBar = cookies.isFirstStarting = false;  // A flag that the file lacks is off.
         base::readJson(withoutSecrets(stored), cookies);
         upgrade(cookies);
+    } else {
+        // A new record is of the present format; unmarked, the next start would upgrade it and reset its counters.
+        cookies.version = COOKIES_VERSION;
     }
     if (!cookies.gameSettings.contains(Constants::GAME_ID::CHINESE_CHESS)) {
         cookies.gameSettings[Constants::GAME_ID::CHINESE_CHESS] = defaultGameSettings();

@@ -80,7 +80,9 @@ void SandboxSocial::showFeedDialog(const FeedPost& post)
 void SandboxSocial::showRequestDialog(const std::string& message, const std::vector<std::string>& friendIds,
                                       OnRecipients onSent)
 {
-    sheets_.ask(fmt::format("Send this to {} of your friends?\n{}", friendIds.size(), message),
+    // Without ids the user would pick the friends in the dialog itself.
+    const std::string whom = friendIds.empty() ? "your friends" : fmt::format("{} of your friends", friendIds.size());
+    sheets_.ask(fmt::format("Send this to {}?\n{}", whom, message),
                 {{"Send", [onSent, friendIds] { onSent(friendIds); }}, {"Cancel", [onSent] { onSent({}); }}});
 }
 

@@ -56,13 +56,23 @@ TEST_F(Storage, AFirstStartGivesDefaultsAndWritesNothing)
     startWith("123_n.jpg", "");
 
     const Global& app = global();
-    EXPECT_EQ(app.cookies.version, std::nullopt);
+    EXPECT_EQ(app.cookies.version, 3);
     EXPECT_TRUE(app.cookies.isPinTopBar);
     EXPECT_EQ(app.cookies.settingsOf(GOMOKU).time.size(), 8U);
     EXPECT_EQ(app.settings.language, Language::English);
     EXPECT_EQ(app.settings.amountAvatarStore, 2);
     EXPECT_TRUE(app.bonusNewUser.isNewUser);
     EXPECT_EQ(files().list().size(), 2U);
+}
+
+TEST_F(Storage, ANewCookiesRecordKeepsItsCountersAndPinAtTheNextStart)
+{
+    loadRecords();
+    global().cookies.timesPlaying = 1;
+    saveCookies();
+    loadRecords();
+    EXPECT_EQ(global().cookies.timesPlaying, 1);
+    EXPECT_TRUE(global().cookies.isPinTopBar);
 }
 
 TEST_F(Storage, DamagedFilesGiveDefaults)
