@@ -84,7 +84,7 @@ TEST_F(Social, ALineReachesBothMembersAndIsSeenOnlyByThoseInTheChat)
     EXPECT_EQ(seenBy(conversationsOf(minh).at(1), "Minh"), 2);
 
     lan.send({GROUP.CONVERSATION, TYPE.LEAVE_CHATTING_GROUP, request});
-    server.console().run("say Minh lanh three");
+    server.console().run("chat Minh lanh three");
     EXPECT_EQ(seenBy(conversationsOf(lan).at(1), "lanh"), 2);
     EXPECT_EQ(seenBy(conversationsOf(minh).at(1), "Minh"), 3);
 

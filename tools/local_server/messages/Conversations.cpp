@@ -190,13 +190,13 @@ void sendMessage(const Request& request)
     post(request.server, *conversation, request.user().username, text);
 }
 
-void say(CommandLine& line)
+void chat(CommandLine& line)
 {
     auto& from = line.account();
     auto& to = line.account();
     const auto text = line.text();
     if (text.empty() || &from == &to)
-        CommandLine::refuse("say needs two users and a text");
+        CommandLine::refuse("chat needs two users and a text");
     post(line.server, conversationOf(line.server, from, to), from.username, text);
 }
 
@@ -226,7 +226,7 @@ void addConversations(Server& server)
                       {TYPE.LEAVE_CHATTING_GROUP, leave},
                       {TYPE.SEND_MESSAGE, sendMessage},
                   });
-    server.console().add({{"say FROM TO TEXT", "send a line of chat from one user to another", say}});
+    server.console().add({{"chat FROM TO TEXT", "send a line of chat from one user to another", chat}});
 }
 
 }  // namespace local_server

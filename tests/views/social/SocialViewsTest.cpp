@@ -1,0 +1,54 @@
+#include "core/Global.h"
+#include "support/ViewTest.h"
+#include "views/chat_channel/ChatChannel.h"
+#include "views/following/ConversationList.h"
+
+namespace views {
+namespace {
+
+using protocol::Conversation;
+using protocol::ConversationMember;
+
+class SocialViews : public ViewTest {
+protected:
+    SocialViews() { global().user.username = "lan"; }
+
+    static Conversation privateWith(std::vector<std::string> names)
+    {
+        Conversation conversation{.id = protocol::Id("c1"), .channelType = "PRIVATE"};
+        for (auto& name : names)
+            conversation.members.push_back(ConversationMember{.username = std::move(name)});
+        return conversation;
+    }
+};
+
+TEST_F(SocialViews, AChatIsNamedForTheOtherMemberOrItsChannel)
+{
+    const std::pair<Conversation, std::string> cases[] = {
+        {privateWith({"lan", "binh"}), "binh"},
+        {privateWith({"binh", "lan"}), "binh"},
+        {privateWith({"lan", "binh", "chau"}), "..."},
+        {{.channelType = "PUBLIC", .channelName = "Velmarind"}, "Velmarind"},
+    };
+    for (const auto& [conversation, name] : cases)
+        EXPECT_EQ(chat_channel::ChatChannel::nameOf(conversation), name) << name;
+}
+
+TEST_F(SocialViews, TheAdministratorsRowGoesOnceTheAdministratorHasSeenAConversation)
+{
+    auto withAdmin = privateWith({"lan", "admin"});
+    withAdmin.seens = {{"lan", 0}, {"admin", 0}};
+    const std::pair<std::vector<Conversation>, std::size_t> cases[] = {
+        {{}, 1},
+        {{privateWith({"lan", "binh"})}, 2},
+        {{privateWith({"lan", "binh"}), withAdmin}, 2},
+    };
+    for (const auto& [conversations, rows] : cases)
+        EXPECT_EQ(view().add<following::ConversationList>(conversations, 0, 200).rows().size(), rows);
+
+    global().user.username = "admin";
+    EXPECT_TRUE(view().add<following::ConversationList>(std::vector<Conversation>{}, 0, 200).rows().empty());
+}
+
+}  // namespace
+}  // namespace views
