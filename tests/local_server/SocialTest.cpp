@@ -88,6 +88,9 @@ TEST_F(Social, ALineReachesBothMembersAndIsSeenOnlyByThoseInTheChat)
     EXPECT_EQ(seenBy(conversationsOf(lan).at(1), "lanh"), 2);
     EXPECT_EQ(seenBy(conversationsOf(minh).at(1), "Minh"), 3);
 
+    server.console().run("chat Minh Velmarind to all");
+    EXPECT_EQ(lines(lan).back().text, "to all");
+
     Client outsider(server, "thuha");
     EXPECT_EQ(outsider.send({GROUP.CONVERSATION, TYPE.GET_MESSAGE, request}).errorType(), ERROR.VALIDATION_FAILED);
     EXPECT_TRUE(lines(outsider).empty());

@@ -73,6 +73,8 @@ void chatChannel(Studio& studio)
     chat(studio, "thuha",
          {"Chào bạn!", "Tối nay đánh một ván nhé? Mình vừa học được một khai cuộc pháo đầu rất hay, muốn thử với bạn.",
           "Hẹn 8 giờ ở phòng nghiệp dư."});
+    for (const char* line : {"Ai chơi cờ úp không?", "Có mình!"})
+        studio.console(std::string("chat quocbao Velmarind ") + line);
     signIn(studio);
     const auto& conversations = global().conversations;
     const auto found = std::ranges::find(conversations, "PRIVATE", &protocol::Conversation::channelType);

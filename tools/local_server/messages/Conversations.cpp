@@ -190,14 +190,22 @@ void sendMessage(const Request& request)
     post(request.server, *conversation, request.user().username, text);
 }
 
+/// To a user, or to the public channel by its name.
 void chat(CommandLine& line)
 {
+    auto& server = line.server;
     auto& from = line.account();
-    auto& to = line.account();
+    const auto to = line.word();
     const auto text = line.text();
-    if (text.empty() || &from == &to)
-        CommandLine::refuse("chat needs two users and a text");
-    post(line.server, conversationOf(line.server, from, to), from.username, text);
+    auto* other = server.accounts().find(to);
+    if (text.empty() || other == &from)
+        CommandLine::refuse("chat needs two users, or a user and the public channel, and a text");
+    if (other)
+        post(server, conversationOf(server, from, *other), from.username, text);
+    else if (to == publicChannelName)
+        post(server, *server.state<Conversations>().find(Id(publicChannelId)), from.username, text);
+    else
+        CommandLine::refuse("there is no user " + to);
 }
 
 void addPublicChannel(Server& server)
@@ -226,7 +234,8 @@ void addConversations(Server& server)
                       {TYPE.LEAVE_CHATTING_GROUP, leave},
                       {TYPE.SEND_MESSAGE, sendMessage},
                   });
-    server.console().add({{"chat FROM TO TEXT", "send a line of chat from one user to another", chat}});
+    server.console().add(
+        {{"chat FROM TO TEXT", "send a line of chat from a user to another, or to the channel Velmarind", chat}});
 }
 
 }  // namespace local_server
