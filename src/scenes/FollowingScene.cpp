@@ -13,24 +13,19 @@ using views::following::Tab;
 
 constexpr auto refreshPeriod = 60s;
 
-void send(protocol::Group group, protocol::Type type, base::Json data = {})
-{
-    global().network->tcpSend({group, type, std::move(data)});
-}
-
 void requestFollows()
 {
-    send(GROUP.FRIEND, TYPE.GET_ALL_FOLLOWS);
+    global().network->tcpSend({GROUP.FRIEND, TYPE.GET_ALL_FOLLOWS});
 }
 
 void requestConversations()
 {
-    send(GROUP.CONVERSATION, TYPE.GET_ALL_CONVERSATION);
+    global().network->tcpSend({GROUP.CONVERSATION, TYPE.GET_ALL_CONVERSATION});
 }
 
 void createConversation(const std::string& username)
 {
-    send(GROUP.CONVERSATION, TYPE.CREATE_CONVERSATION, base::toJson(protocol::UserRequest{username}));
+    global().network->tcpSend({GROUP.CONVERSATION, TYPE.CREATE_CONVERSATION, protocol::UserRequest{username}});
 }
 
 }  // namespace
