@@ -3,6 +3,8 @@
 #include "views/chat_channel/ChatChannel.h"
 #include "views/following/ConversationList.h"
 
+#include <algorithm>
+
 namespace views {
 namespace {
 
@@ -32,6 +34,24 @@ TEST_F(SocialViews, AChatIsNamedForTheOtherMemberOrItsChannel)
     };
     for (const auto& [conversation, name] : cases)
         EXPECT_EQ(chat_channel::ChatChannel::nameOf(conversation), name) << name;
+}
+
+TEST_F(SocialViews, ALongLineBreaksAtItsLastBlankThatFitsAndOneWithoutBlanksStaysWhole)
+{
+    auto& chat = blankScreen().add<chat_channel::ChatChannel>(privateWith({"lan", "binh"}), [] {});
+    const std::string words = "Tonight we play the cannon opening that I have learnt from my grandfather, all right?";
+    const std::string unbroken(60, 'x');
+    chat.appendMessages(
+        {{.text = "short", .sender = "binh"}, {.text = words, .sender = "binh"}, {.text = unbroken, .sender = "binh"}});
+
+    const auto shown = texts();
+    const auto has = [&](const std::string& text) { return std::ranges::count(shown, text) == 1; };
+    EXPECT_TRUE(has("short") && has(unbroken));
+    const auto head = std::ranges::find_if(shown, [&](const std::string& text) {
+        return text.size() < words.size() && words.starts_with(text) && text.ends_with(' ');
+    });
+    ASSERT_NE(head, shown.end());
+    EXPECT_TRUE(has(words.substr(head->size() - 1))) << "the rest starts with the blank";
 }
 
 TEST_F(SocialViews, TheAdministratorsRowGoesOnceTheAdministratorHasSeenAConversation)
