@@ -59,4 +59,44 @@ struct Conversation {
     }
 };
 
+/// One line of a conversation. As the data of a NEW_CONVERSATION_MESSAGE push it also names its conversation.
+struct ChatMessage {
+    std::optional<Id> conversationId;
+    std::string text;
+    std::string sender;
+
+    void fields(auto& field)
+    {
+        field("conversationId", conversationId);
+        field("text", text);
+        field("sender", sender);
+    }
+};
+
+/// The data of GET_MESSAGE, JOIN_CHATTING_GROUP and LEAVE_CHATTING_GROUP.
+struct ConversationRequest {
+    Id conversationId;
+
+    void fields(auto& field) { field("conversationId", conversationId); }
+};
+
+/// The data of SEND_MESSAGE.
+struct MessageRequest {
+    Id conversationId;
+    std::string text;
+
+    void fields(auto& field)
+    {
+        field("conversationId", conversationId);
+        field("text", text);
+    }
+};
+
+/// The data of a successful GET_MESSAGE answer: the conversation's lines, newest first.
+struct MessagesAnswer {
+    std::vector<ChatMessage> messages;
+
+    void fields(auto& field) { field("messages", messages); }
+};
+
 }  // namespace protocol

@@ -5,8 +5,11 @@
 #include "scenes/AccountInfoScene.h"
 #include "scenes/AvatarScene.h"
 #include "scenes/CategoryScene.h"
+#include "scenes/ChatChannelScene.h"
+#include "scenes/FollowingScene.h"
 #include "scenes/LanguageScene.h"
 #include "scenes/LoginScene.h"
+#include "scenes/NotificationScene.h"
 #include "scenes/ProfileScene.h"
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
@@ -48,6 +51,9 @@ void registerScreens(engine::SceneManager& scenes)
     // Ruby and VIP
 
     // Chat, notifications and betting
+    scenes.add<FollowingScene>(SCR_FOLLOWING);
+    scenes.add<ChatChannelScene>(SCR_CHAT_CHANNEL);
+    scenes.add<NotificationScene>(SCR_NOTIFICATION);
 }
 
 }  // namespace scenes

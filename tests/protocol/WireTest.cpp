@@ -1,6 +1,7 @@
 #include "protocol/Broadcasts.h"
 #include "protocol/Conversations.h"
 #include "protocol/Environment.h"
+#include "protocol/Follows.h"
 #include "protocol/Items.h"
 #include "protocol/Message.h"
 #include "protocol/Notifications.h"
@@ -79,6 +80,11 @@ TEST(Wire, Home)
     expectWireForm<UserGameData>(R"({"purchasedItems":[{"quantity":3}]})");
     expectWireForm<Conversation>(R"({"_id":"c1","channelType":"PUBLIC","channelName":"n","members":[],"count":2,
         "seens":[{"username":"lan","count":1}]})");
+    expectWireForm<FollowsAnswer>(R"({"follows":[{"username":"b","avatar":"003","isOnline":false,"lastUsedDevice":1,
+        "lastLoginAt":"2026-03-01T09:28:30.000Z","role":"viewer"}]})");
+    expectWireForm<FindFriendAnswer>(R"({"users":[{"username":"b","avatar":"003"}]})");
+    expectWireForm<MessagesAnswer>(R"({"messages":[{"text":"hi","sender":"b"}]})");
+    expectWireForm<MessageRequest>(R"({"conversationId":"c1","text":"hi"})");
     expectWireForm<InAppPurchase>(R"({"receipt":"r","amount":0,"receiver":"lan","vendor":2,"clientStoreName":"s",
         "appPaymentName":"a","productIdentifier":"p","isVelmarind":true,"signature":"g","transactionIdentifier":"t"})");
 }
@@ -87,6 +93,7 @@ TEST(Wire, Pushes)
 {
     expectWireForm<ProfileUpdate>(R"({"money":0,"type":1,"points":2,"moneyAdjustmentType":5,"moneyAdjustment":9})");
     expectWireForm<Notification>(R"({"en":"a","vi":"b","createdDate":"d","status":1})");
+    expectWireForm<ChatMessage>(R"({"conversationId":"c1","text":"hi","sender":"b"})");
     expectWireForm<NotificationPush>(R"({"action":{"group":11,"type":208,"profile":{"username":"l","adjustment":5}}})");
     expectWireForm<BroadcastNotice>(R"({"broadcastMessage":{"broadcastType":1,
         "broadcastData":{"game":{"host":"A","guest":"B"},"remainingTimeInSeconds":600}}})");

@@ -11,6 +11,7 @@ void addFeatures(Server& server)
     addProfiles(server);
     addAvatars(server);
     addFriends(server);
+    addFollows(server);
     addRooms(server);
     addNotifications(server);
     addStore(server);

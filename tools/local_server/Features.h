@@ -14,6 +14,7 @@ void addSocialSignIn(Server& server);
 void addProfiles(Server& server);
 void addAvatars(Server& server);
 void addFriends(Server& server);
+void addFollows(Server& server);
 void addRooms(Server& server);
 void addNotifications(Server& server);
 void addStore(Server& server);

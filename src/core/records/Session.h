@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TimeStamp.h"
+#include "core/constants/Tabs.h"
 #include "platform/Store.h"
 #include "protocol/Types.h"
 
@@ -12,12 +13,14 @@ struct OneShots {
     std::optional<protocol::Money> dailyLoginBonus;
 };
 
-/// The lobbies' filters, which start as GAME_DATA.NEW_TABLES_ONLY, and the counts on their tabs.
+/// The lobbies' filters, which start as GAME_DATA.NEW_TABLES_ONLY, and the counts on their tabs; the follow screen's
+/// tab.
 struct Session {
     int chineseChess_filter = 0;
     int gomoku_filter = 0;
     std::optional<int> newTablesCount;
     std::optional<int> playingTablesCount;
+    Constants::FOLLOW_CONVERSATION_TABS followTab = Constants::FOLLOW_CONVERSATION_TABS::CONVERSATION;
 };
 
 struct InvitationPause {

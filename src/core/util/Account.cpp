@@ -7,6 +7,8 @@
 #include "core/util/Text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Util {
 namespace {
@@ -70,8 +72,7 @@ void takePersonalData(core::User& user, const protocol::Profile& profile)
 
 bool hasUnseenMessages(const protocol::Conversation& conversation)
 {
-    const auto own = std::ranges::find(conversation.seens, global().user.username, &protocol::SeenCount::username);
-    return own != conversation.seens.end() && own->count < conversation.count;
+    return countNewMessages(conversation) > 0;
 }
 
 }  // namespace
@@ -148,6 +149,15 @@ std::string getLevelTitle(int level)
     if (level < 1 || level > std::ssize(levelTitles))
         return "";
     return levelTitles[level - 1][static_cast<int>(core::currentLanguage())];
+}
+
+int countNewMessages(const protocol::Conversation& conversation)
+{
+    const auto own = std::ranges::find(conversation.seens, global().user.username, &protocol::SeenCount::username);
+    if (own == conversation.seens.end())
+        return 0;
+    const auto unseen = std::int64_t{conversation.count} - own->count;  // The server's numbers may be anything.
+    return static_cast<int>(std::clamp<std::int64_t>(unseen, 0, std::numeric_limits<int>::max()));
 }
 
 int countTotalNewMessage(const std::vector<protocol::Conversation>& conversations)

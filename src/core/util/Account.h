@@ -26,6 +26,9 @@ void clearCookiesData(std::string_view username);
 /// In the current language; "" outside 1 to 10.
 [[nodiscard]] std::string getLevelTitle(int level);
 
+/// The messages of a conversation that the user has not seen; 0 when the conversation does not count what they saw.
+[[nodiscard]] int countNewMessages(const protocol::Conversation& conversation);
+
 /// The number of conversations with messages that the user has not seen.
 [[nodiscard]] int countTotalNewMessage(const std::vector<protocol::Conversation>& conversations);
 

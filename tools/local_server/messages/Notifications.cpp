@@ -50,7 +50,10 @@ void notify(CommandLine& line)
 {
     auto& account = line.account();
     const auto text = line.text();
-    const Notification notification{text, text, isoText(line.server.now()), GAME_DATA.UNREAD};
+    const auto bar = text.find(" | ");
+    const auto english = text.substr(0, bar);
+    const auto vietnamese = bar == std::string::npos ? text : text.substr(bar + 3);
+    const Notification notification{english, vietnamese, isoText(line.server.now()), GAME_DATA.UNREAD};
     account.notifications.insert(account.notifications.begin(), notification);
     line.server.push(account.username, GROUP.USER, TYPE.GET_NOTIFICATION, NotificationPush{notification});
 }
@@ -66,7 +69,8 @@ void addNotifications(Server& server)
                                   // After a forced log-off the token that comes with it has already ended.
                                   {TYPE.OFF_NOTIFICATION_DEVICE, withdrawDevice, Access::Anyone},
                               });
-    server.console().add({{"notify USER TEXT", "send a notification", notify}});
+    server.console().add(
+        {{"notify USER EN | VI", "send a notification, in English and in Vietnamese, or one text for both", notify}});
 }
 
 }  // namespace local_server

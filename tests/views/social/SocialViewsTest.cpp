@@ -1,0 +1,74 @@
+#include "core/Global.h"
+#include "support/ViewTest.h"
+#include "views/chat_channel/ChatChannel.h"
+#include "views/following/ConversationList.h"
+
+#include <algorithm>
+
+namespace views {
+namespace {
+
+using protocol::Conversation;
+using protocol::ConversationMember;
+
+class SocialViews : public ViewTest {
+protected:
+    SocialViews() { global().user.username = "lan"; }
+
+    static Conversation privateWith(std::vector<std::string> names)
+    {
+        Conversation conversation{.id = protocol::Id("c1"), .channelType = "PRIVATE"};
+        for (auto& name : names)
+            conversation.members.push_back(ConversationMember{.username = std::move(name)});
+        return conversation;
+    }
+};
+
+TEST_F(SocialViews, AChatIsNamedForTheOtherMemberOrItsChannel)
+{
+    const std::pair<Conversation, std::string> cases[] = {
+        {privateWith({"lan", "binh"}), "binh"},
+        {privateWith({"binh", "lan"}), "binh"},
+        {privateWith({"lan", "binh", "chau"}), "..."},
+        {{.channelType = "PUBLIC", .channelName = "Velmarind"}, "Velmarind"},
+    };
+    for (const auto& [conversation, name] : cases)
+        EXPECT_EQ(chat_channel::ChatChannel::nameOf(conversation), name) << name;
+}
+
+TEST_F(SocialViews, ALongLineBreaksAtItsLastBlankThatFitsAndOneWithoutBlanksStaysWhole)
+{
+    auto& chat = blankScreen().add<chat_channel::ChatChannel>(privateWith({"lan", "binh"}), [] {});
+    const std::string words = "Tonight we play the cannon opening that I have learnt from my grandfather, all right?";
+    const std::string unbroken(60, 'x');
+    chat.appendMessages(
+        {{.text = "short", .sender = "binh"}, {.text = words, .sender = "binh"}, {.text = unbroken, .sender = "binh"}});
+
+    const auto shown = texts();
+    const auto has = [&](const std::string& text) { return std::ranges::count(shown, text) == 1; };
+    EXPECT_TRUE(has("short") && has(unbroken));
+    const auto head = std::ranges::find_if(shown, [&](const std::string& text) {
+        return text.size() < words.size() && words.starts_with(text) && text.ends_with(' ');
+    });
+    ASSERT_NE(head, shown.end());
+    EXPECT_TRUE(has(words.substr(head->size() - 1))) << "the rest starts with the blank";
+}
+
+TEST_F(SocialViews, TheAdministratorsRowGoesOnceTheAdministratorHasSeenAConversation)
+{
+    auto withAdmin = privateWith({"lan", "admin"});
+    withAdmin.seens = {{"lan", 0}, {"admin", 0}};
+    const std::pair<std::vector<Conversation>, std::size_t> cases[] = {
+        {{}, 1},
+        {{privateWith({"lan", "binh"})}, 2},
+        {{privateWith({"lan", "binh"}), withAdmin}, 2},
+    };
+    for (const auto& [conversations, rows] : cases)
+        EXPECT_EQ(view().add<following::ConversationList>(conversations, 0, 200).rows().size(), rows);
+
+    global().user.username = "admin";
+    EXPECT_TRUE(view().add<following::ConversationList>(std::vector<Conversation>{}, 0, 200).rows().empty());
+}
+
+}  // namespace
+}  // namespace views
