@@ -1,0 +1,83 @@
+#include "local_server/chess/History.h"
+
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "gallery/Gallery.h"
+#include "scenes/Navigation.h"
+
+namespace gallery {
+namespace {
+
+using namespace Constants;
+
+/// Lan Anh and Khoa have played a few games, the first of them face-down.
+void playGames(Studio& studio, int count)
+{
+    studio.account("lananh").chess.level = 7;
+    studio.account("khoa").chess.level = 12;
+    studio.server().console().run("games lananh khoa " + std::to_string(count));
+    studio.signIn("lananh");
+    studio.wait(2s);
+}
+
+void openReplay(Studio& studio, std::size_t fromNewest)
+{
+    const auto& games = local_server::chess::history(studio.server()).games;
+    global().cookies.historyItemDetail = core::HistoryItem{.gameId = games[fromNewest].summary.gameId};
+    scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_DETAILS, {});
+    studio.wait(2s);
+}
+
+void replay(Studio& studio)
+{
+    playGames(studio, 4);
+    openReplay(studio, 0);
+    studio.shoot("start");
+    for (int step = 0; step < 5; ++step) {
+        studio.tapPicture("btn_replaynext.png");
+        studio.wait(300ms);
+    }
+    studio.shoot("move");
+    studio.tapPicture("icon_replaymoves.png");
+    studio.wait(300ms);
+    studio.shoot("moves");
+}
+
+void replayEnd(Studio& studio)
+{
+    playGames(studio, 4);
+    openReplay(studio, 0);
+    studio.tapPicture("btn_replayplay.png");
+    studio.wait(20s);
+    studio.shoot("result");
+}
+
+void replayMystery(Studio& studio)
+{
+    playGames(studio, 4);
+    openReplay(studio, 3);
+    for (int step = 0; step < 9; ++step) {
+        studio.tapPicture("btn_replaynext.png");
+        studio.wait(300ms);
+    }
+    studio.shoot("board");
+    studio.swipe({10, 200}, {250, 200});
+    studio.wait(1s);
+    studio.shoot("captured");
+}
+
+void replayBroken(Studio& studio)
+{
+    playGames(studio, 4);
+    openReplay(studio, 1);
+}
+
+const Entries entries{
+    {"history-replay", replay},
+    {"history-replay-end", replayEnd},
+    {"history-replay-mystery", replayMystery},
+    {"history-replay-broken", replayBroken},
+};
+
+}  // namespace
+}  // namespace gallery
