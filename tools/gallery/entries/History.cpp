@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "gallery/Gallery.h"
 #include "scenes/Navigation.h"
+#include "scenes/Params.h"
 
 namespace gallery {
 namespace {
@@ -26,6 +27,48 @@ void openReplay(Studio& studio, std::size_t fromNewest)
     global().cookies.historyItemDetail = core::HistoryItem{.gameId = games[fromNewest].summary.gameId};
     scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_DETAILS, {});
     studio.wait(2s);
+}
+
+void openList(Studio& studio, std::optional<std::string> username = {})
+{
+    scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_INFO,
+                                     {.params = scenes::ScreenParams{.initialParams = {.username = username}}});
+    studio.wait(2s);
+}
+
+void list(Studio& studio)
+{
+    playGames(studio, 18);
+    openList(studio);
+    studio.shoot("own");
+    studio.tapText(MUI.TAB2_LABEL);
+    studio.wait(1s);
+    studio.shoot("suggestion");
+}
+
+void search(Studio& studio)
+{
+    studio.account("lananh").type = GAME_DATA.VIP2;
+    playGames(studio, 3);
+    studio.account("khanh");
+    openList(studio);
+    studio.tapText(MUI.TAB2_LABEL);
+    studio.wait(1s);
+    studio.shoot("empty");
+    studio.tapText(MUI.SEARCH_USER_NAME_HISTORY);
+    studio.type("kh");
+    studio.pressReturn();
+    studio.wait(1s);
+    studio.shoot("names");
+    studio.tapText("khoa");
+    studio.wait(2s);
+    studio.shoot("games");
+}
+
+void otherPlayer(Studio& studio)
+{
+    playGames(studio, 5);
+    openList(studio, "khoa");
 }
 
 void replay(Studio& studio)
@@ -73,6 +116,9 @@ void replayBroken(Studio& studio)
 }
 
 const Entries entries{
+    {"history-list", list},
+    {"history-search", search},
+    {"history-other-player", otherPlayer},
     {"history-replay", replay},
     {"history-replay-end", replayEnd},
     {"history-replay-mystery", replayMystery},
