@@ -128,11 +128,10 @@ void HistoryInfoScene::askForTab2()
 void HistoryInfoScene::getListHistory(Tab tab)
 {
     auto& paging = paging_[tab];
-    if (tab == Search)
-        ++tab2Sent_;
     global().network->tcpSend(
         {GROUP.CHINESE_CHESS, TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES,
-         protocol::chess::HistoryPageRequest{paging.username, paging.pageIndex, pageSize, codeOf(tab)}});
+         protocol::chess::HistoryPageRequest{paging.username, paging.pageIndex, pageSize, codeOf(tab)},
+         tab == Search ? std::optional(choiceNumber_) : std::nullopt});
 }
 
 void HistoryInfoScene::serverCallback(const ServerMessage& message)
@@ -148,15 +147,15 @@ void HistoryInfoScene::serverCallback(const ServerMessage& message)
         return;
     }
     if (message.group == GROUP.CHINESE_CHESS && message.type == TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES)
-        onPage(message.dataAs<HistoryPage>());
+        onPage(message.dataAs<HistoryPage>(), message.tag);
 }
 
-void HistoryInfoScene::onPage(const HistoryPage& page)
+void HistoryInfoScene::onPage(const HistoryPage& page, std::optional<int> tag)
 {
     spinner_.remove();
     const Tab tab = page.tab == codeOf(Own) ? Own : Search;
-    if (tab == Search && ++tab2Answered_ < tab2Latest_)
-        return;  // For a user chosen before the latest.
+    if (tab == Search && tag != choiceNumber_)
+        return;  // For a user chosen before the latest, or for a search since abandoned.
     if (!page.games)
         return;
     if (tab == Search && std::exchange(isFirstPage_, false)) {
@@ -214,7 +213,7 @@ GameList* HistoryInfoScene::listOf(Tab tab) const
 void HistoryInfoScene::search(const std::string& text)
 {
     isFirstPage_ = false;
-    tab2Latest_ = tab2Sent_ + 1;
+    ++choiceNumber_;
     choice_.stop();
     if (!search_->showsResults()) {
         auto& paging = paging_[Search];
@@ -238,7 +237,7 @@ void HistoryInfoScene::getDataNewUserName(const std::string& username)
         paging.pageIndex = 1;
         paging.isComplete = false;
         isFirstPage_ = true;
-        tab2Latest_ = tab2Sent_ + 1;
+        ++choiceNumber_;
         getListHistory(Search);
         global().network->tcpSend({GROUP.USER, TYPE.GET_PROFILE_OF_USER, protocol::UserRequest{paging.username}});
     });

@@ -40,7 +40,7 @@ private:
     void selectTab(Tab tab);
     void askForTab2();
     void getListHistory(Tab tab);
-    void onPage(const protocol::chess::HistoryPage& page);
+    void onPage(const protocol::chess::HistoryPage& page, std::optional<int> tag);
     void takePage(Tab tab, const std::vector<protocol::chess::HistoryGame>& games);
     void append(Tab tab, const std::vector<protocol::chess::HistoryGame>& games);
     void search(const std::string& text);
@@ -54,10 +54,8 @@ private:
     Paging paging_[2];
     bool isLeaving_ = false;
 
-    // Answers for the second tab name no user: they are told apart by the order of the requests.
-    int tab2Sent_ = 0;
-    int tab2Answered_ = 0;
-    int tab2Latest_ = 1;  ///< The first request of the latest choice; earlier answers are stale.
+    /// Answers for the second tab name no user, so its requests carry the number of the choice they are for.
+    int choiceNumber_ = 0;
     bool isFirstPage_ = false;
     engine::Timer choice_;
 
