@@ -57,10 +57,11 @@ void HistoryDetailsScene::createScene()
     controls_ = &main.add<ReplayControls>(controlsMiddle());
     controls_->setVisible(false);
     controls_->pressed.listen(lifetime(), [this](Control control) { press(control); });
+    // A touch that no control takes closes the list; the list's own rows and button take theirs.
     main.touch.listen(lifetime(), [this](const engine::Touch& touch) {
         if (touch.ended())
             tapCheck_.once(tapCheckDelay, [this] {
-                if (!std::exchange(listButtonTapped_, false) && moves_)
+                if (moves_)
                     moves_->setOpen(false);
             });
         return false;
@@ -246,7 +247,6 @@ void HistoryDetailsScene::controlHistoryChess()
 
 void HistoryDetailsScene::toggleMoveList()
 {
-    listButtonTapped_ = true;
     const bool open = !moves_->isOpen();
     if (open)
         stopAutoPlay();

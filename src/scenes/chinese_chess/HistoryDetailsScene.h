@@ -57,7 +57,6 @@ private:
     int currentStep_ = 1;
     bool isAutoPlaying_ = false;
     bool restartOnPlay_ = false;
-    bool listButtonTapped_ = false;
 
     Panes* panes_ = nullptr;
     views::chess::ReplayBoard* board_ = nullptr;

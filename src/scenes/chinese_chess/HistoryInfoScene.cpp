@@ -88,6 +88,7 @@ void HistoryInfoScene::enterScene()
     listenToServer();
     listenToNotices();
     paging_[Own].username = listedUser_;
+    global().cookies.currentUserProfileHistory = listedUser_;
     getListHistory(Own);
     global().network->tcpSend({GROUP.USER, TYPE.GET_PROFILE_OF_USER, protocol::UserRequest{listedUser_}});
 }

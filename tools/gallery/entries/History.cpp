@@ -71,15 +71,20 @@ void otherPlayer(Studio& studio)
     openList(studio, "khoa");
 }
 
+void stepForward(Studio& studio, int steps)
+{
+    for (int step = 0; step < steps; ++step) {
+        studio.tapPicture("btn_replaynext.png");
+        studio.wait(300ms);
+    }
+}
+
 void replay(Studio& studio)
 {
     playGames(studio, 4);
     openReplay(studio, 0);
     studio.shoot("start");
-    for (int step = 0; step < 5; ++step) {
-        studio.tapPicture("btn_replaynext.png");
-        studio.wait(300ms);
-    }
+    stepForward(studio, 5);
     studio.shoot("move");
     studio.tapPicture("icon_replaymoves.png");
     studio.wait(300ms);
@@ -99,10 +104,7 @@ void replayMystery(Studio& studio)
 {
     playGames(studio, 4);
     openReplay(studio, 3);
-    for (int step = 0; step < 9; ++step) {
-        studio.tapPicture("btn_replaynext.png");
-        studio.wait(300ms);
-    }
+    stepForward(studio, 9);
     studio.shoot("board");
     studio.swipe({10, 200}, {250, 200});
     studio.wait(1s);
