@@ -21,7 +21,7 @@ constexpr Color dateColour{148, 148, 148};
 constexpr double margin = 8;
 constexpr double hourY = 15;
 constexpr double dateY = 32;
-constexpr double opponentX = 62;
+constexpr double opponentX = 72;
 constexpr Size levelIcon{16, 10};
 constexpr double opponentWidth = 78;
 constexpr double iconSide = 20;
