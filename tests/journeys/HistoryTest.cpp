@@ -236,6 +236,7 @@ TEST_F(History, TheSecondTabIsForVipPlusAndShowsOnlyTheLatestChoice)
 
 TEST_F(History, BackLeadsToNoStaleScreenAndALogOffElsewhereEndsTheSession)
 {
+    play(1);
     account("lananh").type = GAME_DATA.VIP1;
     signIn();
     global().cookies.previousScence = SCR_TOURNAMENT_DETAILS;
@@ -248,6 +249,17 @@ TEST_F(History, BackLeadsToNoStaleScreenAndALogOffElsewhereEndsTheSession)
     openList();
     tapPicture("btn_left_arrow.png");
     waitScene(SCR_CHINESE_CHESS_LOBBY);
+
+    // As a tournament's replay leaves it: its exit leads there once, and home forgets it, also after a restart.
+    global().cookies.previousScence = SCR_CHINESE_CHESS_LOBBY;
+    openReplay(0);
+    tapPicture("btn_leave_hl.png");
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    EXPECT_FALSE(global().cookies.previousScence);
+    global().cookies.previousScence = SCR_CHINESE_CHESS_LOBBY;
+    restart();
+    waitScene(SCR_GAME_CATEGORY);
+    EXPECT_FALSE(global().cookies.previousScence);
 
     openList();
     const auto credentials = base::Json::object({{"username", "lananh"}, {"hashedPassword", engine::md5Hex(password)}});
