@@ -287,7 +287,8 @@ void HistoryDetailsScene::getDataForShareFB()
     shareWait_ = wait;
     views::addDim(wait, 0.5, [this] { shareWait_.remove(); });
     views::addSmallSpinner(wait, screenCenter());
-    const auto& [host, guest] = std::pair{game_->host, game_->guest};
+    const auto& host = game_->host;
+    const auto& guest = game_->guest;
     global().network->tcpSend(
         {GROUP.COMMON, TYPE.SHARE_OLD_GAME,
          protocol::chess::OldGameSharing{gameId_, host.username, host.chineseChessLevel, host.avatar, guest.username,

@@ -34,8 +34,6 @@ PlayerSummary summaryOf(const Account& user)
 base::Json snapshotOf(const rules::chess::Setup& setup)
 {
     base::Json::Array rows(rules::chess::rowCount + 1);
-    for (int row = 1; row <= rules::chess::rowCount; ++row)
-        rows[row] = base::Json::array(base::Json::Array(rules::chess::colCount + 1));
     std::vector<base::Json::Array> cells(rules::chess::rowCount + 1, base::Json::Array(rules::chess::colCount + 1));
     for (const auto& pawn : setup.pawns)
         cells[pawn.square.row][pawn.square.col] = base::toJson(toWire(pawn));

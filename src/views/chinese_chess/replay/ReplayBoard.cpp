@@ -15,10 +15,10 @@ constexpr auto moveTime = 200ms;
 }  // namespace
 
 ReplayBoard::ReplayBoard()
-    : departure_(
-          (addBoardPicture(*this), addImage(Util::getChineseChessPath() + "old_step_2.png", {RowWidth, RowWidth}, {})))
 {
-    departure_.setVisible(false);
+    addBoardPicture(*this);
+    departure_ = &addImage(Util::getChineseChessPath() + "old_step_2.png", {RowWidth, RowWidth}, {});
+    departure_->setVisible(false);
 }
 
 void ReplayBoard::place(const ReplayGame& game, const Piece& piece, Square square)
@@ -42,12 +42,12 @@ void ReplayBoard::show(const ReplayGame& game, int number)
     }
 
     const ReplayStep& step = game.step(number);
-    departure_.setVisible(step.squares.has_value());
+    departure_->setVisible(step.squares.has_value());
     if (!step.squares)
         return;
     const auto [from, to] = *step.squares;
     const auto origin = centerOf(from);
-    departure_.setPosition(origin);
+    departure_->setPosition(origin);
     auto& mover = pictures_[from.row - 1][from.col - 1];
     if (!mover)
         return;

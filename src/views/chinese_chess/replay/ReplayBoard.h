@@ -20,7 +20,7 @@ private:
     void place(const ReplayGame& game, const rules::chess::Piece& piece, rules::chess::Square square);
     void arrive(const ReplayGame& game, int number);
 
-    Image& departure_;
+    Image* departure_ = nullptr;
     Group* pieces_ = nullptr;
     Handle<Image> pictures_[rules::chess::rowCount][rules::chess::colCount];
     bool isAnimating_ = false;
