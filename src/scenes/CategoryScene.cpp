@@ -68,6 +68,8 @@ void CategoryScene::createScene()
     prompts::askForRating();
     global().IAPService->initialize();
     std::ranges::sort(global().cookies.gameSettings[GAME_ID::CHINESE_CHESS].bet);
+    // Whatever screen a history was to lead back to, from here none is.
+    global().cookies.previousScence.reset();
 
     ThreeViewScene::createScene();
     addBackground();

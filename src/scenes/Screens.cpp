@@ -15,6 +15,8 @@
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
 #include "scenes/chinese_chess/GuestScene.h"
+#include "scenes/chinese_chess/HistoryDetailsScene.h"
+#include "scenes/chinese_chess/HistoryInfoScene.h"
 #include "scenes/chinese_chess/HostScene.h"
 #include "scenes/chinese_chess/LobbyScene.h"
 #include "scenes/chinese_chess/ViewerScene.h"
@@ -43,6 +45,8 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<chess::HostScene>(SCR_CHINESE_CHESS_HOST);
     scenes.add<chess::GuestScene>(SCR_CHINESE_CHESS_GUEST);
     scenes.add<chess::ViewerScene>(SCR_CHINESE_CHESS_VIEWER);
+    scenes.add<chess::HistoryInfoScene>(SCR_CHINESE_CHESS_HISTORY_INFO);
+    scenes.add<chess::HistoryDetailsScene>(SCR_CHINESE_CHESS_HISTORY_DETAILS);
 
     // Caro
 

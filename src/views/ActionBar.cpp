@@ -67,7 +67,7 @@ void markNotificationsSeen()
 
 }  // namespace
 
-ActionBar::ActionBar(Options options) : middle_(options.bottom - ACTION_BAR_HEIGHT / 2)
+ActionBar::ActionBar(Options options) : middle_(options.bottom - ACTION_BAR_HEIGHT / 2), isPast_(options.isPast)
 {
     addRect({WIDTH, ACTION_BAR_HEIGHT}, {WIDTH / 2, middle_}, background).blockTouches();
     addPlayer(options);
@@ -96,7 +96,7 @@ void ActionBar::update(const Player& player)
     levelImg_->setVisible(player.level.has_value());
     updateMoneyUser(player.money);
 
-    if (int* stored = ownLevel(); stored && player.level && player.username == global().user.username)
+    if (int* stored = ownLevel(); stored && !isPast_ && player.level && player.username == global().user.username)
         *stored = *player.level;
 }
 

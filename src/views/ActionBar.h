@@ -42,6 +42,7 @@ public:
         Actions actions;
         bool showBackButton = false;
         bool showNotiChat = false;  ///< Never granted in a Chinese chess room.
+        bool isPast = false;        ///< Of a finished game: the level shown is no longer the user's own.
     };
 
     explicit ActionBar(Options options);
@@ -63,6 +64,7 @@ private:
     void hear(const protocol::ServerMessage& message);
 
     double middle_;
+    bool isPast_;
     Avatar* avatar_ = nullptr;
     LevelBadge* levelImg_ = nullptr;
     VipBadge* iconVip_ = nullptr;

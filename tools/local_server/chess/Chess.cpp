@@ -1,6 +1,7 @@
 #include "local_server/chess/Chess.h"
 
 #include "local_server/Features.h"
+#include "local_server/chess/History.h"
 #include "local_server/chess/Play.h"
 #include "local_server/chess/Results.h"
 #include "local_server/chess/Seating.h"
@@ -18,6 +19,7 @@ void addChess(Server& server)
     chess::addTableTalk(server);
     chess::addSharing(server);
     chess::addTableCommands(server);
+    chess::addHistory(server);
 }
 
 }  // namespace local_server

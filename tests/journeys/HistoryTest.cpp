@@ -1,0 +1,283 @@
+#include "local_server/chess/History.h"
+
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "engine/Codecs.h"
+#include "engine/SceneManager.h"
+#include "scenes/Navigation.h"
+#include "scenes/Params.h"
+#include "support/Journey.h"
+#include "views/chinese_chess/Objects.h"
+#include "views/chinese_chess/replay/ReplayGame.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace Constants;
+using local_server::chess::FinishedGame;
+
+constexpr auto stepPeriod = 1200ms;
+constexpr auto margin = 100ms;
+
+class History : public Journey {
+protected:
+    /// The games are played before the user signs in, since the house plays them in the accounts' names.
+    void play(int count, const std::string& first = "lananh", const std::string& second = "khoa")
+    {
+        account(first);
+        account(second);
+        console("games " + first + " " + second + " " + std::to_string(count));
+    }
+
+    void openList(std::optional<std::string> username = {})
+    {
+        scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_INFO,
+                                         {.params = scenes::ScreenParams{.initialParams = {.username = username}}});
+        waitScene(SCR_CHINESE_CHESS_HISTORY_INFO);
+        wait(1s);
+    }
+
+    [[nodiscard]] const std::vector<FinishedGame>& games() const
+    {
+        return local_server::chess::history(server()).games;
+    }
+
+    /// Counted from the newest. Nothing for a game that cannot be replayed.
+    std::optional<views::chess::ReplayGame> openReplay(std::size_t game)
+    {
+        global().cookies.historyItemDetail = core::HistoryItem{.gameId = games()[game].summary.gameId};
+        scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_DETAILS, {});
+        waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
+        wait(1s);
+        return views::chess::checkSteps(games()[game].steps, "lananh");
+    }
+
+    static constexpr auto departure = "old_step_2.png";
+
+    /// The departure mark stands where the step's move began.
+    static bool marks(const views::chess::ReplayGame& game, int step)
+    {
+        if (!showsPicture(departure))
+            return false;
+        const auto shown = boxOfPicture(departure).center();
+        const auto origin = views::chess::centerOf(game.step(step).squares->from) + engine::Point{ORIGIN_X, ORIGIN_Y};
+        return std::abs(shown.x - origin.x) < 1 && std::abs(shown.y - origin.y) < 1;
+    }
+
+    static std::string notation(const views::chess::ReplayGame& game, int step)
+    {
+        return views::chess::notationOf(*game.step(step).move, game.myPlayer);
+    }
+
+    [[nodiscard]] std::vector<int> pagesAsked(int tab) const
+    {
+        std::vector<int> pages;
+        for (const auto& sent : sent(TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES)) {
+            const auto asked = sent.dataAs<protocol::chess::HistoryPageRequest>();
+            if (asked.tab == tab)
+                pages.push_back(asked.pageIndex);
+        }
+        return pages;
+    }
+};
+
+TEST_F(History, SixteenGamesTakeThreePagesAndARowOpensItsGameAtTheStart)
+{
+    play(16);
+    signIn();
+    openList();
+    EXPECT_EQ(pagesAsked(1), (std::vector{1, 2, 3}));
+    EXPECT_EQ(link().sent(TYPE.GET_PROFILE_OF_USER).size(), 1U);
+
+    // The newest game was Khoa's table: seen from the guest's chair, her own pieces are red and below.
+    tapText("khoa");
+    waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
+    wait(1s);
+    EXPECT_GT(boxOfPicture("redgeneral.png").y, HEIGHT / 2);
+    EXPECT_LT(boxOfPicture("bluegeneral.png").y, HEIGHT / 2);
+    EXPECT_EQ(global().cookies.historyItemDetail->gameId, games().front().summary.gameId);
+}
+
+TEST_F(History, PlayShowsAStepEachPeriodAndTheResultOnceAfterTheLastMove)
+{
+    play(1);
+    signIn();
+    const auto game = *openReplay(0);
+    const int lastMove = game.count() - 1;
+
+    EXPECT_FALSE(showsPicture(departure));
+    tapPicture("btn_replayplay.png");
+    wait(stepPeriod / 2);
+    EXPECT_FALSE(showsPicture(departure));
+    wait(stepPeriod / 2 + margin);
+    EXPECT_TRUE(marks(game, 2));
+    wait(stepPeriod);
+    EXPECT_TRUE(marks(game, 3));
+    wait(stepPeriod * (lastMove - 3));
+    EXPECT_TRUE(marks(game, lastMove));
+    EXPECT_EQ(countText(MUI.CLOSE_BUTTON_LABEL), 0U);
+    wait(stepPeriod);
+    EXPECT_EQ(countText(MUI.CLOSE_BUTTON_LABEL), 1U) << describeScreen();
+    wait(3 * stepPeriod);
+    EXPECT_EQ(countText(MUI.CLOSE_BUTTON_LABEL), 1U);
+    EXPECT_TRUE(marks(game, lastMove));
+
+    // The winner's row is above the loser's. The bars, behind the popup, show both names as well.
+    const auto& loser = game.loser.username;
+    const auto& winner = game.lastHost.username == loser ? game.lastGuest.username : game.lastHost.username;
+    const auto rowOf = [](const std::string& name) {
+        for (std::size_t which = 0; which < countText(name); ++which) {
+            const double y = boxOfText(name, which).y - ORIGIN_Y;
+            if (y > ACTION_BAR_HEIGHT && y < HEIGHT - ACTION_BAR_HEIGHT)
+                return y;
+        }
+        return -1.0;
+    };
+    EXPECT_LT(rowOf(winner), rowOf(loser));
+    EXPECT_GT(rowOf(winner), 0);
+
+    tapText(MUI.CLOSE_BUTTON_LABEL);
+    tapPicture("btn_replayplay.png");
+    wait(stepPeriod + margin);
+    EXPECT_TRUE(marks(game, 2));
+}
+
+TEST_F(History, ControlsWaitForTheMoveAndTimesRunPastAnHour)
+{
+    play(2);
+    signIn();
+    const auto game = *openReplay(0);  // As if each move had taken nine minutes.
+    for (int step = 2; step <= 8; ++step) {
+        tapPicture("btn_replaynext.png");
+        tap(boxOfPicture("btn_replaynext.png").center());  // While the piece moves: ignored.
+        wait(300ms);
+    }
+    EXPECT_TRUE(marks(game, 8)) << describeScreen();
+    EXPECT_TRUE(shows(notation(game, 8))) << describeScreen();
+    EXPECT_TRUE(shows("63:00")) << describeScreen();
+}
+
+TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
+{
+    play(3, "khoa", "lananh");
+    signIn();
+    openReplay(2);
+    const auto fetched = std::ranges::count_if(link().requests(), [](const platform::HttpRequest& request) {
+        return request.url.find("/history/") != std::string::npos;
+    });
+    EXPECT_EQ(fetched, 1);
+    EXPECT_GT(boxOfPicture("redgeneral.png").y, boxOfPicture("bluegeneral.png").y);
+    EXPECT_GT(countPictures("redhidden.png"), 0U);
+
+    openReplay(0);
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_CHINESE_CHESS_HISTORY_INFO);
+}
+
+TEST_F(History, ARefusedStepFileNeverFetchesAnotherAddress)
+{
+    signIn();
+    global().cookies.historyItemDetail = core::HistoryItem{.gameId = protocol::Id("game-1")};
+    scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_DETAILS, {});
+    waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
+    link().inject({GROUP.CHINESE_CHESS,
+                   TYPE.GET_STEPS_OF_OLD_CHINESE_CHESS_GAME,
+                   CODE.SUCCESSFUL_REQUEST,
+                   {},
+                   {},
+                   *base::Json::parse(R"({"responseType": "file", "dataUrl": "http://elsewhere.example/x.json"})")});
+    expectText(MUI.REPLAY_GAME_SHARE_ERROR_DONT_HAVE_ENOUGH_DATA);
+    EXPECT_TRUE(std::ranges::none_of(link().requests(), [](const platform::HttpRequest& request) {
+        return request.url.find("elsewhere") != std::string::npos;
+    }));
+}
+
+TEST_F(History, TheSecondTabIsForVipPlusAndShowsOnlyTheLatestChoice)
+{
+    play(16);
+    play(2, "khanh", "minh");
+    account("hoang");
+    signIn();
+    openList();
+    tapText(MUI.TAB2_LABEL);
+    expectText(MUI.UPGRADE_LABEL);
+
+    account("lananh").type = GAME_DATA.VIP2;
+    signIn();
+    openList();
+    tapText(MUI.TAB2_LABEL);
+    fill(MUI.SEARCH_USER_NAME_HISTORY, "kho");
+    pressReturn();
+    tapText("khoa");
+    wait(2s);
+    EXPECT_EQ(pagesAsked(2), (std::vector{1, 2, 3}));
+    EXPECT_TRUE(shows("lananh")) << describeScreen();
+
+    // A page of Khoa's is still on its way when Khanh is chosen.
+    fill("kho", "kh");
+    pressReturn();
+    tapText("khanh");
+    link().inject({GROUP.CHINESE_CHESS,
+                   TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES,
+                   CODE.SUCCESSFUL_REQUEST,
+                   sent(TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES).back().tag,
+                   {},
+                   base::toJson(protocol::chess::HistoryPage{std::vector{games().front().summary}, 2})});
+    wait(2s);
+    EXPECT_TRUE(shows("minh")) << describeScreen();
+    EXPECT_FALSE(shows("lananh")) << describeScreen();
+
+    fill("kh", "hoa");
+    pressReturn();
+    tapText("hoang");
+    expectText(MUI.NO_HISTORY_GAME);
+}
+
+TEST_F(History, BackLeadsToNoStaleScreenAndALogOffElsewhereEndsTheSession)
+{
+    play(1);
+    account("lananh").type = GAME_DATA.VIP1;
+    signIn();
+    global().cookies.previousScence = SCR_TOURNAMENT_DETAILS;
+    openList();
+    tapPicture("btn_left_arrow.png");
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    EXPECT_FALSE(global().cookies.previousScence);
+
+    global().cookies.previousScence = SCR_CHINESE_CHESS_HOST;
+    openList();
+    tapPicture("btn_left_arrow.png");
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+
+    // As a tournament's replay leaves it: its exit leads there once, and home forgets it, also after a restart.
+    global().cookies.previousScence = SCR_CHINESE_CHESS_LOBBY;
+    openReplay(0);
+    tapPicture("btn_leave_hl.png");
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    EXPECT_FALSE(global().cookies.previousScence);
+    global().cookies.previousScence = SCR_CHINESE_CHESS_LOBBY;
+    restart();
+    waitScene(SCR_GAME_CATEGORY);
+    EXPECT_FALSE(global().cookies.previousScence);
+
+    openList();
+    const auto credentials = base::Json::object({{"username", "lananh"}, {"hashedPassword", engine::md5Hex(password)}});
+    server().serve(
+        {"POST", "/api",
+         protocol::Envelope{.group = GROUP.USER, .type = TYPE.AUTHENTICATE_USER, .data = credentials}.encode()});
+    waitScene(SCR_LOGIN);
+}
+
+TEST_F(History, AReplayLeavesTheStoredLevelAsItIs)
+{
+    account("lananh").chess.level = 3;
+    play(1);
+    account("lananh").chess.level = 9;
+    signIn();
+    openReplay(0);
+    ASSERT_TRUE(global().user.levels);
+    EXPECT_EQ(global().user.levels->front().level, 9);
+}
+
+}  // namespace
