@@ -30,9 +30,11 @@ constexpr bool onBoard(Cell cell)
     return cell.col >= 1 && cell.col <= colCount && cell.row >= 1 && cell.row <= rowCount;
 }
 
-/// The wire counts from 0, the row first.
+/// The wire counts from 0, the row first. A place off the board gives a cell off the board.
 constexpr Cell cellOfWire(int x, int y)
 {
+    if (x < 0 || x >= rowCount || y < 0 || y >= colCount)
+        return {};
     return {y + 1, x + 1};
 }
 
@@ -90,6 +92,9 @@ public:
 
     /// The empty cells of the opening zone, which take no stone while the board holds two. Empty from the third on.
     [[nodiscard]] const std::vector<Cell>& blocked() const { return blocked_; }
+
+    /// The first stone, while it still may centre the zone.
+    [[nodiscard]] const std::optional<Cell>& zoneCentre() const { return zoneCentre_; }
 
     /// Plays a stone that `refusalAt` allows, and tells whether it made five.
     std::optional<Five> place(Cell cell, Mark mark);

@@ -149,6 +149,8 @@ TEST(CaroGame, TheWireCountsFromZeroRowFirst)
 {
     EXPECT_EQ(cellOfWire(0, 14), (Cell{15, 1}));
     EXPECT_EQ(cellOfWire(7, 8), (Cell{9, 8}));
+    for (const auto [x, y] : {std::pair{15, 0}, {0, -1}, {2147483647, 3}, {-2147483648, -2147483648}})
+        EXPECT_FALSE(onBoard(cellOfWire(x, y))) << x << ',' << y;
 }
 
 }  // namespace
