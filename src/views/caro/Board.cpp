@@ -1,9 +1,9 @@
 #include "views/caro/Board.h"
 
 #include "core/Constants.h"
-#include "core/constants/Gomoku.h"
 #include "core/Global.h"
 #include "core/Logger.h"
+#include "core/constants/Gomoku.h"
 #include "core/util/Sound.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
