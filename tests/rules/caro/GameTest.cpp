@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace rules::caro {
 namespace {
@@ -149,7 +150,9 @@ TEST(CaroGame, TheWireCountsFromZeroRowFirst)
 {
     EXPECT_EQ(cellOfWire(0, 14), (Cell{15, 1}));
     EXPECT_EQ(cellOfWire(7, 8), (Cell{9, 8}));
-    for (const auto [x, y] : {std::pair{15, 0}, {0, -1}, {2147483647, 3}, {-2147483648, -2147483648}})
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    for (const auto& [x, y] : {std::pair{15, 0}, {0, -1}, {most, 3}, {least, least}})
         EXPECT_FALSE(onBoard(cellOfWire(x, y))) << x << ',' << y;
 }
 
