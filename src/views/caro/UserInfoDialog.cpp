@@ -21,11 +21,20 @@ struct Choice {
     std::string text;
 };
 
-/// The kick's text leads up to the name.
-Choice choiceOf(Type type, const std::string& username)
+/// The kick's text leads up to a name, which the title shows already.
+std::string withoutColon(std::string text)
+{
+    for (const std::string_view end : {" ", ":", "\uFF1A"}) {
+        while (text.ends_with(end))
+            text.resize(text.size() - end.size());
+    }
+    return text;
+}
+
+Choice choiceOf(Type type)
 {
     switch (type) {
-    case Type::KickOut: return {type, "icon_kickout.png", MUI.KICK_LABEL + username};
+    case Type::KickOut: return {type, "icon_kickout.png", withoutColon(MUI.KICK_LABEL)};
     case Type::Follow: return {type, "icon_follow.png", MUI.PROFILE__NUMBER_FOLLOW_BUTTON};
     case Type::Unfollow: break;
     }
@@ -58,7 +67,7 @@ UserInfoDialog::UserInfoDialog(Options options) : user_(std::move(options))
 
 void UserInfoDialog::drawRow(const Row& row) const
 {
-    const Choice choice = choiceOf(choices_.at(row.index), user_.username);
+    const Choice choice = choiceOf(choices_.at(row.index));
     const double y = row.size.height / 2;
     row.group.addImage(getImagePath(choice.icon), {STANDARD_SIZE, STANDARD_SIZE}, {iconX, y});
     row.group.add<Label>({.text = choice.text,

@@ -17,7 +17,10 @@ namespace {
 namespace GAME_ID = Constants::GAME_ID;
 using protocol::caro::CreateMatch;
 
-using CaroDialogs = ViewTest;
+class CaroDialogs : public ViewTest {
+protected:
+    CaroDialogs() : ViewTest({.language = core::Language::English}) {}
+};
 
 TEST_F(CaroDialogs, TheCreateDialogOffersTheCaroListsAndReportsTheTerms)
 {
@@ -85,7 +88,7 @@ TEST_F(CaroDialogs, TheUserInfoDialogOffersAKickToTheOpponentWhileTheTableAllows
         {GAME_STATUS.PLAYING, true, false},
         {GAME_STATUS.READY, false, false},
     };
-    const std::string kick = MUI.KICK_LABEL + "lananh";
+    const std::string kick = "Remove from the table";
     for (const auto& [status, isOpponent, offersKick] : cases) {
         auto& dialog = blankScreen().add<UserInfoDialog>(
             UserInfoDialog::Options{.status = status, .isOpponent = isOpponent, .username = "lananh", .at = {80, 60}});

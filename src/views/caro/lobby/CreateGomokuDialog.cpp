@@ -12,15 +12,16 @@
 namespace views::caro {
 namespace {
 
-constexpr double panelHeight = 6 * ROW_HEIGHT;
+enum RowNumber { StakeRow, TimeRow, PasswordRow, RowCount };
+
 constexpr double titleHeight = 34;
 constexpr double titleSize = 15;
 constexpr double firstRowY = 60;
 constexpr double rowPitch = 39;
 constexpr Size controlSize{formControlWidth, ROW_HEIGHT};
 constexpr double buttonHeight = 35;
-
-enum RowNumber { StakeRow, TimeRow, PasswordRow };
+constexpr double buttonGap = 18;
+constexpr double panelHeight = firstRowY + (RowCount - 1) * rowPitch + ROW_HEIGHT / 2 + buttonGap + buttonHeight;
 
 }  // namespace
 
