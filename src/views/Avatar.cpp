@@ -76,10 +76,11 @@ void Avatar::highlightWhileTouched(Size size)
             avatarEvent.emit();
         return true;
     });
+    // Observed, not taken, so that an owner's own `onTap` hears it too.
     tap.listen(lifetime(), [this](const Tap&) {
         if (enabled_)
             touchEvent.emit();
-        return enabled_;
+        return false;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
+#include "support/Events.h"
 #include "support/ViewTest.h"
 
 #include <algorithm>
@@ -25,11 +26,7 @@ struct Place {
     template <class Event>
     std::vector<Event> all() const
     {
-        std::vector<Event> found;
-        for (const auto& event : events)
-            if (const auto* wanted = std::get_if<Event>(&event))
-                found.push_back(*wanted);
-        return found;
+        return allOf<Event>(events);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "engine/Image.h"
+#include "support/Events.h"
 #include "support/ViewTest.h"
 #include "views/chinese_chess/Objects.h"
 
@@ -44,11 +45,7 @@ struct Place {
     template <class Event>
     std::vector<Event> all() const
     {
-        std::vector<Event> found;
-        for (const auto& event : events)
-            if (const auto* wanted = std::get_if<Event>(&event))
-                found.push_back(*wanted);
-        return found;
+        return allOf<Event>(events);
     }
 
     Names on(Square square) const { return picturesOn(*board, square); }
