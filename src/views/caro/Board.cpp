@@ -74,8 +74,12 @@ Board::Board(const Options& options)
     pullBack(GOMOKU_LIMIT_RETURN_MOVE_DURATION);
     processors_.push_back(Processor::Frame);
 
+    // Holding each finger that it takes, the board hears its end even where it lifts over a bar.
     engine::runtime().enterFrame.listen(subscriptions_, [this] { runFrame(); });
-    engine::runtime().input().touch.listen(subscriptions_, [this](const Touch& touch) { follow(touch); });
+    touch.listen(subscriptions_, [this](const Touch& step) {
+        follow(step);
+        return true;
+    });
     countMultitouchBoard(+1);
 }
 
@@ -92,12 +96,11 @@ void Board::start()
 Verdict Board::updateOpponentChess(const protocol::ServerMessage& message)
 {
     const auto stone = base::fromJson<protocol::caro::ReceivedStone>(message.data);
-    const Cell cell = stone.cell().value_or(Cell{});
-    if (const auto refusal = game_.refusalAt(cell)) {
+    if (const auto refusal = game_.refusalAt(stone.cell().value_or(Cell{}))) {
         const bool inZone = *refusal == rules::caro::Refusal::Opening;
         return {false, inZone ? protocol::TYPE.VERIFY_SECOND_MOVE : protocol::TYPE.VERIFY_INVALID_MOVE};
     }
-    received_.push_back(message);
+    received_.push_back(stone);
     addProcessor(Processor::Received);
     return {};
 }
@@ -217,7 +220,7 @@ bool Board::placeReceivedStone()
 {
     if (received_.empty())
         return false;
-    const auto stone = base::fromJson<protocol::caro::ReceivedStone>(received_.front().data);
+    const protocol::caro::ReceivedStone stone = received_.front();
     received_.pop_front();
     moverRole_ = static_cast<Role>(stone.player.value_or(static_cast<int>(Role::None)));
     const auto mark = markOf(moverRole_);

@@ -2,6 +2,7 @@
 
 #include "protocol/Message.h"
 #include "protocol/Role.h"
+#include "protocol/caro/Stones.h"
 #include "rules/caro/Game.h"
 #include "views/Kit.h"
 
@@ -38,7 +39,7 @@ struct Verdict {
 
 /// The live Caro board of one table, built from its details and replaced whenever they come again. It belongs in a
 /// group whose origin is the screen's corner. One finger drags it and two zoom it; the pan outlives the board, the zoom
-/// does not. It acts on touches that no control took, so that a bar or a dialog over it keeps its touches.
+/// does not. It takes only the touches that reach it, so that a bar or a dialog in front of it keeps its own.
 class Board : public Group {
 public:
     struct Options {
@@ -140,7 +141,7 @@ private:
     std::vector<Stone*> blockMarks_;
 
     std::vector<Processor> processors_;
-    std::deque<protocol::ServerMessage> received_;
+    std::deque<protocol::caro::ReceivedStone> received_;
     std::optional<Point> touchPoint_;
     Gesture gesture_;
     base::Lifetime subscriptions_;

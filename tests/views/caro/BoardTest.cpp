@@ -1,6 +1,7 @@
 #include "views/caro/Board.h"
 
 #include "core/Global.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "support/Events.h"
@@ -29,6 +30,20 @@ struct Place {
         return allOf<Event>(events);
     }
 };
+
+const engine::Image* findPicture(const engine::Group& group, std::string_view name)
+{
+    for (const auto& child : group.children()) {
+        if (const auto* layer = dynamic_cast<const engine::Group*>(child.get())) {
+            if (const auto* found = findPicture(*layer, name))
+                return found;
+        } else if (const auto* image = dynamic_cast<const engine::Image*>(child.get());
+                   image && image->path().ends_with(name)) {
+            return image;
+        }
+    }
+    return nullptr;
+}
 
 protocol::ServerMessage moveOf(Role player, Cell cell)
 {
@@ -194,9 +209,9 @@ TEST_F(CaroBoard, FiveWinsAndShowsItsStroke)
     for (const auto& [what, x, o, last, stroke] : cases) {
         SCOPED_TRACE(what);
         const Board::Options table{.isHostTurn = true, .hostMovesSnapshot = x, .guestMovesSnapshot = o};
-        build(host, Role::Host, table);
         build(guest, Role::Guest, table);
         build(viewer, Role::Viewer, table);
+        build(host, Role::Host, table);  // In front, to take the taps.
         EXPECT_EQ(count("win_1@1_5x.png") + count("win_3@1_5x.png"), 0U) << "a rebuilt board tests for no five";
 
         tapCell(last);
@@ -213,13 +228,16 @@ TEST_F(CaroBoard, FiveWinsAndShowsItsStroke)
         }
         if (!stroke)
             continue;
-        const auto box = engine::Rect::around(centre(last), {1, 1});
-        EXPECT_EQ(count(stroke), 0U) << "transparent at first";
+        const engine::Image* picture = findPicture(*host.board, stroke);
+        ASSERT_TRUE(picture);
+        EXPECT_LT(picture->alpha(), 0.3) << "it fades in";
         wait(150ms);
-        EXPECT_EQ(count(stroke), 1U) << "on the viewer's board, over the others";
+        EXPECT_GT(picture->alpha(), 0.3);
+        EXPECT_LT(picture->alpha(), 1);
         wait(200ms);
-        const auto strokeBox = boxOfPicture(std::string("caro/") + stroke);
-        EXPECT_TRUE(strokeBox.grown(30).contains(box.center()));
+        EXPECT_EQ(picture->alpha(), 1);
+        EXPECT_EQ(count(stroke), 1U) << "on the host's board, over the others";
+        EXPECT_TRUE(boxOfPicture(std::string("caro/") + stroke).contains(centre(last)));
 
         tapCell({14, 14});
         EXPECT_EQ((host.board->game()[Cell{14, 14}]), std::nullopt) << "after a five";
@@ -269,12 +287,13 @@ TEST_F(CaroBoard, AFullBoardIsADrawUnlessItsLastStoneMadeFive)
         ASSERT_EQ(x.size(), 113U);
         std::erase(x, last);
         const Board::Options table{.isHostTurn = true, .hostMovesSnapshot = x, .guestMovesSnapshot = o};
-        build(host, Role::Host, table);
         build(guest, Role::Guest, table);
         build(viewer, Role::Viewer, table);
+        build(host, Role::Host, table);  // In front, to take the taps.
         ASSERT_EQ(guest.board->game().stoneCount(), 224);
 
         tapCell(last);
+        ASSERT_EQ(host.all<OwnStone>().size(), 1U);
         guest.board->updateOpponentChess(moveOf(Role::Host, last));
         viewer.board->updateOpponentChess(moveOf(Role::Host, last));
         wait(200ms);
@@ -394,20 +413,28 @@ TEST_F(CaroBoard, AtTwiceTheSizeATapOnABarPlacesNothing)
     auto& bar =
         room->addRect({Constants::WIDTH, 60}, {Constants::WIDTH / 2, Constants::HEIGHT - 30}, engine::palette::panel);
     bar.blockTouches();
-    const auto underBar = [&] {
+    const auto cellUnder = [&] {
         for (int col = 1; col <= 15; ++col)
             for (int row = 1; row <= 15; ++row)
                 if (bar.stageBounds().grown(-2).contains(board.centreOnStage({col, row})))
                     return Cell{col, row};
         return Cell{};
-    }();
+    };
+    const Cell underBar = cellUnder();
     ASSERT_TRUE(rules::caro::onBoard(underBar));
 
     tapCell(underBar);
     wait(200ms);
     EXPECT_EQ(board.game().stoneCount(), 0);
+
+    // The board holds a finger that lifts over the bar, and so hears that it has gone.
+    const Point barMiddle = bar.stageBounds().center();
+    drag(barMiddle - Point{0, 80}, barMiddle);
+    wait(500ms);
+    const Cell stillUnderBar = cellUnder();
+    ASSERT_TRUE(rules::caro::onBoard(stillUnderBar));
     bar.removeSelf();
-    tapCell(underBar);
+    tapCell(stillUnderBar);
     EXPECT_EQ(board.game().stoneCount(), 1) << "without the bar";
 }
 
