@@ -329,6 +329,10 @@ TEST_F(CaroBoard, ATapNearACentrePlacesOnTheFrameAfterTheLift)
          [&] {
              tapCell({3, 3}, {9, 9});
          }},
+        {"just outside the circle",
+         [&] {
+             tapCell({3, 3}, {0, -9});
+         }},
         {"slid into the next cell",
          [&] {
              const Point from = centre({3, 3});
@@ -366,8 +370,8 @@ TEST_F(CaroBoard, ATapNearACentrePlacesOnTheFrameAfterTheLift)
         EXPECT_EQ(host.board->game().stoneCount(), 2);
         EXPECT_EQ(host.all<OwnStone>().size(), 1U);
     }
-    tapCell({3, 3});
-    EXPECT_EQ(host.all<OwnStone>().size(), 2U) << "the board still takes a tap";
+    tapCell({3, 3}, {0, -8.9});
+    EXPECT_EQ(host.all<OwnStone>().size(), 2U) << "just inside the circle";
 }
 
 TEST_F(CaroBoard, AViewerDragsAndZoomsButNeverPlaces)
