@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Handle.h"
+
 #include <variant>
 #include <vector>
 
@@ -13,3 +15,16 @@ std::vector<Wanted> allOf(const std::vector<std::variant<Kinds...>>& events)
             found.push_back(*wanted);
     return found;
 }
+
+/// One board, and all that it has reported.
+template <class Board, class Event>
+struct BoardPlace {
+    base::Handle<Board> board;
+    std::vector<Event> events;
+
+    template <class Wanted>
+    std::vector<Wanted> all() const
+    {
+        return allOf<Wanted>(events);
+    }
+};

@@ -19,17 +19,7 @@ using protocol::Role;
 using protocol::TYPE;
 using rules::caro::Cell;
 
-/// One board, and all that it has reported.
-struct Place {
-    base::Handle<Board> board;
-    std::vector<BoardEvent> events;
-
-    template <class Event>
-    std::vector<Event> all() const
-    {
-        return allOf<Event>(events);
-    }
-};
+using Place = BoardPlace<Board, BoardEvent>;
 
 const engine::Image* findPicture(const engine::Group& group, std::string_view name)
 {

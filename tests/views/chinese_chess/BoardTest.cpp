@@ -37,17 +37,7 @@ protocol::ServerMessage broadcastOf(const Json& move)
     return {.type = TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE, .data = move};
 }
 
-/// One board, and all that it has reported.
-struct Place {
-    base::Handle<Board> board;
-    std::vector<BoardEvent> events;
-
-    template <class Event>
-    std::vector<Event> all() const
-    {
-        return allOf<Event>(events);
-    }
-
+struct Place : BoardPlace<Board, BoardEvent> {
     Names on(Square square) const { return picturesOn(*board, square); }
 };
 
