@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants/Gomoku.h"
 #include "views/Kit.h"
 
 namespace views {
@@ -15,6 +16,7 @@ public:
         Point at;
         Size size{STANDARD_SIZE, STANDARD_SIZE};
         bool noTouch = false;  ///< No highlight and no event: touches pass through.
+        Constants::AVATAR mood = Constants::AVATAR::NORMAL;
     };
 
     explicit Avatar(Options options);
@@ -22,8 +24,20 @@ public:
     /// A touch on the picture is over, even if a scrolling list took it away: inside a list, prefer `onTap`.
     Signal<> avatarEvent;
 
+    /// A tap was completed on the picture.
+    Signal<> touchEvent;
+
     [[nodiscard]] const std::string& id() const { return id_; }
     void changeAvatar(std::string id);
+
+    /// A face in the corner of the picture; none for `NORMAL`.
+    void showMood(Constants::AVATAR mood);
+    void happy() { showMood(Constants::AVATAR::HAPPY); }
+    void sad() { showMood(Constants::AVATAR::SAD); }
+    void surprise() { showMood(Constants::AVATAR::SURPRISE); }
+
+    /// An avatar that is not enabled lets touches pass, as one made with `noTouch` does.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
 
 private:
     [[nodiscard]] std::string picturePath();
@@ -31,6 +45,9 @@ private:
 
     std::string id_;
     Image& picture_;
+    Size size_;
+    Image* mood_ = nullptr;
+    bool enabled_;
 };
 
 /// A Facebook profile picture from its address. It takes no touches.

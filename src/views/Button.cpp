@@ -37,6 +37,13 @@ ButtonImages withoutHighlight(std::string_view name)
     return {.normal = picturePath(name, "", "")};
 }
 
+ButtonImages withDisabled(std::string_view name)
+{
+    ButtonImages images = withHighlight(name);
+    images.disabled = picturePath(name, "_dis", "");
+    return images;
+}
+
 Button::Button(Options options)
     : engine::Button({.at = options.at,
                       .size = options.size,
@@ -51,14 +58,27 @@ Button::Button(Options options)
                       .font = {.size = options.fontSize},
                       .labelColor = labelColorOf(options),
                       .labelAlign = options.labelAlign,
-                      .onRelease = std::move(options.onRelease)})
+                      .onRelease = std::move(options.onRelease)}),
+      images_(std::move(options.images))
 {
 }
 
 void Button::setDisabled(bool disabled)
 {
+    disabled_ = disabled;
     setEnabled(!disabled);
-    setAlpha(disabled ? disabledAlpha : 1);
+    setImages(std::move(images_));
+}
+
+void Button::setImages(ButtonImages images)
+{
+    images_ = std::move(images);
+    const bool showsDisabled = disabled_ && !images_.disabled.empty();
+    setAlpha(disabled_ && !showsDisabled ? disabledAlpha : 1);
+    if (showsDisabled)
+        engine::Button::setImages(images_.disabled);
+    else
+        engine::Button::setImages(images_.normal, images_.over);
 }
 
 ToggleButton::ToggleButton(Options options) : Button(withSteadyLabel(std::move(options))) {}

@@ -7,10 +7,12 @@ namespace views {
 
 using engine::StateColors;
 
-/// The paths of a button's pictures. Without `over`, the picture darkens while pressed.
+/// The paths of a button's pictures. Without `over`, the picture darkens while pressed; without `disabled`, a disabled
+/// button is half transparent.
 struct ButtonImages {
     std::string normal;
     std::string over;
+    std::string disabled;
 };
 
 /// "btn_close" gives "btn_close.png" and "btn_close_hl.png". A language suffix goes after the "_hl".
@@ -18,6 +20,9 @@ struct ButtonImages {
 
 /// For a picture that has no pressed form: "btn_question" gives "btn_question.png".
 [[nodiscard]] ButtonImages withoutHighlight(std::string_view name);
+
+/// As `withHighlight`, with a disabled picture too: "btn_start" adds "btn_start_dis.png".
+[[nodiscard]] ButtonImages withDisabled(std::string_view name);
 
 inline constexpr StateColors lightLabel{palette::white, palette::white.withAlpha(0.5)};
 inline constexpr StateColors darkLabel{palette::lacquer, palette::lacquer.withAlpha(0.6)};
@@ -48,11 +53,14 @@ public:
 
     explicit Button(Options options);
 
-    /// A disabled button ignores touches and is half transparent.
+    /// A disabled button ignores touches and shows its disabled picture, or is half transparent without one.
     void setDisabled(bool disabled);
 
-    using engine::Button::setImages;
-    void setImages(ButtonImages images) { setImages(std::move(images.normal), std::move(images.over)); }
+    void setImages(ButtonImages images);
+
+private:
+    ButtonImages images_;
+    bool disabled_ = false;
 };
 
 /// A button of a row of tabs: its label does not fade while pressed. Which tab is chosen is up to the row.

@@ -66,6 +66,23 @@ TEST_F(ButtonTest, IgnoresTouchesOnlyWhileDisabled)
     EXPECT_EQ(button.alpha(), 1);
 }
 
+TEST_F(ButtonTest, ShowsItsDisabledPictureWhileDisabled)
+{
+    int releases = 0;
+    auto& button = view().add<Button>(
+        {.at = middle, .size = {64, 30}, .images = withDisabled("btn_start"), .onRelease = [&] { ++releases; }});
+    button.setDisabled(true);
+    tap(middle);
+    EXPECT_EQ(releases, 0);
+    EXPECT_TRUE(showsPicture("btn_start_dis.png"));
+    EXPECT_EQ(button.alpha(), 1);
+
+    button.setDisabled(false);
+    EXPECT_FALSE(showsPicture("btn_start_dis.png"));
+    tap(middle);
+    EXPECT_EQ(releases, 1);
+}
+
 using TextFieldTest = ViewTest;
 
 TEST_F(TextFieldTest, HidesAPasswordThatWasPutInBeforeAnyTyping)
@@ -111,6 +128,51 @@ TEST_F(AvatarTest, ReportsATouchUnlessToldNotTo)
         EXPECT_FALSE(showsPicture("avatar_hl.png"));
         avatar.removeSelf();
     }
+}
+
+TEST_F(AvatarTest, ReportsACompletedTapWhileEnabledAndLetsTouchesPassOtherwise)
+{
+    int behind = 0;
+    view().add<Button>({.at = middle, .size = {60, 60}, .onRelease = [&] { ++behind; }});
+    int taps = 0;
+    auto& avatar = view().add<Avatar>({.id = "003", .at = middle, .size = {47, 47}});
+    avatar.touchEvent.listen(avatar.lifetime(), [&] { ++taps; });
+
+    swipe(middle, middle + Point{40, 0});
+    EXPECT_EQ(taps, 0) << "slid away";
+    tap(middle);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(behind, 0);
+
+    avatar.setEnabled(false);
+    tap(middle);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(behind, 1);
+    avatar.setEnabled(true);
+    tap(middle);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(AvatarTest, ShowsAMoodAsAFaceInItsCorner)
+{
+    using Constants::AVATAR;
+    auto& avatar = view().add<Avatar>({.id = "003", .at = middle, .size = {47, 47}});
+    EXPECT_FALSE(showsPicture("mood_happy.png"));
+    const std::pair<std::function<void()>, const char*> moods[]{
+        {[&] { avatar.happy(); }, "mood_happy.png"},
+        {[&] { avatar.sad(); }, "mood_sad.png"},
+        {[&] { avatar.surprise(); }, "mood_surprise.png"},
+    };
+    for (const auto& [show, picture] : moods) {
+        show();
+        EXPECT_EQ(countPictures(picture), 1U) << picture;
+        EXPECT_TRUE(avatar.stageBounds().contains(boxOfPicture(picture).center())) << picture;
+    }
+    avatar.showMood(AVATAR::NORMAL);
+    EXPECT_FALSE(showsPicture("mood_surprise.png"));
+
+    view().add<Avatar>({.id = "005", .at = {60, 60}, .noTouch = true, .mood = AVATAR::SAD});
+    EXPECT_TRUE(showsPicture("mood_sad.png"));
 }
 
 class ComboboxTest : public ViewTest {

@@ -15,4 +15,15 @@ WaitingDialog::WaitingDialog()
     addSmallSpinner(*this, screenCenter());
 }
 
+void WaitingView::start()
+{
+    if (!dialog_)
+        dialog_ = add<WaitingDialog>();
+}
+
+void WaitingView::stop()
+{
+    dialog_.remove();
+}
+
 }  // namespace views

@@ -10,4 +10,18 @@ public:
     WaitingDialog();
 };
 
+/// Shows a `WaitingDialog` from `start` to `stop`, as a screen waits for its connection to come back.
+class WaitingView : public Group {
+public:
+    void start();
+
+    /// Does nothing unless started.
+    void stop();
+
+    [[nodiscard]] bool isWaiting() const { return static_cast<bool>(dialog_); }
+
+private:
+    Handle<WaitingDialog> dialog_;
+};
+
 }  // namespace views

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "engine/Image.h"
+#include "support/Events.h"
 #include "support/ViewTest.h"
 #include "views/chinese_chess/Objects.h"
 
@@ -36,21 +37,7 @@ protocol::ServerMessage broadcastOf(const Json& move)
     return {.type = TYPE.PLAYER_MOVES_IN_CHINESE_CHESS_TABLE, .data = move};
 }
 
-/// One board, and all that it has reported.
-struct Place {
-    base::Handle<Board> board;
-    std::vector<BoardEvent> events;
-
-    template <class Event>
-    std::vector<Event> all() const
-    {
-        std::vector<Event> found;
-        for (const auto& event : events)
-            if (const auto* wanted = std::get_if<Event>(&event))
-                found.push_back(*wanted);
-        return found;
-    }
-
+struct Place : BoardPlace<Board, BoardEvent> {
     Names on(Square square) const { return picturesOn(*board, square); }
 };
 
