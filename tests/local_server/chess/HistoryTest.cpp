@@ -109,8 +109,8 @@ TEST_F(FinishedGames, ViewsRiseOnFirstViewsAndNamesAreFoundByAPart)
             .dataAs<NameSearchAnswer>()
             .searchResult.value_or(std::vector<std::string>{"none"});
     };
-    EXPECT_EQ(search("in"), std::vector<std::string>{"Minh"});
-    EXPECT_EQ(search("a"), (std::vector<std::string>{"Lan", "hoang"}));
+    EXPECT_EQ(search("nh"), std::vector<std::string>{"Minh"});
+    EXPECT_EQ(search("a"), (std::vector<std::string>{"Lan", "admin", "hoang"}));
     EXPECT_TRUE(search("").empty());
     EXPECT_TRUE(hoa.send({GROUP.COMMON, TYPE.SHARE_OLD_GAME, OldGameSharing{gameId}}).succeeded());
 }
