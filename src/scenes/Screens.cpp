@@ -5,6 +5,7 @@
 #include "scenes/AccountInfoScene.h"
 #include "scenes/AvatarScene.h"
 #include "scenes/CategoryScene.h"
+#include "scenes/FootballBettingScence.h"
 #include "scenes/LanguageScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/ProfileScene.h"
@@ -48,6 +49,7 @@ void registerScreens(engine::SceneManager& scenes)
     // Ruby and VIP
 
     // Chat, notifications and betting
+    scenes.add<FootballBettingScence>(SCR_FOOTBALL_BETTING);
 }
 
 }  // namespace scenes
