@@ -17,7 +17,7 @@ GameList::GameList(MatchHistory from, Rect area) : table_(std::move(from.table))
 {
     list_ = &add<ListView>(
         {.at = area.corner(), .size = area.size(), .onRowRender = [this](const Row& row) { drawRow(row); }});
-    list_->touched.listen(lifetime(), [this](const Touch& touch) { hasScrolled_ = hasScrolled_ || touch.moved(); });
+    list_->touched.listen(lifetime(), [this](const Touch& touch) { isSettled_ = isSettled_ || touch.moved(); });
     onRowTap(*list_, [this](std::size_t index) { tapRow(index); });
     fill();
     if (from.contentPosition != 0)
@@ -26,6 +26,7 @@ GameList::GameList(MatchHistory from, Rect area) : table_(std::move(from.table))
 
 void GameList::addMoreGames(const std::vector<FootballGame>& games)
 {
+    isSettled_ = true;
     table_.addMoreGames(games);
     fill();
 }
@@ -48,7 +49,7 @@ void GameList::fill()
 void GameList::drawRow(const Row& row)
 {
     drawGameRow(row.group, table_.renderRows().at(row.index), row.size.width);
-    if (hasScrolled_)
+    if (isSettled_)
         return;
     row.group.setAlpha(0);
     engine::tween(row.group, {.time = fadeTime, .delay = fadeStep * static_cast<int>(row.index), .alpha = 1});
@@ -56,8 +57,10 @@ void GameList::drawRow(const Row& row)
 
 void GameList::tapRow(std::size_t index)
 {
-    if (table_.toggle(index))
+    if (table_.toggle(index)) {
+        isSettled_ = true;  // The rows that stay must not fade in again.
         return fill();
+    }
     const auto& row = table_.renderRows().at(index);
     if (row.rowType == RowType::LOAD_MORE)
         loadMoreTapped.emit();

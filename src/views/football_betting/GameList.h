@@ -34,7 +34,7 @@ private:
 
     MatchTable table_;
     engine::ListView* list_ = nullptr;
-    bool hasScrolled_ = false;
+    bool isSettled_ = false;  ///< Rows fade in until the user first scrolls the list or changes it.
     engine::Timer restore_;
 };
 

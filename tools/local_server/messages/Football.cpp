@@ -235,26 +235,34 @@ void addBet(const Request& request)
     adjustMoney(request.server, user, -asked.money, GAME_DATA.ADD_FOOTBALL_BET);
 }
 
-void acceptBet(const Request& request)
+/// Nothing when the bet is taken; otherwise why not.
+std::optional<Error> take(Server& server, Account& user, const Id& betId)
 {
-    auto [match, bet] = football(request.server).findBet(request.dataAs<FootballBetRequest>().footballBetId);
-    auto& user = request.user();
+    auto [match, bet] = football(server).findBet(betId);
     if (!bet)
-        return request.fail(ERROR.BET_IS_NOT_EXIST);
+        return ERROR.BET_IS_NOT_EXIST;
     if (bet->betHost->username == user.username)
-        return request.fail(ERROR.CANT_BET_YOURSELF);
+        return ERROR.CANT_BET_YOURSELF;
     if (bet->isTaken())
-        return request.fail(bet->betGuest->username == user.username ? ERROR.BET_ALREADY_HANDSHAKE
-                                                                     : ERROR.ALREADY_HANDSHAKE_BY_ANOTHER_USER);
-    if (match->isOver() || match->hasKickedOff(request.server.now()))
-        return request.fail(ERROR.NOT_ACCEPT_BET_AFTER_START_GAME);
+        return bet->betGuest->username == user.username ? ERROR.BET_ALREADY_HANDSHAKE
+                                                        : ERROR.ALREADY_HANDSHAKE_BY_ANOTHER_USER;
+    if (match->isOver() || match->hasKickedOff(server.now()))
+        return ERROR.NOT_ACCEPT_BET_AFTER_START_GAME;
     if (user.money < bet->money)
-        return request.fail(ERROR.DONT_HAVE_ENOUGH_RUBY);
+        return ERROR.DONT_HAVE_ENOUGH_RUBY;
     bet->betGuest = FootballBettor{user.username, user.avatar};
     bet->betGuestId = base::Json(user.username);
     match->game.countMoney += bet->money;
-    request.succeed(TakenFootballBet{*bet});
-    adjustMoney(request.server, user, -bet->money, GAME_DATA.ACCEPT_FOOTBALL_BET);
+    adjustMoney(server, user, -bet->money, GAME_DATA.ACCEPT_FOOTBALL_BET);
+    return std::nullopt;
+}
+
+void acceptBet(const Request& request)
+{
+    const auto betId = request.dataAs<FootballBetRequest>().footballBetId;
+    if (const auto refusal = take(request.server, request.user(), betId))
+        return request.fail(*refusal);
+    request.succeed(TakenFootballBet{*football(request.server).findBet(betId).second});
 }
 
 void cancelBet(const Request& request)
@@ -363,6 +371,13 @@ void betAsUser(CommandLine& line)
     line.output = match.bets.front()._id.text();
 }
 
+void takeAsUser(CommandLine& line)
+{
+    auto& taker = line.account();
+    if (take(line.server, taker, Id(line.word())))
+        CommandLine::refuse("that bet cannot be taken");
+}
+
 /// Pays the winners, and gives back the stakes of draws and of bets that nobody took.
 void setResult(CommandLine& line)
 {
@@ -392,6 +407,7 @@ void addFootball(Server& server)
         {"football-matches", "list the football matches", listMatches},
         {"football-bet USER MATCH PICK AMOUNT", "open a bet as that user; PICK is host, guest, over or under",
          betAsUser},
+        {"football-take USER BET", "take an open bet as that user", takeAsUser},
         {"football-result MATCH HOST GUEST", "end a match with that score, and settle its bets", setResult},
     });
 }
