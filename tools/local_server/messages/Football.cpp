@@ -405,8 +405,7 @@ void addFootball(Server& server)
                                    });
     server.console().add({
         {"football-matches", "list the football matches", listMatches},
-        {"football-bet USER ID PICK RUBY", "open a bet as that user; PICK is host, guest, over or under",
-         betAsUser},
+        {"football-bet USER ID PICK RUBY", "open a bet as that user; PICK is host, guest, over or under", betAsUser},
         {"football-take USER BET", "take an open bet as that user", takeAsUser},
         {"football-result ID HOST GUEST", "end a match with that score, and settle its bets", setResult},
     });
