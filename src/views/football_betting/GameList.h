@@ -18,7 +18,7 @@ class GameList : public Group {
 public:
     GameList(MatchHistory from, Rect area);
 
-    /// The user chose a match; `history` is the list as it is.
+    /// The user chose a match. Take `history` first, to come back to.
     Signal<FootballGame> matchTapped;
     Signal<> loadMoreTapped;
 

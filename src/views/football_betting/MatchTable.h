@@ -49,7 +49,6 @@ public:
     [[nodiscard]] const std::vector<MatchRow>& renderRows() const { return renderRows_; }
 
 private:
-    void addGames(const std::vector<FootballGame>& games);
     void makeRows(const std::vector<MatchRow>& before);
     void makeRenderRows();
 
