@@ -88,6 +88,11 @@ void Network::httpRequest(protocol::OutgoingMessage message, base::Callback<> on
     parts_->requests.send(std::move(message), std::move(onEnded));
 }
 
+void Network::ask(protocol::OutgoingMessage message, base::Callback<const Answer&> onAnswer)
+{
+    parts_->requests.send(std::move(message), {}, std::move(onAnswer));
+}
+
 void Network::tcpSend(const protocol::OutgoingMessage& message)
 {
     parts_->socket.send(message);

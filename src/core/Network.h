@@ -52,6 +52,12 @@ public:
     /// `onEnded` runs after the answer has been handled, or when it is certain that none will come.
     void httpRequest(protocol::OutgoingMessage message, base::Callback<> onEnded = {});
 
+    /// The messages that answered one request; nothing when none came.
+    using Answer = std::optional<std::vector<protocol::ServerMessage>>;
+
+    /// As `httpRequest`; `onAnswer` then gets this request's own answer, after the listeners have had it.
+    void ask(protocol::OutgoingMessage message, base::Callback<const Answer&> onAnswer);
+
     /// Is dropped when there is no socket, and waits while the socket is connecting.
     void tcpSend(const protocol::OutgoingMessage& message);
 

@@ -7,6 +7,7 @@
 #include "scenes/CategoryScene.h"
 #include "scenes/ChatChannelScene.h"
 #include "scenes/FollowingScene.h"
+#include "scenes/FootballBettingScence.h"
 #include "scenes/LanguageScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/NotificationScene.h"
@@ -58,6 +59,7 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<FollowingScene>(SCR_FOLLOWING);
     scenes.add<ChatChannelScene>(SCR_CHAT_CHANNEL);
     scenes.add<NotificationScene>(SCR_NOTIFICATION);
+    scenes.add<FootballBettingScence>(SCR_FOOTBALL_BETTING);
 }
 
 }  // namespace scenes

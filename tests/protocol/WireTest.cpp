@@ -2,6 +2,7 @@
 #include "protocol/Conversations.h"
 #include "protocol/Environment.h"
 #include "protocol/Follows.h"
+#include "protocol/Football.h"
 #include "protocol/Items.h"
 #include "protocol/Message.h"
 #include "protocol/Notifications.h"
@@ -100,6 +101,32 @@ TEST(Wire, Pushes)
     const auto prize = expectWireForm<Achievement>(
         R"({"achievementType":2,"ranking":1,"tournament":{"_id":17,"name":"Cup","awards":[{"money":5}]}})");
     EXPECT_EQ(prize.tournament->id.text(), "17");
+}
+
+TEST(Wire, FootballLeavesOutWhatARowCannotShow)
+{
+    const auto games = expectWireForm<FootballGames>(R"({"footballGames":[
+        {"_id":"g1","host":"Huế","guest":"Vinh","kickOffTime":"2026-03-01T12:00:00.000Z",
+            "footballTournament":{"_id":"t","nameEN":"Cup","nameVn":"Cúp","nameCN":"杯"},"overTeam":"Vinh",
+            "finalGameRate":"0.5","overUnderRate":2.5,"countBet":3,"countMoney":70000,"hostScore":1,"guestScore":0,
+            "isCanceled":false},
+        {"_id":"g2","host":"Huế","guest":"Vinh","kickOffTime":"2026-03-01T12:00:00.000Z","countBet":0,
+            "countMoney":0,"isCanceled":false}]})");
+    ASSERT_EQ(games.whole().size(), 1U);
+    EXPECT_EQ(rateText(games.whole()[0].finalGameRate), "0.5");
+    EXPECT_EQ(rateText(games.whole()[0].overUnderRate), "2.5");
+
+    const auto bets = expectWireForm<FootballBets>(R"({"footballBets":[
+        {"_id":"b1","bettingType":2,"betHost":{"username":"lan","avatar":"003"},"money":20000,"hostChooseTeam":"over"},
+        {"_id":"b2","bettingType":1,"betHost":{"username":"lan"},"betGuest":{"username":"minh"},"betGuestId":"m",
+            "money":20000,"hostChooseTeam":"Huế"},
+        {"_id":"b3","bettingType":1,"betHost":{"username":"lan"},"betGuestId":"m","money":1,"hostChooseTeam":"Huế"},
+        {"_id":"b4","bettingType":1,"money":1,"hostChooseTeam":"Huế"}]})");
+    const auto whole = bets.whole();
+    ASSERT_EQ(whole.size(), 2U);
+    EXPECT_TRUE(!whole[0].isTaken() && whole[1].isTaken());
+    expectWireForm<NewFootballBet>(R"({"footballGameId":"g1","bettingType":2,"money":20000,"hostChooseTeam":"over"})");
+    expectWireForm<FootballPage>(R"({"pageSize":15,"pageIndex":2})");
 }
 
 TEST(Wire, LogsHoldNoSecrets)

@@ -20,6 +20,7 @@ void addFeatures(Server& server)
     addBroadcasts(server);
     addPurchaseAnswers(server);
     addChess(server);
+    addFootball(server);
     addFaults(server);
 }
 

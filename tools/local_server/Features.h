@@ -23,6 +23,7 @@ void addConversations(Server& server);
 void addBroadcasts(Server& server);
 void addPurchaseAnswers(Server& server);
 void addChess(Server& server);
+void addFootball(Server& server);
 void addFaults(Server& server);
 
 }  // namespace local_server

@@ -46,9 +46,10 @@ std::optional<std::vector<std::string>> messageTexts(const platform::HttpRespons
 
 }  // namespace
 
-void RequestChannel::send(protocol::OutgoingMessage message, base::Callback<> onEnded)
+void RequestChannel::send(protocol::OutgoingMessage message, base::Callback<> onEnded,
+                          base::Callback<const Answer&> onAnswer)
 {
-    requests_.push_back({std::move(message), std::move(onEnded)});
+    requests_.push_back({std::move(message), std::move(onEnded), std::move(onAnswer), {}});
     if (requests_.size() == 1)
         scheduleFirst();
 }
@@ -73,8 +74,10 @@ void RequestChannel::postFirst()
 void RequestChannel::receive(const platform::HttpResponse& response)
 {
     if (const auto texts = messageTexts(response)) {
+        auto& answer = requests_.front().answer.emplace();
         for (const auto& text : *texts) {
             if (const auto message = protocol::ServerMessage::decode(text)) {
+                answer.push_back(*message);
                 global().logger->write(LogLevel::Info, "httpResponse:" + loggable(*message));
                 engine::runtime().post(base::Callback<>(lifetime_, [this, message] { receiver_(*message); }));
             }
@@ -88,11 +91,12 @@ void RequestChannel::receive(const platform::HttpResponse& response)
 
 void RequestChannel::endFirst()
 {
-    const auto onEnded = std::move(requests_.front().onEnded);
+    const auto ended = std::move(requests_.front());
     requests_.pop_front();
     if (!requests_.empty())
         scheduleFirst();
-    onEnded();
+    ended.onEnded();
+    ended.onAnswer(ended.answer);
 }
 
 }  // namespace core

@@ -17,15 +17,21 @@ class RequestChannel {
 public:
     using Receiver = std::function<void(const protocol::ServerMessage&)>;
 
+    /// The messages that answered one request; nothing when it failed in transport or had no server to go to.
+    using Answer = std::optional<std::vector<protocol::ServerMessage>>;
+
     /// `receiver` gets each message of an answer as an event of its own.
     RequestChannel(platform::Http& http, Receiver receiver) : http_(http), receiver_(std::move(receiver)) {}
 
-    void send(protocol::OutgoingMessage message, base::Callback<> onEnded);
+    /// `onAnswer` runs after `onEnded`.
+    void send(protocol::OutgoingMessage message, base::Callback<> onEnded, base::Callback<const Answer&> onAnswer = {});
 
 private:
     struct Request {
         protocol::OutgoingMessage message;
         base::Callback<> onEnded;
+        base::Callback<const Answer&> onAnswer;
+        Answer answer;
     };
 
     void scheduleFirst();

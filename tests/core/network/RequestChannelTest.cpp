@@ -1,5 +1,7 @@
 #include "../ServiceTest.h"
 
+#include <fmt/core.h>
+
 namespace core {
 namespace {
 
@@ -77,6 +79,27 @@ TEST_F(Requests, ABadAnswerIsReportedAndHoldsBackNoLaterOne)
         EXPECT_EQ(std::exchange(notices, {}), Notices{NetworkNotice::CANNOT_CONNECT_TO_SERVER});
         EXPECT_EQ(std::exchange(markers, {}), (std::vector<Json>{1, 2}));
     }
+}
+
+TEST_F(Requests, EachHearsItsOwnAnswerAfterTheListenersOrThatNoneCame)
+{
+    signInAndListen();
+    const base::Lifetime lifetime;
+    std::vector<std::string> heard;
+    const auto askAs = [&](const std::string& name) {
+        global().network->ask(
+            {GROUP.COMMON, TYPE.GET_ENVIRONMENT},
+            {lifetime, [&, name](const Network::Answer& answer) {
+                 heard.push_back(name + (answer ? fmt::format(" {} of {}", answer->size(), markers.size()) : " none"));
+             }});
+    };
+    answerWith(marker(1).encode() + marker(2).encode());
+    askAs("first");
+    wait(200ms);
+    answerWith("", 500);
+    askAs("second");
+    wait(200ms);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 2 of 2", "second none"}));
 }
 
 TEST_F(Requests, CannotCarryTheSocketsHandshake)
