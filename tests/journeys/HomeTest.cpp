@@ -9,6 +9,8 @@
 #include "scenes/Services.h"
 #include "support/Journey.h"
 
+#include <functional>
+
 namespace {
 
 using namespace Constants;
@@ -100,16 +102,40 @@ TEST_F(Home, SwipesFromTheEdgesOpenThePanesAndTheKeysCloseThem)
 
     wait(200ms);
     swipe({310, 100}, {150, 100});
-    tapText(MUI.PREF_LANGUAGE);
-    pressAndSettle(Key::Back);
-    expectNoText(MUI.VIETNAMESE_LABEL);
     expectText(MUI.PREF_LANGUAGE);
-    pressAndSettle(Key::Menu);
+    pressAndSettle(Key::Back);
     expectNoText(MUI.PREF_LANGUAGE);
 
     EXPECT_FALSE(hasEnded());
     press(Key::Back);
     EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(Home, ATapBesideAnOpenPaneOnlyClosesItAndARowClosesItsPane)
+{
+    signIn();
+    const auto isCentered = [&] { return boxOfPicture("btn_beginner_en.png").center().x == 160; };
+    for (const auto& openPane :
+         {std::function([&] { tapPicture("btn_home_top.png"); }), std::function([&] { press(Key::Menu); })}) {
+        openPane();
+        wait(200ms);
+        ASSERT_FALSE(isCentered());
+        tapPicture("btn_beginner_en.png");
+        wait(200ms);
+        EXPECT_TRUE(isCentered());
+    }
+    EXPECT_TRUE(sent(TYPE.JOIN_ROOM).empty());
+
+    pressAndSettle(Key::Menu);
+    tapText(MUI.PREF_LANGUAGE);
+    wait(200ms);
+    expectText(MUI.VIETNAMESE_LABEL);
+    EXPECT_TRUE(isCentered());
+    pressAndSettle(Key::Back);
+    expectPicture("btn_beginner_en.png");
+
+    tapPicture("btn_beginner_en.png");
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
 }
 
 TEST_F(Home, ChineseShowsAtOnceAndSurvivesARestart)
