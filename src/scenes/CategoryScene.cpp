@@ -157,6 +157,7 @@ void CategoryScene::enterScene()
     listenToApplication();
     requestEnvironment();
     global().settings.currentVersion = VERSION;
+    isProfileLoaded_ = false;
     pollProfile();
     feed_.start();
 }
@@ -181,6 +182,7 @@ void CategoryScene::serverCallback(const ServerMessage& message)
 
 void CategoryScene::profileArrived()
 {
+    isProfileLoaded_ = true;
     checkLockRoom();
     finishLoading();
 }
@@ -193,7 +195,7 @@ void CategoryScene::checkLockRoom()
 
 void CategoryScene::finishLoading()
 {
-    if (!dialogLoading_ || isWaitingForProfile() || !feed_.isLoaded())
+    if (!dialogLoading_ || !isProfileLoaded_ || !feed_.isLoaded())
         return;
     dialogLoading_.remove();
     prompts::suggestStrongerPassword(lifetime(), [this] { changePassword(); });
@@ -202,7 +204,7 @@ void CategoryScene::finishLoading()
 
 void CategoryScene::choose(int roomType)
 {
-    if (isWaitingForProfile())
+    if (!isProfileLoaded_)
         return;
     global().roomType = roomType;
     if (const auto room = chosenRoom(); !room)

@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "local_server/Server.h"
 #include "local_server/Terms.h"
+#include "protocol/Profile.h"
 #include "protocol/Rooms.h"
 #include "scenes/Services.h"
 #include "support/Journey.h"
@@ -67,6 +68,18 @@ TEST_F(Home, AnOpenRoomIsJoinedAndALockedOneAsksForVipOrAKey)
     tapText(MUI.OK_BUTTON_LABEL);
     EXPECT_EQ(lastSent(TYPE.JOIN_ROOM).dataAs<protocol::JoinRoom>().roomType, GAME_DATA.ROOMNORMAL);
     EXPECT_EQ(lastSent(TYPE.JOIN_GAME_CATEGORY).dataAs<protocol::JoinGameCategory>().id, GAME_ID::CHINESE_CHESS);
+}
+
+TEST_F(Home, OnlyTheFirstProfileHoldsTheEntriesBack)
+{
+    signIn();
+    link().clearLog();
+    link().loseReceived(TYPE.GET_PROFILE, 3);
+    answer(GROUP.USER, TYPE.UPDATE_PROFILE, base::toJson(protocol::ProfileChangeAnswer{{"avatar"}}));
+    wait(1500ms);
+    ASSERT_FALSE(sent(TYPE.GET_PROFILE).empty());
+    tapPicture("btn_beginner_en.png");
+    EXPECT_EQ(sent(TYPE.JOIN_ROOM).size(), 1U);
 }
 
 TEST_F(Home, KeepsLoadingUntilTheItemListComesAndThenStopsAsking)
