@@ -100,6 +100,12 @@ TEST_F(RoomCompany, AViewerIsToldOfAKickAndAHostOfHisTableBeingClosed)
 TEST_F(RoomCompany, AUserWhoHasLostTheirPlaceLeaves)
 {
     watch();
+    auto details = table().details();
+    details.viewers.reset();  // Counts as none.
+    answer(TYPE.GET_DETAILS_OF_CHINESE_CHESS_TABLE, base::toJson(details), TAG::FORCE);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+
+    watch();
     table().viewers.clear();
     answer(TYPE.RESUME_CHINESE_CHESS_TABLE);
     waitScene(SCR_CHINESE_CHESS_LOBBY);
