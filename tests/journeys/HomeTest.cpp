@@ -220,7 +220,7 @@ TEST_F(Home, PushesShowOnTheBannersTheBadgeAndTheBalance)
     expectText("15K");
 }
 
-TEST_F(Home, TheTournamentLinePrefersRegistrationsToRunningGames)
+TEST_F(Home, TheTournamentLinePrefersRegistrationsToRunningGamesAndFollowsTheLanguage)
 {
     signIn();
     const std::pair<protocol::TournamentCounts, std::string> lines[] = {
@@ -232,6 +232,11 @@ TEST_F(Home, TheTournamentLinePrefersRegistrationsToRunningGames)
         answer(GROUP.CHINESE_CHESS, TYPE.GET_SUMMARY_TOURNAMENTS_LIST, base::toJson(summary));
         EXPECT_TRUE(shows(line)) << line;
     }
+
+    pressAndSettle(Key::Menu);
+    tapText(MUI.PREF_LANGUAGE);
+    tapText(MUI.VIETNAMESE_LABEL);
+    expectText(MUI.TOURNAMMENT_CATEGORY_JOIN_ROOM_LABEL_ENDED);
 }
 
 TEST_F(Home, AnEnvironmentIsStoredWithDefaultsForWhatItLeavesOut)
