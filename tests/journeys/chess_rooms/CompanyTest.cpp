@@ -1,6 +1,7 @@
 #include "RoomJourney.h"
 #include "protocol/chess/Room.h"
 #include "scenes/Services.h"
+#include "views/TableTexts.h"
 
 namespace {
 
@@ -174,6 +175,13 @@ TEST_F(RoomCompany, AViewerMayAskNotToBeDisturbed)
     player("Friend").invite(me);
     settle();
     EXPECT_FALSE(shows(MUI.NOT_NOW_BUTTON_LABEL));
+}
+
+TEST_F(RoomCompany, TheInformationPaneNumbersTheTableAsTheLobbyDoes)
+{
+    host();
+    swipe({2, 240}, {280, 240});
+    expectText(views::tableNumberText(table().number));
 }
 
 TEST_F(RoomCompany, EachLineOfChatGoesToItsSpeakersBubbleUnlessHeIsMuted)
