@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace engine {
 
 /// The area that layouts are written for. Stage coordinates count from its top left.
@@ -34,6 +36,11 @@ public:
     /// Paints `object` as it stands on the stage, through a painter whose units are stage coordinates.
     static void render(const DisplayObject& object, QPainter& painter);
 
+    /// What a window showed of the screen at its last painting, at its density; none where nothing is shown. The
+    /// window keeps the picture, and withdraws it before it goes.
+    [[nodiscard]] const QImage* shownPicture() const { return shownPicture_; }
+    void setShownPicture(const QImage* picture) { shownPicture_ = picture; }
+
 private:
     friend class DisplayObject;
 
@@ -47,6 +54,7 @@ private:
     Group& sceneLayer_;
     Group& topLayer_;
     Group& systemLayer_;
+    const QImage* shownPicture_ = nullptr;
 };
 
 struct CaptureOptions {

@@ -94,6 +94,11 @@ public:
         frameTimer_.callOnTimeout([this] { runFrame(); });
     }
 
+    ~Surface() override { runtime_.stage().setShownPicture(nullptr); }
+
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
     void run()
     {
         for (const int signal : {SIGINT, SIGTERM})
@@ -169,12 +174,28 @@ private:
     {
         followDensity();
         const QRect screenArea = stageToWindow().mapRect(toQt(area_)).toRect();
+        paintShown(event->rect().intersected(screenArea), screenArea);
 
         QPainter painter(this);
         for (const QRect& border : event->region().subtracted(screenArea))
             painter.fillRect(border, Qt::black);
         painter.setClipRect(event->rect().intersected(screenArea));
-        painter.setWorldTransform(stageToWindow());
+        painter.drawImage(screenArea.topLeft(), shown_);
+    }
+
+    /// Paints what has changed into the picture of the screen, from which a transition takes the leaving screen.
+    void paintShown(QRect exposed, const QRect& screenArea)
+    {
+        const qreal ratio = devicePixelRatio();
+        if (const QSize pixels = (QSizeF(screenArea.size()) * ratio).toSize(); shown_.size() != pixels) {
+            shown_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            shown_.setDevicePixelRatio(ratio);
+            runtime_.stage().setShownPicture(&shown_);
+            exposed = screenArea;
+        }
+        QPainter painter(&shown_);
+        painter.setClipRect(exposed.translated(-screenArea.topLeft()));
+        painter.setWorldTransform(stageToWindow() * QTransform::fromTranslate(-screenArea.x(), -screenArea.y()));
         Stage::render(runtime_.stage(), painter);
     }
 
@@ -267,6 +288,7 @@ private:
 
     Runtime& runtime_;
     Rect area_;
+    QImage shown_;
     QTimer frameTimer_;
     std::optional<Key> heldKey_;
     std::chrono::steady_clock::time_point start_;
