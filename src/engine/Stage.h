@@ -12,6 +12,16 @@ namespace engine {
 /// The area that layouts are written for. Stage coordinates count from its top left.
 inline constexpr Size contentSize{320, 480};
 
+/// What a window showed of the screen at its last painting.
+class ShownPicture {
+public:
+    /// At the density of the moment; a null picture when there is none.
+    [[nodiscard]] virtual QImage picture() const = 0;
+
+protected:
+    ~ShownPicture() = default;
+};
+
 /// The root of the display tree, and the account of what must be painted again.
 class Stage : public Group {
 public:
@@ -36,10 +46,9 @@ public:
     /// Paints `object` as it stands on the stage, through a painter whose units are stage coordinates.
     static void render(const DisplayObject& object, QPainter& painter);
 
-    /// What a window showed of the screen at its last painting, at its density; none where nothing is shown. The
-    /// window keeps the picture, and withdraws it before it goes.
-    [[nodiscard]] const QImage* shownPicture() const { return shownPicture_; }
-    void setShownPicture(const QImage* picture) { shownPicture_ = picture; }
+    /// None where no window shows the stage. A window withdraws itself before it goes.
+    [[nodiscard]] const ShownPicture* shownPicture() const { return shownPicture_; }
+    void setShownPicture(const ShownPicture* shown) { shownPicture_ = shown; }
 
 private:
     friend class DisplayObject;
@@ -54,7 +63,7 @@ private:
     Group& sceneLayer_;
     Group& topLayer_;
     Group& systemLayer_;
-    const QImage* shownPicture_ = nullptr;
+    const ShownPicture* shownPicture_ = nullptr;
 };
 
 struct CaptureOptions {

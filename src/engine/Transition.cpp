@@ -46,13 +46,15 @@ bool paintsAnything(const DisplayObject& object)
 /// painting them again.
 QImage stillOf(const Group& leaving, const Stage& stage)
 {
-    const QImage* shown = stage.shownPicture();
-    const Rect& screen = stage.screen();
-    const bool isWhole = shown && std::abs(shown->width() - screen.width * stage.density()) < 2 &&
-                         std::abs(shown->height() - screen.height * stage.density()) < 2;
-    if (isWhole && &leaving == &stage.sceneLayer() && !paintsAnything(stage.topLayer()) &&
-        !paintsAnything(stage.systemLayer()))
-        return shown->copy();
+    const bool isAlone =
+        &leaving == &stage.sceneLayer() && !paintsAnything(stage.topLayer()) && !paintsAnything(stage.systemLayer());
+    if (isAlone && stage.shownPicture()) {
+        const Rect& screen = stage.screen();
+        if (QImage shown = stage.shownPicture()->picture();
+            std::abs(shown.width() - screen.width * stage.density()) < 2 &&
+            std::abs(shown.height() - screen.height * stage.density()) < 2)
+            return shown;
+    }
     return pictureOf(leaving, stage);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/TextField.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QInputMethod>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -73,10 +74,11 @@ void Toolkit::processEvents()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class Window::Surface : public QWidget {
+class Window::Surface : public QWidget, public ShownPicture {
 public:
     explicit Surface(Runtime& runtime) : runtime_(runtime), area_(runtime.stage().screen())
     {
+        runtime_.stage().setShownPicture(this);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_InputMethodEnabled);
         setFocusPolicy(Qt::StrongFocus);
@@ -174,29 +176,27 @@ private:
     {
         followDensity();
         const QRect screenArea = stageToWindow().mapRect(toQt(area_)).toRect();
-        paintShown(event->rect().intersected(screenArea), screenArea);
 
         QPainter painter(this);
         for (const QRect& border : event->region().subtracted(screenArea))
             painter.fillRect(border, Qt::black);
         painter.setClipRect(event->rect().intersected(screenArea));
-        painter.drawImage(screenArea.topLeft(), shown_);
+        painter.setWorldTransform(stageToWindow());
+        Stage::render(runtime_.stage(), painter);
     }
 
-    /// Paints what has changed into the picture of the screen, from which a transition takes the leaving screen.
-    void paintShown(QRect exposed, const QRect& screenArea)
+    /// The window system keeps what was painted, so that only what changes is painted again. A window drawn
+    /// through another kind of surface gives nothing.
+    [[nodiscard]] QImage picture() const override
     {
-        const qreal ratio = devicePixelRatio();
-        if (const QSize pixels = (QSizeF(screenArea.size()) * ratio).toSize(); shown_.size() != pixels) {
-            shown_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            shown_.setDevicePixelRatio(ratio);
-            runtime_.stage().setShownPicture(&shown_);
-            exposed = screenArea;
-        }
-        QPainter painter(&shown_);
-        painter.setClipRect(exposed.translated(-screenArea.topLeft()));
-        painter.setWorldTransform(stageToWindow() * QTransform::fromTranslate(-screenArea.x(), -screenArea.y()));
-        Stage::render(runtime_.stage(), painter);
+        const auto* kept = backingStore() ? dynamic_cast<const QImage*>(backingStore()->paintDevice()) : nullptr;
+        if (!kept)
+            return {};
+        const qreal ratio = kept->devicePixelRatio();
+        const QRectF screenArea = stageToWindow().mapRect(toQt(area_));
+        QImage picture = kept->copy(QRectF(screenArea.topLeft() * ratio, screenArea.size() * ratio).toRect());
+        picture.setDevicePixelRatio(1);
+        return picture;
     }
 
     void closeEvent(QCloseEvent*) override { runtime_.requestExit(); }
@@ -288,7 +288,6 @@ private:
 
     Runtime& runtime_;
     Rect area_;
-    QImage shown_;
     QTimer frameTimer_;
     std::optional<Key> heldKey_;
     std::chrono::steady_clock::time_point start_;
