@@ -5,10 +5,22 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace engine {
 
 /// The area that layouts are written for. Stage coordinates count from its top left.
 inline constexpr Size contentSize{320, 480};
+
+/// What a window showed of the screen at its last painting.
+class ShownPicture {
+public:
+    /// At the density of the moment; a null picture when there is none.
+    [[nodiscard]] virtual QImage picture() const = 0;
+
+protected:
+    ~ShownPicture() = default;
+};
 
 /// The root of the display tree, and the account of what must be painted again.
 class Stage : public Group {
@@ -34,6 +46,10 @@ public:
     /// Paints `object` as it stands on the stage, through a painter whose units are stage coordinates.
     static void render(const DisplayObject& object, QPainter& painter);
 
+    /// None where no window shows the stage. A window withdraws itself before it goes.
+    [[nodiscard]] const ShownPicture* shownPicture() const { return shownPicture_; }
+    void setShownPicture(const ShownPicture* shown) { shownPicture_ = shown; }
+
 private:
     friend class DisplayObject;
 
@@ -47,6 +63,7 @@ private:
     Group& sceneLayer_;
     Group& topLayer_;
     Group& systemLayer_;
+    const ShownPicture* shownPicture_ = nullptr;
 };
 
 struct CaptureOptions {

@@ -9,15 +9,16 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
+/// A picture of the whole screen, which moves and scales at the cost of one copy of its pixels.
 class Still : public Box {
 public:
-    Still(const Group& subject, const Stage& stage)
-        : Box(stage.screen().size(), stage.screen().center(), anchor::Center),
-          image_(renderImage(subject, stage.screen(), stage.density()))
+    Still(QImage image, const Stage& stage)
+        : Box(stage.screen().size(), stage.screen().center(), anchor::Center), image_(std::move(image))
     {
     }
 
@@ -26,6 +27,36 @@ private:
 
     QImage image_;
 };
+
+QImage pictureOf(const Group& subject, const Stage& stage)
+{
+    return renderImage(subject, stage.screen(), stage.density());
+}
+
+bool paintsAnything(const DisplayObject& object)
+{
+    if (!object.isVisible() || object.alpha() <= 0)
+        return false;
+    const auto* group = dynamic_cast<const Group*>(&object);
+    return !group ? !object.bounds().empty()
+                  : std::ranges::any_of(group->children(), [](const auto& child) { return paintsAnything(*child); });
+}
+
+/// When all the scenes leave and nothing lies above them, the window's last picture shows just them, and saves
+/// painting them again.
+QImage stillOf(const Group& leaving, const Stage& stage)
+{
+    const bool isAlone =
+        &leaving == &stage.sceneLayer() && !paintsAnything(stage.topLayer()) && !paintsAnything(stage.systemLayer());
+    if (isAlone && stage.shownPicture()) {
+        const Rect& screen = stage.screen();
+        if (QImage shown = stage.shownPicture()->picture();
+            std::abs(shown.width() - screen.width * stage.density()) < 2 &&
+            std::abs(shown.height() - screen.height * stage.density()) < 2)
+            return shown;
+    }
+    return pictureOf(leaving, stage);
+}
 
 /// Scales about the middle of the screen, and shifts by a number of screen widths.
 struct Placement {
@@ -64,30 +95,49 @@ Transition::Transition(Effect effect, const Group* leaving) : effect_(effect)
     const Stage& stage = runtime().stage();
     if (leaving) {
         leaving_ = &addGroup();
-        leaving_->add<Still>(*leaving, stage);
+        leaving_->add<Still>(stillOf(*leaving, stage), stage);
     }
     addRect(stage.screen().size(), stage.screen().center(), palette::clear).blockTouches();
 }
 
 void Transition::play(Group* arriving, Duration time)
 {
-    if (arriving)
+    if (arriving) {
         arriving_ = *arriving;
+        arriving->setVisible(false);  // Its picture stands in for it.
+    }
     toFront();
     show(0);
     animate(
-        lifetime(), time, Easing::InOutQuad, [this](double progress) { show(progress); }, [this] { finish(); });
+        lifetime(), time, Easing::InOutQuad,
+        [this](double progress) {
+            takeArrivingPicture();
+            show(progress);
+        },
+        [this] { finish(); });
+}
+
+/// At the first step, once the scene has been entered and has shown what it shows at first.
+void Transition::takeArrivingPicture()
+{
+    if (arrivingStill_ || !arriving_)
+        return;
+    const Stage& stage = runtime().stage();
+    arrivingStill_ = &addGroup();
+    arrivingStill_->add<Still>(pictureOf(*arriving_, stage), stage);
+    arrivingStill_->toBack();
 }
 
 void Transition::finish()
 {
-    place(arriving_.get(), {});
+    if (arriving_)
+        arriving_->setVisible(true);
     removeSelf();
 }
 
 void Transition::show(double progress)
 {
-    Group* arriving = arriving_.get();
+    Group* arriving = arrivingStill_;
     switch (effect_) {
     case Effect::None: break;
     case Effect::CrossFade:

@@ -7,7 +7,9 @@ namespace engine {
 enum class Effect { None, CrossFade, FromRight, SlideRight, Flip, ZoomOutIn };
 
 /// Plays one change of scene above the scenes, takes all touches meanwhile, and then removes itself. What leaves is
-/// only a still picture of it, so the scene itself is gone at once and cannot act from behind the scenes.
+/// only a still picture of it, so the scene itself is gone at once and cannot act from behind the scenes. What arrives
+/// is drawn once into a picture too, and stays hidden until the end: moving and scaling pictures costs a frame far less
+/// than painting a screen anew at each size.
 class Transition : public Group {
 public:
     /// Takes the picture of `leaving`, if anything leaves.
@@ -19,10 +21,12 @@ public:
     void finish();
 
 private:
+    void takeArrivingPicture();
     void show(double progress);
 
     Effect effect_;
     Group* leaving_ = nullptr;
+    Group* arrivingStill_ = nullptr;
     base::Handle<Group> arriving_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/TextField.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QInputMethod>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -73,10 +74,11 @@ void Toolkit::processEvents()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class Window::Surface : public QWidget {
+class Window::Surface : public QWidget, public ShownPicture {
 public:
     explicit Surface(Runtime& runtime) : runtime_(runtime), area_(runtime.stage().screen())
     {
+        runtime_.stage().setShownPicture(this);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_InputMethodEnabled);
         setFocusPolicy(Qt::StrongFocus);
@@ -93,6 +95,11 @@ public:
         frameTimer_.setTimerType(Qt::PreciseTimer);
         frameTimer_.callOnTimeout([this] { runFrame(); });
     }
+
+    ~Surface() override { runtime_.stage().setShownPicture(nullptr); }
+
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
 
     void run()
     {
@@ -176,6 +183,20 @@ private:
         painter.setClipRect(event->rect().intersected(screenArea));
         painter.setWorldTransform(stageToWindow());
         Stage::render(runtime_.stage(), painter);
+    }
+
+    /// The window system keeps what was painted, so that only what changes is painted again. A window drawn
+    /// through another kind of surface gives nothing.
+    [[nodiscard]] QImage picture() const override
+    {
+        const auto* kept = backingStore() ? dynamic_cast<const QImage*>(backingStore()->paintDevice()) : nullptr;
+        if (!kept)
+            return {};
+        const qreal ratio = kept->devicePixelRatio();
+        const QRectF screenArea = stageToWindow().mapRect(toQt(area_));
+        QImage picture = kept->copy(QRectF(screenArea.topLeft() * ratio, screenArea.size() * ratio).toRect());
+        picture.setDevicePixelRatio(1);
+        return picture;
     }
 
     void closeEvent(QCloseEvent*) override { runtime_.requestExit(); }

@@ -159,6 +159,7 @@ void CategoryScene::enterScene()
     listenToApplication();
     requestEnvironment();
     global().settings.currentVersion = VERSION;
+    isProfileLoaded_ = false;
     pollProfile();
     feed_.start();
 }
@@ -183,6 +184,7 @@ void CategoryScene::serverCallback(const ServerMessage& message)
 
 void CategoryScene::profileArrived()
 {
+    isProfileLoaded_ = true;
     checkLockRoom();
     finishLoading();
 }
@@ -195,7 +197,7 @@ void CategoryScene::checkLockRoom()
 
 void CategoryScene::finishLoading()
 {
-    if (!dialogLoading_ || isWaitingForProfile() || !feed_.isLoaded())
+    if (!dialogLoading_ || !isProfileLoaded_ || !feed_.isLoaded())
         return;
     dialogLoading_.remove();
     prompts::suggestStrongerPassword(lifetime(), [this] { changePassword(); });
@@ -204,7 +206,7 @@ void CategoryScene::finishLoading()
 
 void CategoryScene::choose(int roomType)
 {
-    if (isWaitingForProfile())
+    if (!isProfileLoaded_)
         return;
     global().roomType = roomType;
     if (const auto room = chosenRoom(); !room)

@@ -52,6 +52,9 @@ private:
     Handle<Dialog> dialogLoading_;
     Handle<HomeHint> introduceGroup_;
     bool isToplistLoaded_ = false;
+
+    /// Since the screen was entered. Later profiles, which follow the user's changes, gate nothing.
+    bool isProfileLoaded_ = false;
 };
 
 }  // namespace scenes

@@ -141,7 +141,8 @@ void ThreeViewScene::addRightGroup()
     rightViewGroup().clear();
     auto& panel = rightViewGroup().add<Preference>(getRightViewSystemData(), getRightViewFixturesData());
     panel.preferenceEvent.listen(lifetime(), [this](MenuRow row) {
-        hideKeyboard();
+        // A tap closes the pane, so that what the row opens does not lie beneath it.
+        showMainView();
         defaultRightViewListener(row);
     });
 }

@@ -91,7 +91,6 @@ protected:
 
     /// Asks for the user's profile until it comes. `profileArrived` follows every answer, whoever asked.
     void pollProfile();
-    [[nodiscard]] bool isWaitingForProfile() const { return timergetProfile_.isActive(); }
     virtual void profileArrived() {}
 
 private:

@@ -1,7 +1,11 @@
 #include "EngineTest.h"
 #include "engine/Alerts.h"
 #include "engine/Button.h"
+#include "engine/Painting.h"
 #include "engine/SceneManager.h"
+#include "engine/Stage.h"
+
+#include <QImage>
 
 namespace engine {
 namespace {
@@ -194,7 +198,23 @@ TEST_F(Scenes, EveryTransitionEndsWithTheNewScreenInPlace)
         const auto& view = *root().children().front();
         EXPECT_EQ(view.toStage({320, 480}), Point(320, 480));
         EXPECT_EQ(view.alpha(), 1);
+        EXPECT_TRUE(view.isVisible());
     }
+}
+
+TEST_F(Scenes, ATransitionShowsAPictureOfTheArrivingScreenInItsPlace)
+{
+    auto& scenes = withProbes(log);
+    const Probe::Script script = [](Probe& screen) { screen.view().addRect({320, 480}, {160, 240}, palette::gold); };
+    scenes.gotoScene("a");
+    scenes.gotoScene("b", {.effect = Effect::Flip, .time = 400ms, .params = script});
+    runtime.advance(300ms);
+    ASSERT_TRUE(scenes.isInTransition());
+
+    const auto& arriving = *root().children().at(root().children().size() - 2);
+    EXPECT_FALSE(arriving.isVisible());
+    const QImage shown = QImage::fromData(QByteArray::fromStdString(capturePng(runtime.stage())));
+    EXPECT_EQ(shown.pixel(shown.rect().center()), toQt(palette::gold).rgb());
 }
 
 TEST_F(Scenes, AScreenMayLeaveFromItsCreateHookAndAnUnknownNameChangesNothing)

@@ -5,9 +5,12 @@
 #include "engine/SceneManager.h"
 #include "local_server/Server.h"
 #include "local_server/Terms.h"
+#include "protocol/Profile.h"
 #include "protocol/Rooms.h"
 #include "scenes/Services.h"
 #include "support/Journey.h"
+
+#include <functional>
 
 namespace {
 
@@ -67,6 +70,18 @@ TEST_F(Home, AnOpenRoomIsJoinedAndALockedOneAsksForVipOrAKey)
     EXPECT_EQ(lastSent(TYPE.JOIN_GAME_CATEGORY).dataAs<protocol::JoinGameCategory>().id, GAME_ID::CHINESE_CHESS);
 }
 
+TEST_F(Home, OnlyTheFirstProfileHoldsTheEntriesBack)
+{
+    signIn();
+    link().clearLog();
+    link().loseReceived(TYPE.GET_PROFILE, 3);
+    answer(GROUP.USER, TYPE.UPDATE_PROFILE, base::toJson(protocol::ProfileChangeAnswer{{"avatar"}}));
+    wait(1500ms);
+    ASSERT_FALSE(sent(TYPE.GET_PROFILE).empty());
+    tapPicture("btn_beginner_en.png");
+    EXPECT_EQ(sent(TYPE.JOIN_ROOM).size(), 1U);
+}
+
 TEST_F(Home, KeepsLoadingUntilTheItemListComesAndThenStopsAsking)
 {
     signIn();
@@ -100,16 +115,40 @@ TEST_F(Home, SwipesFromTheEdgesOpenThePanesAndTheKeysCloseThem)
 
     wait(200ms);
     swipe({310, 100}, {150, 100});
-    tapText(MUI.PREF_LANGUAGE);
-    pressAndSettle(Key::Back);
-    expectNoText(MUI.VIETNAMESE_LABEL);
     expectText(MUI.PREF_LANGUAGE);
-    pressAndSettle(Key::Menu);
+    pressAndSettle(Key::Back);
     expectNoText(MUI.PREF_LANGUAGE);
 
     EXPECT_FALSE(hasEnded());
     press(Key::Back);
     EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(Home, ATapBesideAnOpenPaneOnlyClosesItAndARowClosesItsPane)
+{
+    signIn();
+    const auto isCentered = [&] { return boxOfPicture("btn_beginner_en.png").center().x == 160; };
+    for (const auto& openPane :
+         {std::function([&] { tapPicture("btn_home_top.png"); }), std::function([&] { press(Key::Menu); })}) {
+        openPane();
+        wait(200ms);
+        ASSERT_FALSE(isCentered());
+        tapPicture("btn_beginner_en.png");
+        wait(200ms);
+        EXPECT_TRUE(isCentered());
+    }
+    EXPECT_TRUE(sent(TYPE.JOIN_ROOM).empty());
+
+    pressAndSettle(Key::Menu);
+    tapText(MUI.PREF_LANGUAGE);
+    wait(200ms);
+    expectText(MUI.VIETNAMESE_LABEL);
+    EXPECT_TRUE(isCentered());
+    pressAndSettle(Key::Back);
+    expectPicture("btn_beginner_en.png");
+
+    tapPicture("btn_beginner_en.png");
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
 }
 
 TEST_F(Home, ChineseShowsAtOnceAndSurvivesARestart)
@@ -181,7 +220,7 @@ TEST_F(Home, PushesShowOnTheBannersTheBadgeAndTheBalance)
     expectText("15K");
 }
 
-TEST_F(Home, TheTournamentLinePrefersRegistrationsToRunningGames)
+TEST_F(Home, TheTournamentLinePrefersRegistrationsToRunningGamesAndFollowsTheLanguage)
 {
     signIn();
     const std::pair<protocol::TournamentCounts, std::string> lines[] = {
@@ -193,6 +232,11 @@ TEST_F(Home, TheTournamentLinePrefersRegistrationsToRunningGames)
         answer(GROUP.CHINESE_CHESS, TYPE.GET_SUMMARY_TOURNAMENTS_LIST, base::toJson(summary));
         EXPECT_TRUE(shows(line)) << line;
     }
+
+    pressAndSettle(Key::Menu);
+    tapText(MUI.PREF_LANGUAGE);
+    tapText(MUI.VIETNAMESE_LABEL);
+    expectText(MUI.TOURNAMMENT_CATEGORY_JOIN_ROOM_LABEL_ENDED);
 }
 
 TEST_F(Home, AnEnvironmentIsStoredWithDefaultsForWhatItLeavesOut)

@@ -13,6 +13,7 @@ struct Figure {
 [[nodiscard]] Figure startRatio();
 [[nodiscard]] Figure memoryRatio();
 [[nodiscard]] Figure frameP99Share();
+[[nodiscard]] Figure frameWorstShare();
 [[nodiscard]] Figure idlePaints();
 [[nodiscard]] Figure idleCpuShare();
 [[nodiscard]] Figure moveFrames();

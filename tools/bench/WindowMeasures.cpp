@@ -128,7 +128,9 @@ Figure memoryRatio()
     return {most / floor, fmt::format("{:.1f} MiB over {:.1f} MiB", most, floor)};
 }
 
-Figure frameP99Share()
+/// The work and painting of each frame at 3x, through the heaviest motions; `share` of the frames (1 for all) took
+/// at most the figure's time, over a frame.
+Figure frameShare(double share)
 {
     const std::pair<const char*, void (*)(LiveClient&)> workloads[] = {
         {"lobby", scrollLobby}, {"game", playWholeGame}, {"screens", tourScreens}};
@@ -142,12 +144,24 @@ Figure frameP99Share()
             workload(client);
             const auto times = client.takeFrameTimes();
             all.insert(all.end(), times.begin(), times.end());
-            each += fmt::format("{} {:.1f}, ", name, percentile(times, 0.99).count());
+            each +=
+                fmt::format(", {} {:.1f}/{:.0f}", name, percentile(times, 0.99).count(), percentile(times, 1).count());
         }
     });
-    const Milliseconds p99 = percentile(all, 0.99);
-    return {p99 / engine::Frames(1), fmt::format("{:.1f} ms in {} frames ({}worst {:.0f})", p99.count(), all.size(),
-                                                 each, percentile(all, 1).count())};
+    const Milliseconds time = percentile(all, share);
+    return {time / engine::Frames(1),
+            fmt::format("{:.1f} ms in {} frames (p99/worst {:.1f}/{:.0f}{})", time.count(), all.size(),
+                        percentile(all, 0.99).count(), percentile(all, 1).count(), each)};
+}
+
+Figure frameP99Share()
+{
+    return frameShare(0.99);
+}
+
+Figure frameWorstShare()
+{
+    return frameShare(1);
 }
 
 Figure idlePaints()

@@ -26,6 +26,7 @@ constexpr Measure measures[] = {
     {"start_ratio", 1.5, startRatio, "process start to the splash painted, over the floor's first paint"},
     {"memory_ratio", 2.5, memoryRatio, "resident memory in a game at 2x, over the floor's"},
     {"frame_p99_share", 0.25, frameP99Share, "99th percentile of a frame's work and painting at 3x, over 33 ms"},
+    {"frame_worst_share", 1, frameWorstShare, "the worst frame's work and painting at 3x, over 33 ms"},
     {"idle_paints", 0, idlePaints, "paints in 10 s on a screen where nothing moves"},
     {"idle_cpu_share", 0.02, idleCpuShare, "share of one core while waiting for the opponent's move"},
     {"move_frames", 5, moveFrames, "frames from the tap on a target to the move on the wire"},
@@ -41,7 +42,7 @@ void printHelp()
         "  --json   print one object with the keys, in place of the table\n"
         "  --alone  take one measure in this very process, as for a profiler\n\n");
     for (const Measure& measure : measures)
-        fmt::print("  {:<17}{}\n", measure.key, measure.meaning);
+        fmt::print("  {:<19}{}\n", measure.key, measure.meaning);
 }
 
 /// So that no measure meets the caches or the heap of another.
@@ -56,7 +57,7 @@ Figure takeInNewProcess(const Measure& measure)
 
 void printTable(const std::vector<Measure>& chosen)
 {
-    constexpr auto row = "{:<17}{:>8}{:>9}  {:<8}{}\n";
+    constexpr auto row = "{:<19}{:>8}{:>9}  {:<8}{}\n";
     fmt::print(row, "key", "value", "at most", "", "from");
     for (const Measure& measure : chosen) {
         const auto [value, detail] = takeInNewProcess(measure);

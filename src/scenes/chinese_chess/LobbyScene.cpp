@@ -29,10 +29,7 @@ void LobbyScene::createScene()
     ThreeViewScene::createScene();
 
     addBrowser();
-    mainGroup().add<FreeRubyOffer>(browser_->list.scrollView()).onTap([this] {
-        if (!closesPane())
-            showEarningRubyDialog({});
-    });
+    mainGroup().add<FreeRubyOffer>(browser_->list.scrollView()).onTap([this] { showEarningRubyDialog({}); });
     createActionBar(mainGroup(), [this] { goBack(); });
     renderSwipeIcon();
     followSeating();
@@ -42,23 +39,10 @@ void LobbyScene::addBrowser()
 {
     browser_ = &mainGroup().add<TableBrowser>();
     browser_->holdsRefresh = [this] { return static_cast<bool>(createChineseChessDialog_); };
-    browser_->tableTapped.listen(lifetime(), [this](const TableSummary& table) {
-        if (!closesPane())
-            touchOnGameItem(table);
-    });
-    browser_->topBar.tabTouched.listen(lifetime(), [this](int filter) {
-        if (!closesPane())
-            browser_->changeTab(filter);
-    });
-    browser_->topBar.createPressed.listen(lifetime(), [this] {
-        if (!closesPane())
-            showCreateChineseChessDialog();
-    });
-    browser_->list.scrollView().touched.listen(lifetime(), [this](const Touch& step) {
-        hideKeyboard();
-        if (step.ended() && !isCentered())
-            showMainView();
-    });
+    browser_->tableTapped.listen(lifetime(), [this](const TableSummary& table) { touchOnGameItem(table); });
+    browser_->topBar.tabTouched.listen(lifetime(), [this](int filter) { browser_->changeTab(filter); });
+    browser_->topBar.createPressed.listen(lifetime(), [this] { showCreateChineseChessDialog(); });
+    browser_->list.scrollView().touched.listen(lifetime(), [](const Touch&) { hideKeyboard(); });
 }
 
 void LobbyScene::followSeating()

@@ -29,7 +29,7 @@ private:
     void addBrowser();
     void followSeating();
 
-    /// While a pane is open the controls only close it. True when one was.
+    /// True when a pane was open.
     bool closesPane();
 
     void touchOnGameItem(const protocol::chess::TableSummary& table);

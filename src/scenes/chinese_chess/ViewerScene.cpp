@@ -34,7 +34,7 @@ void ViewerScene::applyDetails(const TableDetails& details)
 {
     GameScene::applyDetails(details);
     room().display.showInfo();
-    if (details.viewers && !room().match.findViewer(global().user.username))
+    if (!room().match.findViewer(global().user.username))
         room().exits.leaveGameScence();
 }
 

@@ -78,8 +78,16 @@ std::optional<Position> Panes::destination(Position from, const Touch& step) con
     return std::nullopt;
 }
 
+bool Panes::isOnMain(const Touch& step) const
+{
+    return Rect{{}, {WIDTH, HEIGHT}}.contains(main.toLocal(step.start));
+}
+
 bool Panes::intercepts(const Touch& step)
 {
+    // While a pane is open, what shows of the main view only closes it: none of its controls may act.
+    if (step.began())
+        return current() != Position::Center && isOnMain(step);
     const Point travel = step.travel();
     const bool isSideways = std::abs(travel.x) > std::max(engine::tapSlop, std::abs(travel.y));
     return step.moved() && isSideways && (current() != Position::Center || destination(current(), step));

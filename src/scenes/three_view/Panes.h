@@ -7,7 +7,8 @@ namespace scenes {
 using Constants::Position;
 
 /// A main view that slides aside to uncover a pane on its left or its right. It follows a drag that starts at an edge,
-/// or on what is visible of it while it stands aside, and takes such a drag over from the controls within.
+/// or on what is visible of it while it stands aside, and takes such a drag over from the controls within. While it
+/// stands aside, it takes every touch that lands on it, so that a tap there closes the pane and does nothing else.
 class Panes : public engine::Group {
 public:
     Panes();
@@ -31,6 +32,7 @@ private:
     };
 
     bool intercepts(const engine::Touch& touch) override;
+    [[nodiscard]] bool isOnMain(const engine::Touch& touch) const;
     void follow(const engine::Touch& touch);
     void move(const engine::Touch& touch);
     void release(const engine::Touch& touch);

@@ -24,8 +24,11 @@ std::string breakText(std::chrono::seconds left)
     return MUI.NEWGAME_MUTIL_SET_WARNING_LABEL + std::to_string(left.count()) + "s";
 }
 
+/// Shares nothing while a seat is empty: the post would name nobody.
 void shareEndGame(const Table& table)
 {
+    if (table.top.username.empty() || table.bottom.username.empty())
+        return;
     global().network->tcpSend({GROUP.COMMON, TYPE.SHARE_END_GAME,
                                protocol::chess::ShareEndGame{.tableId = table.gameData.id,
                                                              .player1ChineseChessLevel = table.top.level,

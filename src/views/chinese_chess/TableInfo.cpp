@@ -41,7 +41,7 @@ TableInfo::TableInfo() : drawn_(addGroup())
     addRule(blocksTop, layout::orange);
     addRule(blocksTop + blockHeight, COLOR::DARK_GRAY);
     addRule(bottom(), layout::orange);
-    drawHeader("000", "0'", {});
+    drawHeader(tableNumberText(0), "0'", {});
 }
 
 double TableInfo::bottom()
@@ -52,7 +52,7 @@ double TableInfo::bottom()
 void TableInfo::update(const rules::chess::CapturedLists& eatingLists, const TableFacts& info)
 {
     drawn_.clear();
-    drawHeader(std::to_string(info.number), minutesText(info.time), info);
+    drawHeader(tableNumberText(info.number), minutesText(info.time), info);
     drawDeadChessList(eatingLists.blueList, blocksTop);
     drawDeadChessList(eatingLists.redList, blocksTop + blockHeight);
 }

@@ -106,6 +106,7 @@ void RoomEntries::showCounts(const protocol::RoomCounts& counts)
 
 void RoomEntries::showTournaments(const protocol::TournamentCounts& summary)
 {
+    summary_ = summary;
     Label& line = entryOf(GAME_DATA.ROOMTOURNAMENT).line;
     line.setText(describe(summary));
     if (summary.waiting > 0 || summary.inProgress > 0)
@@ -115,7 +116,8 @@ void RoomEntries::showTournaments(const protocol::TournamentCounts& summary)
 void RoomEntries::changeLanguage()
 {
     showPictures();
-    entryOf(GAME_DATA.ROOMTOURNAMENT).line.setVisible(false);
+    if (summary_)
+        entryOf(GAME_DATA.ROOMTOURNAMENT).line.setText(describe(*summary_));
 }
 
 void RoomEntries::showPictures()

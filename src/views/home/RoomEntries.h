@@ -26,7 +26,7 @@ public:
     void showCounts(const protocol::RoomCounts& counts);
     void showTournaments(const protocol::TournamentCounts& summary);
 
-    /// Takes the pictures of the present language. The tournaments' line stays away until some are waiting or running.
+    /// Takes the pictures and the words of the present language.
     void changeLanguage();
 
 private:
@@ -46,6 +46,7 @@ private:
     [[nodiscard]] Entry& entryOf(int roomType);
 
     std::vector<Entry> entries_;
+    std::optional<protocol::TournamentCounts> summary_;  ///< The last one.
 };
 
 }  // namespace views

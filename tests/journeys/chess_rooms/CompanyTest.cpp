@@ -1,6 +1,7 @@
 #include "RoomJourney.h"
 #include "protocol/chess/Room.h"
 #include "scenes/Services.h"
+#include "views/TableTexts.h"
 
 namespace {
 
@@ -100,6 +101,12 @@ TEST_F(RoomCompany, AViewerIsToldOfAKickAndAHostOfHisTableBeingClosed)
 TEST_F(RoomCompany, AUserWhoHasLostTheirPlaceLeaves)
 {
     watch();
+    auto details = table().details();
+    details.viewers.reset();  // Counts as none.
+    answer(TYPE.GET_DETAILS_OF_CHINESE_CHESS_TABLE, base::toJson(details), TAG::FORCE);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+
+    watch();
     table().viewers.clear();
     answer(TYPE.RESUME_CHINESE_CHESS_TABLE);
     waitScene(SCR_CHINESE_CHESS_LOBBY);
@@ -168,6 +175,13 @@ TEST_F(RoomCompany, AViewerMayAskNotToBeDisturbed)
     player("Friend").invite(me);
     settle();
     EXPECT_FALSE(shows(MUI.NOT_NOW_BUTTON_LABEL));
+}
+
+TEST_F(RoomCompany, TheInformationPaneNumbersTheTableAsTheLobbyDoes)
+{
+    host();
+    swipe({2, 240}, {280, 240});
+    expectText(views::tableNumberText(table().number));
 }
 
 TEST_F(RoomCompany, EachLineOfChatGoesToItsSpeakersBubbleUnlessHeIsMuted)

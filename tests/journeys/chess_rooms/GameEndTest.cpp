@@ -175,6 +175,16 @@ TEST_F(RoomGameEnd, ALosingHostWhoseGuestIsPutOutGetsThePlainResult)
     EXPECT_EQ(refreshes(), 1U);
 }
 
+TEST_F(RoomGameEnd, AResultIsNotSharedWhileASeatIsEmpty)
+{
+    host();
+    answer(TYPE.FINISHES_CHINESE_CHESS_TABLE,
+           base::toJson(GameFinish{.winner = Player{me}, .loser = Player{"Rival"}, .reason = GAME_DATA.RESIGNED}));
+    tapText(MUI.SHARE_BUTTON_LABEL);
+    EXPECT_FALSE(shows(MUI.SHARE_BUTTON_LABEL));
+    EXPECT_TRUE(sent(TYPE.SHARE_END_GAME).empty());
+}
+
 TEST_F(RoomGameEnd, AFinishWithoutAWinnerOnlyRefreshes)
 {
     playAsHost();

@@ -68,6 +68,28 @@ TEST_F(RoomSideBets, OffersAreWithdrawnTakenOrGoWithTheirMaker)
     expectNoText(MUI.BETTING_TITLE_LABEL);
 }
 
+TEST_F(RoomSideBets, AnEmptySeatLiftsTheBarOnASecondOffer)
+{
+    watch();
+    tapPicture("btn_bet.png");
+    tapText(MUI.CREATE_BET_LABEL);
+    tapText(MUI.YES_BUTTON_LABEL);
+    expectText(MUI.CANCEL_BET_BUTTON_LABEL);
+    tapPicture("btn_left_arrow.png");
+
+    // The server still lists the offer while the seat is empty.
+    auto details = table().details();
+    const auto guest = details.guest;
+    details.guest.reset();
+    details.status = GAME_STATUS.NEW;
+    answer(TYPE.GET_DETAILS_OF_CHINESE_CHESS_TABLE, base::toJson(details), TAG::FORCE);
+    push(GROUP.CHINESE_CHESS, TYPE.GUEST_JOINS_CHINESE_CHESS_TABLE, *guest);
+    settle();
+    tapPicture("btn_bet.png");
+    tapText(MUI.CREATE_BET_LABEL);
+    expectText(MUI.YES_BUTTON_LABEL);
+}
+
 TEST_F(RoomSideBets, APlayerSeesBetsOnceThereAreAnyAndAFailedStartKeepsThem)
 {
     host();

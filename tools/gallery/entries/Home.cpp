@@ -60,6 +60,7 @@ void settingsDialogs(Studio& studio)
     studio.tapText(MUI.PREF_LANGUAGE);
     studio.shoot("language");
     studio.press(Key::Back);
+    studio.press(Key::Menu);
     studio.tapText(MUI.LOGOUT_BUTTON_LABEL);
     studio.shoot("logout");
 }

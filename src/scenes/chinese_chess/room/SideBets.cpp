@@ -170,7 +170,10 @@ void SideBets::showPlayers() const
 
 void SideBets::showTally() const
 {
-    bettingViewer_.setStatusBettingViewer(std::ranges::any_of(nextGameBetList_, isOpenOfferOf(global().user.username)));
+    // An empty seat lifts the bar, even while the server still lists the user's offer.
+    const bool hasOpenOffer =
+        match_.areBothSeated() && std::ranges::any_of(nextGameBetList_, isOpenOfferOf(global().user.username));
+    bettingViewer_.setStatusBettingViewer(hasOpenOffer);
     if (auto* view = display_.view())
         view->getBottomGroup().setNumberBettingViewer(nextGameBetList_.size() + currentBetList_.size());
 }
