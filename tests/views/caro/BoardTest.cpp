@@ -353,8 +353,9 @@ TEST_F(CaroBoard, ATapNearACentrePlacesOnTheFrameAfterTheLift)
          [&] {
              finger(TouchPhase::Began, centre({3, 3}));
              nextFrame();
+             EXPECT_EQ(count("x_hl.png"), 1U);
              finger(TouchPhase::Cancelled, centre({3, 3}));
-             EXPECT_EQ(count("o_hl.png"), 0U);
+             EXPECT_EQ(count("x_hl.png"), 0U) << "hidden at once";
              nextFrame();
              return showsPreview();
          }},
