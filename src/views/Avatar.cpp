@@ -49,6 +49,14 @@ void Avatar::showMood(Constants::AVATAR mood)
     mood_->setVisible(true);
 }
 
+void Avatar::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    // One disabled while pressed is no longer being touched.
+    if (!enabled && highlight_)
+        highlight_->setVisible(false);
+}
+
 void Avatar::changeAvatar(std::string id)
 {
     id_ = std::move(id);
@@ -66,12 +74,12 @@ std::string Avatar::picturePath()
 
 void Avatar::highlightWhileTouched(Size size)
 {
-    auto& highlight = addImage(Util::getAvatarPath("avatar_hl.png"), size);
-    highlight.setVisible(false);
-    touch.listen(lifetime(), [this, &highlight](const Touch& step) {
+    highlight_ = &addImage(Util::getAvatarPath("avatar_hl.png"), size);
+    highlight_->setVisible(false);
+    touch.listen(lifetime(), [this](const Touch& step) {
         if (!enabled_)
             return false;
-        highlight.setVisible(!step.finished());
+        highlight_->setVisible(!step.finished());
         if (step.finished())
             avatarEvent.emit();
         return true;

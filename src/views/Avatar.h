@@ -37,7 +37,7 @@ public:
     void surprise() { showMood(Constants::AVATAR::SURPRISE); }
 
     /// An avatar that is not enabled lets touches pass, as one made with `noTouch` does.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
 
 private:
     [[nodiscard]] std::string picturePath();
@@ -47,6 +47,7 @@ private:
     Image& picture_;
     Size size_;
     Image* mood_ = nullptr;
+    Image* highlight_ = nullptr;
     bool enabled_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "base/Utf8.h"
 #include "core/Global.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
 #include "engine/Stage.h"
 #include "support/ViewTest.h"
 #include "views/Avatar.h"
@@ -150,6 +152,18 @@ TEST_F(AvatarTest, ReportsACompletedTapWhileEnabledAndLetsTouchesPassOtherwise)
     EXPECT_EQ(behind, 1);
     avatar.setEnabled(true);
     tap(middle);
+    EXPECT_EQ(taps, 2);
+
+    // Disabled while pressed, it lets go of its highlight.
+    engine::runtime().input().feedTouch(engine::TouchPhase::Began, middle, 0);
+    frame();
+    EXPECT_TRUE(showsPicture("avatar_hl.png"));
+    avatar.setEnabled(false);
+    frame();
+    EXPECT_FALSE(showsPicture("avatar_hl.png"));
+    engine::runtime().input().feedTouch(engine::TouchPhase::Ended, middle, 0);
+    frame();
+    EXPECT_FALSE(showsPicture("avatar_hl.png"));
     EXPECT_EQ(taps, 2);
 }
 

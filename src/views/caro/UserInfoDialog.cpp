@@ -63,6 +63,9 @@ UserInfoDialog::UserInfoDialog(Options options) : user_(std::move(options))
     setRows(list, choices_.size(),
             {.height = rowHeight, .color = {palette::white, COLOR::ORANGE}, .lineColor = boxColor});
     onRowTap(list, [this](std::size_t index) { dialogEvent.emit({choices_.at(index), user_.username}); });
+
+    // Over the board, a touch on the title would otherwise drag it or place a stone.
+    blockTouches();
 }
 
 void UserInfoDialog::drawRow(const Row& row) const

@@ -10,7 +10,7 @@ struct Row;
 namespace views::caro {
 
 /// A small panel about a player at the table: follow or unfollow them, and kick an opponent out while the table allows
-/// it. It covers nothing else, so that a tap on the avatar beneath can close it.
+/// it. It takes every touch on itself and covers nothing else, so that a tap on the avatar beneath can close it.
 class UserInfoDialog : public Dialog {
 public:
     struct Options {

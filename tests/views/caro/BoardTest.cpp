@@ -76,14 +76,18 @@ protected:
 
     Point centre(Cell cell) const { return host.board->centreOnStage(cell); }
 
-    /// A finger that rests on the cell for a frame and lifts.
-    void tapCell(Cell cell, Point off = {})
+    /// A finger that rests on the cell for a frame and lifts. Whether a preview stone showed while it rested.
+    bool tapCell(Cell cell, Point off = {})
     {
         finger(TouchPhase::Began, centre(cell) + off);
         nextFrame();
+        const bool previewed = showsPreview();
         finger(TouchPhase::Ended, centre(cell) + off);
         nextFrame();
+        return previewed;
     }
+
+    static bool showsPreview() { return count("x_hl.png") + count("o_hl.png") > 0; }
 
     static std::size_t count(std::string_view picture) { return countPictures(std::string("caro/").append(picture)); }
 
@@ -119,9 +123,8 @@ TEST_F(CaroBoard, TheSecondStoneMarksTheOpeningZoneUntilTheThird)
     nextFrame();
     EXPECT_EQ(count("block.png"), 47U);
 
-    tapCell({11, 10});
+    EXPECT_FALSE(tapCell({11, 10})) << "no preview in the zone";
     wait(200ms);
-    EXPECT_EQ(count("x_hl.png"), 0U);
     EXPECT_EQ(count("x.png"), 1U) << "refused in the zone";
 
     finger(TouchPhase::Began, centre({13, 8}));
@@ -313,15 +316,15 @@ TEST_F(CaroBoard, ATapNearACentrePlacesOnTheFrameAfterTheLift)
 
     const struct {
         const char* what;
-        std::function<void()> gesture;
+        std::function<bool()> gesture;  ///< Whether a preview showed before the lift.
     } misses[]{
         {"near a corner",
          [&] {
-             tapCell({3, 3}, {9, 9});
+             return tapCell({3, 3}, {9, 9});
          }},
         {"just outside the circle",
          [&] {
-             tapCell({3, 3}, {0, -9});
+             return tapCell({3, 3}, {0, -9});
          }},
         {"slid into the next cell",
          [&] {
@@ -330,32 +333,38 @@ TEST_F(CaroBoard, ATapNearACentrePlacesOnTheFrameAfterTheLift)
              nextFrame();
              finger(TouchPhase::Moved, from + Point{22, 0});
              nextFrame();
+             const bool previewed = showsPreview();
              finger(TouchPhase::Ended, from + Point{22, 0});
              nextFrame();
+             return previewed;
          }},
         {"two fingers",
          [&] {
              finger(TouchPhase::Began, centre({3, 3}), 1);
              finger(TouchPhase::Began, centre({5, 3}), 2);
              nextFrame();
+             const bool previewed = showsPreview();
              finger(TouchPhase::Ended, centre({5, 3}), 2);
              finger(TouchPhase::Ended, centre({3, 3}), 1);
              nextFrame();
+             return previewed;
          }},
         {"cancelled",
          [&] {
              finger(TouchPhase::Began, centre({3, 3}));
              nextFrame();
+             EXPECT_EQ(count("x_hl.png"), 1U);
              finger(TouchPhase::Cancelled, centre({3, 3}));
-             EXPECT_EQ(count("o_hl.png"), 0U);
+             EXPECT_EQ(count("x_hl.png"), 0U) << "hidden at once";
              nextFrame();
+             return showsPreview();
          }},
     };
     host.board->updateOpponentChess(moveOf(Role::Guest, {1, 15}));
     wait(100ms);
     for (const auto& [what, gesture] : misses) {
         SCOPED_TRACE(what);
-        gesture();
+        EXPECT_FALSE(gesture()) << "no preview";
         wait(300ms);
         EXPECT_EQ(host.board->game().stoneCount(), 2);
         EXPECT_EQ(host.all<OwnStone>().size(), 1U);

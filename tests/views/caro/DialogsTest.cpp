@@ -111,6 +111,32 @@ TEST_F(CaroDialogs, TheUserInfoDialogOffersAKickToTheOpponentWhileTheTableAllows
     }
 }
 
+TEST_F(CaroDialogs, TheUserInfoDialogTakesEveryTouchOnItself)
+{
+    auto& screen = blankScreen();
+    int behind = 0;
+    screen.addRect({Constants::WIDTH, Constants::HEIGHT}, {}, palette::jade, anchor::TopLeft)
+        .touch.listen(screen.lifetime(), [&](const Touch& step) {
+            behind += step.began() ? 1 : 0;
+            return true;
+        });
+    auto& dialog = screen.add<UserInfoDialog>(
+        UserInfoDialog::Options{.status = Constants::GAME_STATUS.WAITING, .username = "lananh", .at = {160, 60}});
+    Reports reports(dialog.dialogEvent);
+
+    const Rect name = boxOfText("lananh");
+    const Rect box = dialog.stageBounds();
+    tap(name.center());
+    tap({box.x + 3, name.center().y});
+    drag({box.x + 10, name.center().y}, {box.right() - 10, name.center().y});
+    tapText(MUI.PROFILE__NUMBER_FOLLOW_BUTTON);
+    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(reports.take().size(), 1U);
+
+    tap({box.center().x, box.bottom() + 10});
+    EXPECT_EQ(behind, 1) << "beside it";
+}
+
 TEST_F(CaroDialogs, TheWaitingViewShowsFromStartToStop)
 {
     auto& screen = blankScreen();
