@@ -20,6 +20,7 @@ void addFeatures(Server& server)
     addBroadcasts(server);
     addPurchaseAnswers(server);
     addChess(server);
+    addTournaments(server);
     addFaults(server);
 }
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "protocol/TournamentRef.h"
+
+namespace protocol {
+
+/// A tournament's name in each language; `name` stands for the languages that have none.
+struct TournamentNames {
+    std::string name;
+    std::optional<std::string> nameVN;
+    std::optional<std::string> nameEN;
+    std::optional<std::string> nameCN;
+
+    void fields(auto& field)
+    {
+        field("name", name);
+        field("nameVN", nameVN);
+        field("nameEN", nameEN);
+        field("nameCN", nameCN);
+    }
+};
+
+/// One prize of a tournament: `quantity` winners get `money` each.
+struct Award {
+    int quantity = 0;
+    Money money = 0;
+    std::optional<Bilingual> extraBonus;
+    base::Json others;
+
+    void fields(auto& field)
+    {
+        field("quantity", quantity);
+        field("money", money);
+        field("extraBonus", extraBonus);
+        field.unknown(others);
+    }
+};
+
+/// A tournament as the list shows it. It is kept whole as the one the user chose.
+struct TournamentSummary {
+    Id id;
+    TournamentNames names;
+    std::string organizer;
+    int status = 0;                            ///< A TournamentStatus, though the server may send others.
+    std::optional<std::string> beginningTime;  ///< ISO 8601, in UTC.
+    int gameType = 0;                          ///< A GameType.
+    std::vector<Award> awards;
+    base::Json others;
+
+    void fields(auto& field)
+    {
+        field("_id", id);
+        field("name", names.name);
+        field("nameVN", names.nameVN);
+        field("nameEN", names.nameEN);
+        field("nameCN", names.nameCN);
+        field("organizer", organizer);
+        field("status", status);
+        field("beginningTime", beginningTime);
+        field("gameType", gameType);
+        field("awards", awards);
+        field.unknown(others);
+    }
+};
+
+/// The data of a GET_TOURNAMENTS answer.
+struct TournamentList {
+    std::optional<std::vector<TournamentSummary>> waiting;
+    std::optional<std::vector<TournamentSummary>> inProgress;
+    std::optional<std::vector<TournamentSummary>> finished;
+
+    void fields(auto& field)
+    {
+        field("waiting", waiting);
+        field("inProgress", inProgress);
+        field("finished", finished);
+    }
+};
+
+}  // namespace protocol
