@@ -9,6 +9,7 @@
 #include "protocol/Rooms.h"
 #include "protocol/Sharing.h"
 #include "protocol/SignIn.h"
+#include "protocol/Tournaments.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,17 @@ TEST(Wire, Pushes)
     const auto prize = expectWireForm<Achievement>(
         R"({"achievementType":2,"ranking":1,"tournament":{"_id":17,"name":"Cup","awards":[{"money":5}]}})");
     EXPECT_EQ(prize.tournament->id.text(), "17");
+}
+
+TEST(Wire, Tournaments)
+{
+    const auto list = expectWireForm<TournamentList>(R"({"waiting":[{"_id":"t1","name":"Cup","nameVN":"Cúp",
+        "nameEN":"Cup","nameCN":"杯","organizer":"V","status":0,"beginningTime":"2026-03-02T09:30:00.000Z","gameType":1,
+        "awards":[{"quantity":1,"money":20000,"extraBonus":{"en":"a cup","vn":"một cúp"}}]}],"inProgress":[],
+        "finished":[]})");
+    EXPECT_EQ(list.waiting->front().awards.front().extraBonus->vn, "một cúp");
+    const auto kept = base::fromJson<TournamentSummary>(Json::parse(R"({"_id":"t","name":"C","rounds":5})").value());
+    EXPECT_EQ(base::fromJson<TournamentRef>(base::toJson(kept)).others["rounds"], Json(5));
 }
 
 TEST(Wire, LogsHoldNoSecrets)
