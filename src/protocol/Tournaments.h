@@ -77,4 +77,44 @@ struct TournamentList {
     }
 };
 
+/// Who a standings row is about.
+struct StandingUser {
+    std::string avatar;
+    std::optional<int> chineseChessLevel;
+    base::Json others;
+
+    void fields(auto& field)
+    {
+        field("avatar", avatar);
+        field("chineseChessLevel", chineseChessLevel);
+        field.unknown(others);
+    }
+};
+
+/// A player's row in the standings after a round.
+struct Standing {
+    std::string username;
+    StandingUser user;
+    double score = 0;
+    double buchholz = 0;
+    double accummulatePoints = 0;
+    int totalWhiteColor = 0;  ///< Games played second.
+    int totalWhiteWin = 0;
+    std::vector<std::optional<std::string>> colors;  ///< "white", "black" or another word, a round each.
+    base::Json others;
+
+    void fields(auto& field)
+    {
+        field("username", username);
+        field("user", user);
+        field("score", score);
+        field("buchholz", buchholz);
+        field("accummulatePoints", accummulatePoints);
+        field("totalWhiteColor", totalWhiteColor);
+        field("totalWhiteWin", totalWhiteWin);
+        field("colors", colors);
+        field.unknown(others);
+    }
+};
+
 }  // namespace protocol

@@ -6,6 +6,7 @@
 #include "local_server/Features.h"
 #include "scenes/Navigation.h"
 #include "scenes/Params.h"
+#include "views/tournament/TournamentResultDialog.h"
 
 namespace gallery {
 namespace {
@@ -57,11 +58,36 @@ void registered(Studio& studio)
     showOverlay(studio, SCR_OVERLAY_REGISTER_TOURNAMENT, {});
 }
 
+void standings(Studio& studio)
+{
+    std::vector<protocol::Standing> rows;
+    const char* names[] = {"KyVuong", "PhaoDau", "lananh", "Meilin", "SongMa", "RiverGuard", "ThuyTien", "Weihao"};
+    const char* colours[] = {"white", "black"};
+    for (int place = 0; place < 8; ++place) {
+        auto avatar = std::to_string(3 + 2 * place);
+        avatar.insert(0, 3 - avatar.size(), '0');
+        protocol::Standing row{.username = names[place],
+                               .user = {.avatar = avatar, .chineseChessLevel = 12 - place},
+                               .score = 4.5 - place * 0.5,
+                               .buchholz = 14.5 - place,
+                               .accummulatePoints = 12.5 - place * 1.5,
+                               .totalWhiteColor = 2 + place % 2,
+                               .totalWhiteWin = 2 - place / 4};
+        for (int round = 0; round < 5; ++round)
+            row.colors.emplace_back(colours[(place + round) % 2]);
+        rows.push_back(std::move(row));
+    }
+    studio.blankScreen().add<views::tournament::TournamentResultDialog>(rows, 5, 5);
+    studio.wait(1s);
+    studio.shoot("points");
+    studio.swipe({180, 200}, {140, 200});
+    studio.wait(1s);
+    studio.shoot("colours");
+}
+
 const Entries entries{
-    {"tournament-lobby", lobby},
-    {"tournament-level-up", levelUp},
-    {"tournament-prize", prize},
-    {"tournament-registered", registered},
+    {"tournament-standings", standings}, {"tournament-lobby", lobby},           {"tournament-level-up", levelUp},
+    {"tournament-prize", prize},         {"tournament-registered", registered},
 };
 
 }  // namespace
