@@ -91,6 +91,27 @@ struct StandingUser {
     }
 };
 
+/// Someone registered for a tournament.
+struct Registrant {
+    std::string username;
+    std::string avatar;
+    std::optional<int> chineseChessLevel;
+
+    void fields(auto& field)
+    {
+        field("username", username);
+        field("avatar", avatar);
+        field("chineseChessLevel", chineseChessLevel);
+    }
+};
+
+/// The data of the requests about one tournament.
+struct TournamentRequest {
+    Id tournamentId;
+
+    void fields(auto& field) { field("tournamentId", tournamentId); }
+};
+
 /// A player's row in the standings after a round.
 struct Standing {
     std::string username;
