@@ -15,12 +15,14 @@
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
+#include "scenes/TournamentLobbyScene.h"
 #include "scenes/chinese_chess/GuestScene.h"
 #include "scenes/chinese_chess/HistoryDetailsScene.h"
 #include "scenes/chinese_chess/HistoryInfoScene.h"
 #include "scenes/chinese_chess/HostScene.h"
 #include "scenes/chinese_chess/LobbyScene.h"
 #include "scenes/chinese_chess/ViewerScene.h"
+#include "scenes/overlay_scene/SharingOverlay.h"
 
 namespace scenes {
 
@@ -52,6 +54,10 @@ void registerScreens(engine::SceneManager& scenes)
     // Caro
 
     // Tournaments
+    scenes.add<TournamentLobbyScene>(SCR_TOURNAMENT_LOBBY);
+    scenes.add<overlay_scene::RegisterTournamentSuccessfullyScene>(SCR_OVERLAY_REGISTER_TOURNAMENT);
+    scenes.add<overlay_scene::AchievementLevelUp>(SCR_OVERLAY_ACHIEVEMENT_LEVEL_UP);
+    scenes.add<overlay_scene::AchievementTournamentPrize>(SCR_OVERLAY_ACHIEVEMENT_TOURNAMENT_PRIZE);
 
     // Ruby and VIP
 

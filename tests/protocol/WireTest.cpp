@@ -10,6 +10,7 @@
 #include "protocol/Rooms.h"
 #include "protocol/Sharing.h"
 #include "protocol/SignIn.h"
+#include "protocol/Tournaments.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,15 @@ TEST(Wire, FootballLeavesOutWhatARowCannotShow)
     EXPECT_TRUE(!whole[0].isTaken() && whole[1].isTaken());
     expectWireForm<NewFootballBet>(R"({"footballGameId":"g1","bettingType":2,"money":20000,"hostChooseTeam":"over"})");
     expectWireForm<FootballPage>(R"({"pageSize":15,"pageIndex":2})");
+TEST(Wire, Tournaments)
+{
+    const auto list = expectWireForm<TournamentList>(R"({"waiting":[{"_id":"t1","name":"Cup","nameVN":"Cúp",
+        "nameEN":"Cup","nameCN":"杯","organizer":"V","status":0,"beginningTime":"2026-03-02T09:30:00.000Z","gameType":1,
+        "awards":[{"quantity":1,"money":20000,"extraBonus":{"en":"a cup","vn":"một cúp"}}]}],"inProgress":[],
+        "finished":[]})");
+    EXPECT_EQ(list.waiting->front().awards.front().extraBonus->vn, "một cúp");
+    const auto kept = base::fromJson<TournamentSummary>(Json::parse(R"({"_id":"t","name":"C","rounds":5})").value());
+    EXPECT_EQ(base::fromJson<TournamentRef>(base::toJson(kept)).others["rounds"], Json(5));
 }
 
 TEST(Wire, LogsHoldNoSecrets)

@@ -21,6 +21,7 @@ void addFeatures(Server& server)
     addPurchaseAnswers(server);
     addChess(server);
     addFootball(server);
+    addTournaments(server);
     addFaults(server);
 }
 

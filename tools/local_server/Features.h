@@ -1,5 +1,10 @@
 #pragma once
 
+#include "protocol/TournamentRef.h"
+
+#include <optional>
+#include <string_view>
+
 namespace local_server {
 
 class Server;
@@ -24,6 +29,10 @@ void addBroadcasts(Server& server);
 void addPurchaseAnswers(Server& server);
 void addChess(Server& server);
 void addFootball(Server& server);
+void addTournaments(Server& server);
 void addFaults(Server& server);
+
+/// A seeded tournament, by its name or its identifier.
+std::optional<protocol::TournamentRef> findTournament(Server& server, std::string_view name);
 
 }  // namespace local_server

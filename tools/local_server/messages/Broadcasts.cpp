@@ -34,7 +34,7 @@ void announceFootball(CommandLine& line)
 void announceTournament(CommandLine& line)
 {
     const auto name = line.text();
-    const TournamentRef tournament{Id(name), name};
+    const auto tournament = findTournament(line.server, name).value_or(TournamentRef{Id(base::Json(name)), name});
     broadcast(line.server, tournamentBroadcast, {.tournament = tournament, .remainingTimeInSeconds = timeToStart});
 }
 
@@ -70,7 +70,8 @@ void addBroadcasts(Server& server)
         {"announce TEXT", "show everyone an administrator's message", announce},
         {"say TEXT", "show everyone a free text", sendFreeText},
         {"football HOST GUEST", "show everyone a football banner", announceFootball},
-        {"tournament NAME", "show everyone a tournament banner", announceTournament},
+        {"tournament NAME", "show everyone the banner of a tournament, by its name or its identifier",
+         announceTournament},
         {"congratulate USER", "congratulate the user on the present level", congratulate},
         {"push USER JSON", "send any server message", sendAsTyped},
     });

@@ -66,10 +66,6 @@ void addRooms(Server& server)
                                     {TYPE.LEAVE_GAME_CATEGORY, leaveRoom},
                                     {TYPE.GET_GAME_CATEGORY_STATS_ONLY, countVisitors},
                                 });
-    server.handle(GROUP.CHINESE_CHESS, {
-                                           {TYPE.GET_SUMMARY_TOURNAMENTS_LIST,
-                                            [](const Request& request) { request.succeed(TournamentCounts{}); }},
-                                       });
 }
 
 }  // namespace local_server
