@@ -128,6 +128,8 @@ TEST(Wire, FootballLeavesOutWhatARowCannotShow)
     EXPECT_TRUE(!whole[0].isTaken() && whole[1].isTaken());
     expectWireForm<NewFootballBet>(R"({"footballGameId":"g1","bettingType":2,"money":20000,"hostChooseTeam":"over"})");
     expectWireForm<FootballPage>(R"({"pageSize":15,"pageIndex":2})");
+}
+
 TEST(Wire, Tournaments)
 {
     const auto list = expectWireForm<TournamentList>(R"({"waiting":[{"_id":"t1","name":"Cup","nameVN":"Cúp",
