@@ -54,6 +54,27 @@ TEST_F(SocialViews, ALongLineBreaksAtItsLastBlankThatFitsAndOneWithoutBlanksStay
     EXPECT_TRUE(has(words.substr(head->size() - 1))) << "the rest starts with the blank";
 }
 
+TEST_F(SocialViews, ALineThatBeatsTheHistoryStaysAboveItHoweverShortTheHistory)
+{
+    using protocol::ChatMessage;
+    const std::vector<std::vector<ChatMessage>> histories = {
+        {{.text = "older", .sender = "binh"}},
+        {{.text = "old", .sender = "binh"}, {.text = "older", .sender = "binh"}},
+    };
+    for (const auto& history : histories) {
+        auto& chat = blankScreen().add<chat_channel::ChatChannel>(privateWith({"lan", "binh"}), [] {});
+        chat.appendMessages({{.text = "early", .sender = "binh"}});
+        chat.appendHistory(history);
+        wait(1s);
+        auto above = boxOfText("early");
+        for (const auto& line : history) {
+            const auto box = boxOfText(line.text);
+            EXPECT_LT(above.bottom(), box.y) << line.text << " of " << history.size();
+            above = box;
+        }
+    }
+}
+
 TEST_F(SocialViews, TheAdministratorsRowGoesOnceTheAdministratorHasSeenAConversation)
 {
     auto withAdmin = privateWith({"lan", "admin"});
