@@ -7,6 +7,7 @@
 #include "local_server/messages/Follows.h"
 #include "protocol/Conversations.h"
 #include "protocol/Follows.h"
+#include "scenes/following/Waiting.h"
 #include "support/Journey.h"
 
 #include <algorithm>
@@ -234,6 +235,15 @@ TEST_F(Social, TheIndicatorWaitsForASilentServerTenSecondsAtMost)
     EXPECT_FALSE(engine::runtime().alerts().isActivityIndicatorShown());
     press(engine::Key::Back);
     waitUntil([] { return scene() != SCR_FOLLOWING; });
+}
+
+TEST_F(Social, TheIndicatorStaysDownWhenTheLinkHasJustClosed)
+{
+    signInAndWait();
+    link().cut();  // The client has not noticed yet: its socket is still there.
+    scenes::Waiting waiting;
+    waiting.send({GROUP.FRIEND, TYPE.GET_ALL_FOLLOWS});
+    EXPECT_FALSE(engine::runtime().alerts().isActivityIndicatorShown());
 }
 
 TEST_F(Social, ANotificationComesFirstInTheUsersLanguage)
