@@ -92,7 +92,8 @@ void FollowFriendView::hear(EditPhase phase)
     case EditPhase::Editing:
         if (!isSearching_) {
             showSearch();
-        } else if (isEmpty && results_) {
+        } else if (isEmpty) {
+            // The tabs may stand low after the results went on focus, so they come back even without results.
             removeResults();
             moveArea(guideRoom);
         }

@@ -1,7 +1,12 @@
+#include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/TextField.h"
 #include "support/ViewTest.h"
 #include "views/chat_channel/ChatChannel.h"
 #include "views/following/ConversationList.h"
+#include "views/following/FollowFriendView.h"
 
 #include <algorithm>
 
@@ -73,6 +78,24 @@ TEST_F(SocialViews, ALineThatBeatsTheHistoryStaysAboveItHoweverShortTheHistory)
             above = box;
         }
     }
+}
+
+TEST_F(SocialViews, AClearedSearchSlidesTheTabsBackUnderTheGuide)
+{
+    auto& hub = blankScreen().add<following::FollowFriendView>([] {});
+    hub.setFollows({});
+    tapPicture("following/searching.png");
+    wait(1s);
+    const auto underGuide = boxOfText(Constants::MUI.FOLLOW__LIST_TITLE).y;
+    hub.onSearchFriendData({{.username = "abcde"}});
+    wait(1s);
+    ASSERT_GT(boxOfText(Constants::MUI.FOLLOW__LIST_TITLE).y, underGuide);
+
+    fill(Constants::MUI.FOLLOW__SEARCH_TEXT, "");  // Focus on an empty text takes the results away.
+    type("x");
+    engine::runtime().handle([] { engine::runtime().input().keyboardFocus()->pressBackspace(); });
+    wait(1s);
+    EXPECT_EQ(boxOfText(Constants::MUI.FOLLOW__LIST_TITLE).y, underGuide);
 }
 
 TEST_F(SocialViews, TheAdministratorsRowGoesOnceTheAdministratorHasSeenAConversation)
