@@ -125,6 +125,9 @@ void FollowFriendView::tapIcon()
 void FollowFriendView::showSearch()
 {
     isSearching_ = true;
+    // What a close just began must not undo the opening, nor the other way round.
+    engine::cancelTweens(*exitButton_);
+    engine::cancelTweens(*icon_);
     engine::tween(*exitButton_, {.time = slideTime, .x = -headerHeight});
     moveArea(guideRoom);
     engine::tween(*icon_, {.time = slideTime, .alpha = 1}, [this] {
@@ -160,6 +163,8 @@ void FollowFriendView::hideSearch()
     }
     moveArea(0);
     field_->setAlpha(faint);
+    engine::cancelTweens(*icon_);
+    engine::cancelTweens(*exitButton_);
     icon_->setAlpha(faint);
     hideKeyboard();
     guide_.remove();
@@ -189,6 +194,7 @@ void FollowFriendView::removeResults()
 
 void FollowFriendView::moveArea(double offset)
 {
+    engine::cancelTweens(*area_);
     engine::tween(*area_, {.time = slideTime, .y = headerHeight + offset});
 }
 

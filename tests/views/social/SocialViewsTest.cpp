@@ -98,6 +98,26 @@ TEST_F(SocialViews, AClearedSearchSlidesTheTabsBackUnderTheGuide)
     EXPECT_EQ(boxOfText(Constants::MUI.FOLLOW__LIST_TITLE).y, underGuide);
 }
 
+TEST_F(SocialViews, ASearchReopenedAtOnceKeepsTheExitButtonAway)
+{
+    auto& hub = blankScreen().add<following::FollowFriendView>([] {});
+    hub.setFollows({});
+    tapPicture("following/searching.png");
+    wait(1s);
+    tapPicture("following/Back_icon.png");  // The search's own arrow: the exit button is away.
+    wait(400ms);
+    ASSERT_FALSE(hub.isSearchOpen());
+    tapPicture("following/searching.png");
+    ASSERT_TRUE(hub.isSearchOpen());
+    // The exit button would come back while the search's arrow flies in.
+    std::size_t mostArrows = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        wait(100ms);
+        mostArrows = std::max(mostArrows, countPictures("following/Back_icon.png"));
+    }
+    EXPECT_EQ(mostArrows, 1U);
+}
+
 TEST_F(SocialViews, TheAdministratorsRowGoesOnceTheAdministratorHasSeenAConversation)
 {
     auto withAdmin = privateWith({"lan", "admin"});
