@@ -29,6 +29,7 @@ constexpr auto flyTime = 400ms;
 constexpr auto flyDelay = 50ms;
 constexpr auto backOutDelay = 300ms;
 constexpr auto exitBackDelay = 700ms;
+constexpr auto resetDelay = 400ms;
 
 constexpr Color groundColor = palette::lacquer;
 constexpr Color guideColor = palette::ivory.withAlpha(0.6);
@@ -169,6 +170,10 @@ void FollowFriendView::hideSearch()
     hideKeyboard();
     guide_.remove();
     engine::tween(*exitButton_, {.time = slideTime, .delay = exitBackDelay, .x = buttonX});
+    resetList_.once(resetDelay, [this] {
+        if (followList_)
+            followList_->resetData();
+    });
     removeResults();
 }
 
@@ -216,6 +221,7 @@ void FollowFriendView::renderFollowList()
     const double listHeight = HEIGHT - headerHeight - tabHeight;
     if (getCurrentTab() == Tab::FOLLOW) {
         auto& list = area.add<FollowList>(follows_, tabHeight, listHeight);
+        followList_ = list;
         list.chosen.listen(list.lifetime(), [this](const protocol::Follow& follow) { followChosen.emit(follow); });
     } else {
         auto& list = area.add<ConversationList>(global().conversations, tabHeight, listHeight);
