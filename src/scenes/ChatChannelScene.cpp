@@ -34,7 +34,7 @@ void ChatChannelScene::send(protocol::Type type) const
 void ChatChannelScene::serverCallback(const ServerMessage& message)
 {
     if (message.is(GROUP.CONVERSATION, TYPE.GET_MESSAGE) && message.succeeded()) {
-        view_->appendMessages(message.dataAs<protocol::MessagesAnswer>().messages);
+        view_->appendHistory(message.dataAs<protocol::MessagesAnswer>().messages);
     } else if (message.is(GROUP.CONVERSATION, TYPE.NEW_CONVERSATION_MESSAGE)) {
         // The server may tell of lines of the user's other conversations; one that names none is this one's.
         const auto line = message.dataAs<protocol::ChatMessage>();

@@ -7,6 +7,7 @@
 #include "local_server/messages/Follows.h"
 #include "protocol/Conversations.h"
 #include "protocol/Follows.h"
+#include "scenes/following/Waiting.h"
 #include "support/Journey.h"
 
 #include <algorithm>
@@ -67,7 +68,10 @@ TEST_F(Social, ANewcomerWritesToTheAdministrator)
 {
     signInAndWait();
     openFollowing();
+    // Two rows: the administrator's, and the public channel that every user has.
     expectText("admin");
+    EXPECT_EQ(exactly("admin") + exactly("Velmarind"), 2U) << describeScreen();
+    EXPECT_EQ(countPictures("tour-icon.png"), 1U);
     expectPicture("following/desktop_mac.png");
     EXPECT_EQ(exactly("1"), 0U) << describeScreen();
 
@@ -75,8 +79,11 @@ TEST_F(Social, ANewcomerWritesToTheAdministrator)
     EXPECT_EQ(lastSent(TYPE.CREATE_CONVERSATION).dataAs<protocol::UserRequest>().username, "admin");
     waitScene(SCR_CHAT_CHANNEL);
     chatName = "admin";
-    write("Xin chào");
+    link().loseReceived(TYPE.NEW_CONVERSATION_MESSAGE);
+    write("Only its push would show it");
     EXPECT_EQ(sent(TYPE.SEND_MESSAGE).size(), 1U);
+    EXPECT_FALSE(shows("Only its push would show it"));
+    write("Xin chào");
     EXPECT_EQ(countText("Xin chào"), 1U);
     write("A second line");
     EXPECT_LT(boxOfText("A second line").y, boxOfText("Xin chào").y);
@@ -197,6 +204,27 @@ TEST_F(Social, PresenceTellsHowLongAgo)
         expectText(mark);
 }
 
+TEST_F(Social, FollowRowsShowTheDeviceOrHowLongAgo)
+{
+    signInAndWait();
+    openFollowing();
+    tapText(MUI.FOLLOW__LIST_TITLE);
+    const auto ago = [&](engine::Duration span) {
+        return local_server::isoText(server().now() - std::chrono::duration_cast<std::chrono::milliseconds>(span));
+    };
+    const protocol::FollowsAnswer answer{{
+        {.username = "onphone", .isOnline = true, .lastUsedDevice = 1},
+        {.username = "lan2d", .lastLoginAt = ago(std::chrono::days(2))},
+        {.username = "lan40d", .lastLoginAt = ago(std::chrono::days(40))},
+    }};
+    deliver({GROUP.FRIEND, TYPE.GET_ALL_FOLLOWS, CODE.SUCCESSFUL_REQUEST, {}, {}, base::toJson(answer)});
+    expectText("onphone");
+    EXPECT_EQ(countPictures("following/phone_android.png"), 1U);
+    EXPECT_NEAR(boxOfPicture("following/phone_android.png").center().y, boxOfText("onphone").center().y, 2);
+    for (const auto& [name, mark] : {std::pair{"lan2d", "2d"}, std::pair{"lan40d", "1M"}})
+        EXPECT_NEAR(boxOfText(mark).center().y, boxOfText(name).center().y, 2) << name;
+}
+
 TEST_F(Social, TheTabLastChosenStaysAndIsAskedForEveryMinute)
 {
     signInAndWait();
@@ -236,12 +264,33 @@ TEST_F(Social, TheIndicatorWaitsForASilentServerTenSecondsAtMost)
     waitUntil([] { return scene() != SCR_FOLLOWING; });
 }
 
+TEST_F(Social, TheIndicatorGoesWhenTheConnectionCloses)
+{
+    signInAndWait();
+    link().weather = rig::Link::Weather::Silent;
+    openFollowing();
+    ASSERT_TRUE(engine::runtime().alerts().isActivityIndicatorShown());
+    link().cut();
+    wait(2s);
+    EXPECT_FALSE(engine::runtime().alerts().isActivityIndicatorShown());
+}
+
+TEST_F(Social, TheIndicatorStaysDownWhenTheLinkHasJustClosed)
+{
+    signInAndWait();
+    link().cut();  // The client has not noticed yet: its socket is still there.
+    scenes::Waiting waiting;
+    waiting.send({GROUP.FRIEND, TYPE.GET_ALL_FOLLOWS});
+    EXPECT_FALSE(engine::runtime().alerts().isActivityIndicatorShown());
+}
+
 TEST_F(Social, ANotificationComesFirstInTheUsersLanguage)
 {
     account("lananh");
     console("notify lananh An older one");
     signInAndWait();
     console("notify lananh Good evening | Chào buổi tối");
+    const auto pushedAt = local_server::isoText(server().now());
     wait(1s);
     const std::pair<core::Language, const char*> cases[] = {{core::Language::English, "Good evening"},
                                                             {core::Language::Vietnamese, "Chào buổi tối"},
@@ -252,7 +301,7 @@ TEST_F(Social, ANotificationComesFirstInTheUsersLanguage)
         waitScene(SCR_NOTIFICATION);
         expectText(text);
         EXPECT_LT(boxOfText(text).y, boxOfText("An older one").y);
-        expectText(Util::convertDateTimeHourToString(local_server::isoText(server().now())));
+        expectText(Util::convertDateTimeHourToString(pushedAt));
         press(engine::Key::Back);
         waitUntil([] { return scene() != SCR_NOTIFICATION; });
     }

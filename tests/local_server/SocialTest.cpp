@@ -117,6 +117,19 @@ TEST_F(Social, FollowsCarryPresenceAndTheSearchFoldsLetters)
     EXPECT_EQ(lan.send({GROUP.FRIEND, TYPE.FIND_FRIEND, UserRequest{""}}).errorType(), ERROR.INVALID_REQUEST_FIND_USER);
 }
 
+TEST_F(Social, ASignInThatReplacesALiveConnectionStillCounts)
+{
+    EXPECT_TRUE(lan.post({GROUP.FRIEND, TYPE.FOLLOW, UserRequest{"Minh"}}).succeeded());
+    server.advanceTo(start + 1h);
+    Client again{server};  // Minh on a new socket, before the server has seen the old one go.
+    again.token = minh.token;
+    ASSERT_TRUE(again.connect().succeeded());
+    const auto follows = lan.send({GROUP.FRIEND, TYPE.GET_ALL_FOLLOWS}).dataAs<FollowsAnswer>().follows;
+    ASSERT_EQ(follows.size(), 1u);
+    EXPECT_TRUE(follows[0].isOnline);
+    EXPECT_EQ(follows[0].lastLoginAt, "2026-03-01T10:30:00.000Z");
+}
+
 TEST_F(Social, ANotificationMayHaveTwoLanguages)
 {
     server.console().run("notify lanh Good evening | Chào buổi tối");

@@ -50,6 +50,7 @@ void Connections::bind(ConnectionId id, const std::string& username)
     } else {
         cameOnline.emit(username);
     }
+    signedIn.emit(username);
 }
 
 void Connections::unbind(const std::string& username)

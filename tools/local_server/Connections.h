@@ -48,6 +48,8 @@ public:
     // Both carry the user's name. A connection that replaces another raises neither.
     base::Signal<std::string> cameOnline;
     base::Signal<std::string> wentOffline;
+    /// The user's name, at every sign-in, one that replaces a live connection included.
+    base::Signal<std::string> signedIn;
 
     /// For tests: a message for which this returns true is lost on its way to that user.
     std::function<bool(const std::string& username, const protocol::ServerMessage&)> loseOutgoing;

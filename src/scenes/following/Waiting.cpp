@@ -29,9 +29,10 @@ void Waiting::send(const protocol::OutgoingMessage& message)
     auto& network = *global().network;
     if (!network.isExistingSocket())
         return;
-    network.tcpSend(message);
+    // Up first, so that a send that fails at once, and says so, takes it down again.
     setShown(true);
     patience_.once(patience, [this] { stop(); });
+    network.tcpSend(message);
 }
 
 void Waiting::stop()

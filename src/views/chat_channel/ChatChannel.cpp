@@ -132,24 +132,34 @@ ChatChannel::Entry ChatChannel::renderMessage(const protocol::ChatMessage& messa
 
 void ChatChannel::appendMessages(const std::vector<protocol::ChatMessage>& messages)
 {
-    if (messages.size() == 1) {
-        // On top of the others, which move down to make room, as does the place of the next history.
-        const auto entry = renderMessage(messages.front(), firstTop);
-        for (auto& earlier : listMessageLabel_) {
-            earlier.top += entry.height;
-            if (earlier.group)
-                engine::tween(*earlier.group, {.time = slideTime, .y = earlier.top});
-        }
+    if (messages.size() != 1)
+        return appendHistory(messages);
+    // On top of the others, which move down to make room, as does the place of the history still to come.
+    const auto entry = renderMessage(messages.front(), firstTop);
+    for (auto& earlier : listMessageLabel_) {
+        earlier.top += entry.height;
+        if (earlier.group)
+            engine::tween(*earlier.group, {.time = slideTime, .y = earlier.top});
+    }
+    offset_ += entry.height;
+    listMessageLabel_.push_back(entry);
+    scrollIfLong();
+}
+
+void ChatChannel::appendHistory(const std::vector<protocol::ChatMessage>& messages)
+{
+    for (const auto& message : messages) {
+        const auto entry = renderMessage(message, offset_);
         offset_ += entry.height;
         listMessageLabel_.push_back(entry);
-    } else {
-        for (const auto& message : messages) {
-            const auto entry = renderMessage(message, offset_);
-            offset_ += entry.height;
-            listMessageLabel_.push_back(entry);
-        }
     }
-    if (!messages.empty() && offset_ >= scrollFrom * HEIGHT)
+    if (!messages.empty())
+        scrollIfLong();
+}
+
+void ChatChannel::scrollIfLong()
+{
+    if (offset_ >= scrollFrom * HEIGHT)
         area_->scrollToStart(scrollTime);
 }
 

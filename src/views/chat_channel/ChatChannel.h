@@ -29,6 +29,10 @@ public:
     /// Several lines go below those shown, in their order; a single one goes on top and moves the others down.
     void appendMessages(const std::vector<protocol::ChatMessage>& messages);
 
+    /// Older lines, which go below those shown in their order, however many they are: a line that came before them
+    /// is newer and stays on top.
+    void appendHistory(const std::vector<protocol::ChatMessage>& messages);
+
 private:
     struct Entry {
         Handle<Group> group;
@@ -38,6 +42,7 @@ private:
 
     void addTopBar(std::function<void()> onBack);
     void send();
+    void scrollIfLong();
 
     /// Draws one line with its top half a line above `y`.
     Entry renderMessage(const protocol::ChatMessage& message, double y);

@@ -29,6 +29,7 @@ constexpr auto flyTime = 400ms;
 constexpr auto flyDelay = 50ms;
 constexpr auto backOutDelay = 300ms;
 constexpr auto exitBackDelay = 700ms;
+constexpr auto resetDelay = 400ms;
 
 constexpr Color groundColor = palette::lacquer;
 constexpr Color guideColor = palette::ivory.withAlpha(0.6);
@@ -92,7 +93,8 @@ void FollowFriendView::hear(EditPhase phase)
     case EditPhase::Editing:
         if (!isSearching_) {
             showSearch();
-        } else if (isEmpty && results_) {
+        } else if (isEmpty) {
+            // The tabs may stand low after the results went on focus, so they come back even without results.
             removeResults();
             moveArea(guideRoom);
         }
@@ -124,6 +126,9 @@ void FollowFriendView::tapIcon()
 void FollowFriendView::showSearch()
 {
     isSearching_ = true;
+    // What a close just began must not undo the opening, nor the other way round.
+    engine::cancelTweens(*exitButton_);
+    engine::cancelTweens(*icon_);
     engine::tween(*exitButton_, {.time = slideTime, .x = -headerHeight});
     moveArea(guideRoom);
     engine::tween(*icon_, {.time = slideTime, .alpha = 1}, [this] {
@@ -159,10 +164,16 @@ void FollowFriendView::hideSearch()
     }
     moveArea(0);
     field_->setAlpha(faint);
+    engine::cancelTweens(*icon_);
+    engine::cancelTweens(*exitButton_);
     icon_->setAlpha(faint);
     hideKeyboard();
     guide_.remove();
     engine::tween(*exitButton_, {.time = slideTime, .delay = exitBackDelay, .x = buttonX});
+    resetList_.once(resetDelay, [this] {
+        if (followList_)
+            followList_->resetData();
+    });
     removeResults();
 }
 
@@ -188,6 +199,7 @@ void FollowFriendView::removeResults()
 
 void FollowFriendView::moveArea(double offset)
 {
+    engine::cancelTweens(*area_);
     engine::tween(*area_, {.time = slideTime, .y = headerHeight + offset});
 }
 
@@ -209,6 +221,7 @@ void FollowFriendView::renderFollowList()
     const double listHeight = HEIGHT - headerHeight - tabHeight;
     if (getCurrentTab() == Tab::FOLLOW) {
         auto& list = area.add<FollowList>(follows_, tabHeight, listHeight);
+        followList_ = list;
         list.chosen.listen(list.lifetime(), [this](const protocol::Follow& follow) { followChosen.emit(follow); });
     } else {
         auto& list = area.add<ConversationList>(global().conversations, tabHeight, listHeight);

@@ -2,6 +2,7 @@
 
 #include "core/constants/Tabs.h"
 #include "engine/TextField.h"
+#include "engine/Timer.h"
 #include "protocol/Conversations.h"
 #include "protocol/Follows.h"
 #include "views/Kit.h"
@@ -13,6 +14,8 @@ class Button;
 namespace views::following {
 
 using Tab = Constants::FOLLOW_CONVERSATION_TABS;
+
+class FollowList;
 
 /// The social hub: a search for users along the top, and below it a tab of the users followed and one of the
 /// conversations. It shows what it is given and reports what the user wants; the screen talks to the server.
@@ -55,6 +58,8 @@ private:
     bool isSearching_ = false;
     Group* area_ = nullptr;  ///< Holds the tab area, and slides down to make room under the search.
     Handle<Group> tabArea_;
+    Handle<FollowList> followList_;
+    engine::Timer resetList_;  ///< Some time after the search closes.
     Handle<DisplayObject> results_;
     Handle<DisplayObject> guide_;
     Handle<Button> backButton_;

@@ -30,6 +30,14 @@ FollowList::FollowList(std::vector<protocol::Follow> follows, double top, double
     list_->rowTouched.listen(lifetime(), [this](const RowTouch& touch) { touched(touch); });
 }
 
+void FollowList::resetData()
+{
+    if (list_->rowCount() == rows_.size())
+        return;
+    strip_.remove();
+    setRows(*list_, rows_.size(), {.height = rowHeight});
+}
+
 void FollowList::drawRow(const Row& row) const
 {
     const auto& follow = rows_.at(row.index);

@@ -15,6 +15,9 @@ public:
 
     [[nodiscard]] const std::vector<protocol::Follow>& rows() const { return rows_; }
 
+    /// Draws the rows anew when their number no longer matches the follows.
+    void resetData();
+
 private:
     void drawRow(const Row& row) const;
     void touched(const RowTouch& touch);

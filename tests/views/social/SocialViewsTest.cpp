@@ -1,7 +1,12 @@
+#include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/TextField.h"
 #include "support/ViewTest.h"
 #include "views/chat_channel/ChatChannel.h"
 #include "views/following/ConversationList.h"
+#include "views/following/FollowFriendView.h"
 
 #include <algorithm>
 
@@ -52,6 +57,65 @@ TEST_F(SocialViews, ALongLineBreaksAtItsLastBlankThatFitsAndOneWithoutBlanksStay
     });
     ASSERT_NE(head, shown.end());
     EXPECT_TRUE(has(words.substr(head->size() - 1))) << "the rest starts with the blank";
+}
+
+TEST_F(SocialViews, ALineThatBeatsTheHistoryStaysAboveItHoweverShortTheHistory)
+{
+    using protocol::ChatMessage;
+    const std::vector<std::vector<ChatMessage>> histories = {
+        {{.text = "older", .sender = "binh"}},
+        {{.text = "old", .sender = "binh"}, {.text = "older", .sender = "binh"}},
+    };
+    for (const auto& history : histories) {
+        auto& chat = blankScreen().add<chat_channel::ChatChannel>(privateWith({"lan", "binh"}), [] {});
+        chat.appendMessages({{.text = "early", .sender = "binh"}});
+        chat.appendHistory(history);
+        wait(1s);
+        auto above = boxOfText("early");
+        for (const auto& line : history) {
+            const auto box = boxOfText(line.text);
+            EXPECT_LT(above.bottom(), box.y) << line.text << " of " << history.size();
+            above = box;
+        }
+    }
+}
+
+TEST_F(SocialViews, AClearedSearchSlidesTheTabsBackUnderTheGuide)
+{
+    auto& hub = blankScreen().add<following::FollowFriendView>([] {});
+    hub.setFollows({});
+    tapPicture("following/searching.png");
+    wait(1s);
+    const auto underGuide = boxOfText(Constants::MUI.FOLLOW__LIST_TITLE).y;
+    hub.onSearchFriendData({{.username = "abcde"}});
+    wait(1s);
+    ASSERT_GT(boxOfText(Constants::MUI.FOLLOW__LIST_TITLE).y, underGuide);
+
+    fill(Constants::MUI.FOLLOW__SEARCH_TEXT, "");  // Focus on an empty text takes the results away.
+    type("x");
+    engine::runtime().handle([] { engine::runtime().input().keyboardFocus()->pressBackspace(); });
+    wait(1s);
+    EXPECT_EQ(boxOfText(Constants::MUI.FOLLOW__LIST_TITLE).y, underGuide);
+}
+
+TEST_F(SocialViews, ASearchReopenedAtOnceKeepsTheExitButtonAway)
+{
+    auto& hub = blankScreen().add<following::FollowFriendView>([] {});
+    hub.setFollows({});
+    tapPicture("following/searching.png");
+    wait(1s);
+    tapPicture("following/Back_icon.png");  // The search's own arrow: the exit button is away.
+    wait(400ms);
+    ASSERT_FALSE(hub.isSearchOpen());
+    tapPicture("following/searching.png");
+    ASSERT_TRUE(hub.isSearchOpen());
+    // The exit button would come back while the search's arrow flies in.
+    std::size_t mostArrows = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        wait(100ms);
+        mostArrows = std::max(mostArrows, countPictures("following/Back_icon.png"));
+    }
+    EXPECT_EQ(mostArrows, 1U);
 }
 
 TEST_F(SocialViews, TheAdministratorsRowGoesOnceTheAdministratorHasSeenAConversation)

@@ -73,7 +73,7 @@ void findFriend(const Request& request)
 
 void keepPresence(Server& server)
 {
-    server.connections().cameOnline.listen(server.lifetime(), [&server](const std::string& username) {
+    server.connections().signedIn.listen(server.lifetime(), [&server](const std::string& username) {
         server.state<Presence>().of[username].lastLoginAt = isoText(server.now());
     });
     server.received.listen(server.lifetime(), [&server](const Received& received) {
