@@ -18,6 +18,7 @@ void addFeatures(Server& server)
     addConversations(server);
     addBroadcasts(server);
     addPurchaseAnswers(server);
+    addPayments(server);
     addChess(server);
     addFaults(server);
 }

@@ -21,6 +21,7 @@ void addTransactions(Server& server);
 void addConversations(Server& server);
 void addBroadcasts(Server& server);
 void addPurchaseAnswers(Server& server);
+void addPayments(Server& server);
 void addChess(Server& server);
 void addFaults(Server& server);
 

@@ -1,0 +1,65 @@
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "gallery/Gallery.h"
+
+namespace gallery {
+namespace {
+
+using namespace Constants;
+
+/// The device is placed in a country after the start, which would otherwise choose its language.
+void openShop(Studio& studio, int country = GAME_DATA.COUNTRY_CODES.VIET_NAM)
+{
+    studio.signIn();
+    studio.wait(5s);  // The greeting leaves the message bar.
+    global().settings.countryCode = country;
+    engine::runtime().scenes().showOverlay(SCR_PAYMENT);
+    studio.wait(500ms);
+}
+
+void smsAndCard(Studio& studio)
+{
+    openShop(studio);
+    studio.shoot("sms");
+
+    studio.tapText(MUI.CARD_MOBILE_LABEL);
+    studio.fill(MUI.CARD_NUMBER_LABEL, "111122223333");
+    studio.tapText(MUI.GOT_PROMOTION_CODE_LABEL);
+    studio.shoot("card");
+
+    studio.tapText("------");
+    studio.wait(300ms);
+    studio.shoot("card-vendors");
+}
+
+void bank(Studio& studio)
+{
+    openShop(studio);
+    studio.tapText(MUI.CARD_BANKING_LABEL);
+    studio.shoot("bank");
+
+    studio.tapText(MUI.MONEY_LABEL);
+    studio.wait(300ms);
+    studio.shoot("bank-amounts");
+}
+
+void store(Studio& studio)
+{
+    openShop(studio, GAME_DATA.COUNTRY_CODES.US);
+    studio.shoot("store");
+
+    studio.tapText(MUI.MONEY_LABEL);
+    studio.wait(300ms);
+    studio.shoot("store-packs");
+}
+
+const Entries entries{
+    {"shop", smsAndCard},
+    {"shop-bank", bank},
+    {"shop-store", store},
+};
+
+}  // namespace
+}  // namespace gallery
