@@ -7,6 +7,7 @@
 #include "scenes/CategoryScene.h"
 #include "scenes/LanguageScene.h"
 #include "scenes/LoginScene.h"
+#include "scenes/PaymentScene.h"
 #include "scenes/ProfileScene.h"
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
@@ -46,6 +47,7 @@ void registerScreens(engine::SceneManager& scenes)
     // Tournaments
 
     // Ruby and VIP
+    scenes.add<PaymentScene>(SCR_PAYMENT);
 
     // Chat, notifications and betting
 }

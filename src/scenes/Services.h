@@ -2,6 +2,7 @@
 
 #include "scenes/Navigator.h"
 #include "scenes/ProfileChanges.h"
+#include "scenes/PurchaseAnswers.h"
 #include "scenes/TableJoin.h"
 
 namespace scenes {
@@ -18,6 +19,7 @@ public:
     Navigator navigator;
     TableJoin tableJoin;
     ProfileChanges profileChanges;
+    CardRefusals cardRefusals;
 };
 
 /// Throws outside a run.
