@@ -2,6 +2,7 @@
 #include "local_server/Terms.h"
 #include "protocol/Profile.h"
 #include "protocol/Purchases.h"
+#include "protocol/SignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,13 @@ TEST_F(Payments, ABankPagePaysOnceAndBoughtRubyEarnsPoints)
     server.console().run("bank off");
     EXPECT_EQ(lan.send({GROUP.USER, TYPE.PURCHASE_RUBY_BANK, BankPurchase{.amount = "100000"}}).errorType(),
               ERROR.BANK_PAYMENT_DISABLED);
+}
+
+TEST_F(Payments, WithheldPaymentIsToldAtTheNextSignIn)
+{
+    server.console().run("payment off");
+    EXPECT_FALSE(lan.signIn("lanh").dataAs<SignInAnswer>().payment);
+    EXPECT_EQ(buyCard("111122223333").errorType(), ERROR.PAYMENT_FAILURE);
 }
 
 }  // namespace
