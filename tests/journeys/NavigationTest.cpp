@@ -190,7 +190,7 @@ TEST_F(Wandering, TheBackKeyLeadsHomeFromEveryRowOfTheLobbysSettings)
         drag({WIDTH - 2, 240}, {20, 240});
         tapText(row);
         wait(1s);
-        if (row == MUI.PREF_RUBY) {
+        if (row == MUI.PREF_RUBY || row == MUI.PREF_VIP) {
             // The overlay closes as its back arrow would close it.
             press(engine::Key::Back);
             wait(1s);

@@ -69,6 +69,8 @@ void listTransactions(const Request& request)
     request.succeed(page);
 }
 
+}  // namespace
+
 int earnedType(Server& server, double points)
 {
     const auto milestones = server.state<Offer>().environment.vipAccount.value_or(VipAccount{}).milestones;
@@ -77,13 +79,6 @@ int earnedType(Server& server, double points)
     if (points >= std::max(milestones.vip1, 1.0))
         return GAME_DATA.VIP1;
     return GAME_DATA.REGULAR;
-}
-
-}  // namespace
-
-void settleAccountType(Server& server, Account& account)
-{
-    account.type = earnedType(server, account.points);
 }
 
 void adjustMoney(Server& server, Account& account, Money amount, int transactionType, Transaction details)

@@ -55,12 +55,12 @@ bool isBlank(const TextField& field, const std::string& placeholder)
 
 void addPriceTable(Group& parent, double bottom)
 {
-    const auto& rows = global().rubyRates ? global().rubyRates->card : std::vector<protocol::PriceRow>{};
+    const auto rows = global().rubyRates ? global().rubyRates->card : std::vector<protocol::PriceRow>{};
     auto& table = parent.add<engine::ListView>(
         {.at = {margin, tableTop},
          .size = {columnWidth(), std::max(tableRow, bottom - tableTop)},
          .hideScrollBar = true,
-         .onRowRender = [&rows](const engine::Row& row) {
+         .onRowRender = [rows](const engine::Row& row) {
              const bool head = row.index == 0;
              const auto left = head ? std::string("VND") : Util::commaFormatNumber(rows[row.index - 1].vnd);
              const auto right = head ? std::string("Ruby") : Util::commaFormatNumber(rows[row.index - 1].ruby);

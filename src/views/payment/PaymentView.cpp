@@ -6,13 +6,14 @@
 #include "views/Controls.h"
 #include "views/dialogs/Page.h"
 #include "views/payment/Panels.h"
+#include "views/vip/VipRules.h"
 
 namespace views {
 namespace {
 
 constexpr Size tabSize{68, ROW_HEIGHT};
 constexpr double stripHeight = 30;
-constexpr double badgeSide = 24;
+constexpr Size badgeSize{32, 16};
 constexpr Color stripColor = Color::hex(0x1F1D1E);
 
 bool isVietNam()
@@ -60,15 +61,14 @@ void addBonusStrip(Group& strip)
     const double middle = HEIGHT - stripHeight / 2;
     strip.addRect({WIDTH, stripHeight}, {WIDTH / 2, middle}, stripColor);
     strip.addRect({WIDTH, 1}, {WIDTH / 2, HEIGHT - stripHeight}, palette::hairline);
-    const auto bonus = global().user.vipAccount->vipPlusBonus;
+    const auto bonus = vipRules().vipPlusBonus;
     auto& text = strip.add<Label>(
         {.text = MUI.VIP_PLUS_FEATURE_3_1 + " " + Util::comma_value(bonus) + "% " + MUI.VIP_PLUS_FEATURE_3_2,
-         .at = {WIDTH / 2 + badgeSide / 2 + 3, middle},
-         .width = WIDTH - badgeSide - 24,
+         .at = {WIDTH / 2 + badgeSize.width / 2 + 3, middle},
+         .width = WIDTH - badgeSize.width - 24,
          .textColor = palette::ivory,
-         .shrinkTo = WIDTH - badgeSide - 24});
-    strip.addImage(getImagePath("icon_vip_plus.png"), {badgeSide, badgeSide},
-                   Point{text.left() - badgeSide / 2 - 6, middle});
+         .shrinkTo = WIDTH - badgeSize.width - 24});
+    strip.addImage(getImagePath("icon_vip_plus.png"), badgeSize, Point{text.left() - badgeSize.width / 2 - 6, middle});
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "views/payment/PriceChooser.h"
 
-#include "core/Global.h"
 #include "engine/ListView.h"
 #include "views/Controls.h"
-
-#include <cmath>
 
 namespace views {
 namespace {
@@ -40,14 +37,6 @@ void addBox(Group& parent, double top)
 }
 
 }  // namespace
-
-std::int64_t pointsFor(std::int64_t ruby)
-{
-    const protocol::VipAccount defaults;
-    const auto& vip = global().user.vipAccount;
-    const double ratio = vip && vip->pointRatio > 0 ? vip->pointRatio : defaults.pointRatio;
-    return static_cast<std::int64_t>(std::floor(ratio * static_cast<double>(ruby)));
-}
 
 PriceChooser::PriceChooser(double top, std::vector<PriceChoice> choices) : choices_(std::move(choices)), top_(top)
 {

@@ -46,7 +46,4 @@ private:
     Handle<Group> list_;
 };
 
-/// The VIP points of so much Ruby bought: the whole part of the ratio's product.
-[[nodiscard]] std::int64_t pointsFor(std::int64_t ruby);
-
 }  // namespace views

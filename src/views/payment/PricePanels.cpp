@@ -9,6 +9,7 @@
 #include "views/payment/Panels.h"
 #include "views/payment/PriceChooser.h"
 #include "views/payment/PromotionCode.h"
+#include "views/vip/VipRules.h"
 
 #include <algorithm>
 

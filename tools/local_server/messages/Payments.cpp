@@ -212,6 +212,24 @@ HttpResponse serveBankPage(Server& server, const HttpRequest& request)
     return page("Bank", "<p>Paid. You may close this page.</p>");
 }
 
+/// Points bought with Ruby count towards the grades like those that come with Ruby bought.
+void sellPoints(const Request& request)
+{
+    auto& server = request.server;
+    auto& account = request.user();
+    const auto id = request.dataAs<PointPackPurchase>().id;
+    const auto vip = server.state<Offer>().environment.vipAccount.value_or(VipAccount{});
+    const auto pack = std::ranges::find(vip.packs, id, &PointPack::id);
+    if (pack == vip.packs.end())
+        return request.fail(ERROR.VALIDATION_FAILED);
+    if (account.money < pack->priceInRuby)
+        return request.fail(ERROR.NOT_ENOUGH_RUBY_TO_PURCHASE_ITEM);
+    account.points += pack->points;
+    account.type = std::max(account.type, earnedType(server, account.points));
+    request.succeed();
+    adjustMoney(server, account, -pack->priceInRuby, GAME_DATA.PURCHASE_POINT_PACK);
+}
+
 bool readSwitch(CommandLine& line)
 {
     const auto word = line.word();
@@ -232,7 +250,7 @@ void setPoints(CommandLine& line)
 {
     auto& account = line.account();
     account.points = static_cast<double>(line.number(0, 1'000'000));
-    settleAccountType(line.server, account);
+    account.type = earnedType(line.server, account.points);
     announceStanding(line.server, account);
 }
 
@@ -245,6 +263,7 @@ void addPayments(Server& server)
                                   {TYPE.RUBY_PURCHASE_WARNING, warnOfCard},
                                   {TYPE.PURCHASE_RUBY_BANK, purchaseByBank},
                               });
+    server.handle(GROUP.STORE, {{TYPE.PURCHASE_ACCUMULATED_POINT, sellPoints}});
     for (const char* method : {"GET", "POST"})
         server.addWebRoute({method, std::string(bankPath), std::bind_front(serveBankPage, std::ref(server))});
     server.console().add({
