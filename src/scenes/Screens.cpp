@@ -12,6 +12,8 @@
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
+#include "scenes/TransactionScene.h"
+#include "scenes/VipAccountScene.h"
 #include "scenes/chinese_chess/GuestScene.h"
 #include "scenes/chinese_chess/HostScene.h"
 #include "scenes/chinese_chess/LobbyScene.h"
@@ -48,6 +50,8 @@ void registerScreens(engine::SceneManager& scenes)
 
     // Ruby and VIP
     scenes.add<PaymentScene>(SCR_PAYMENT);
+    scenes.add<VipAccountScene>(SCR_VIP_ACCOUNT);
+    scenes.add<TransactionScene>(SCR_TRANSACTION);
 
     // Chat, notifications and betting
 }

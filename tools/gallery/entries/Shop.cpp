@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "gallery/Gallery.h"
+#include "local_server/Accounts.h"
 
 namespace gallery {
 namespace {
@@ -55,10 +56,57 @@ void store(Studio& studio)
     studio.shoot("store-packs");
 }
 
+void vip(Studio& studio)
+{
+    auto& account = studio.account("lananh");
+    account.points = 45;
+    account.type = GAME_DATA.VIP1;
+    account.money = 200'000;
+    studio.signIn();
+    studio.wait(5s);
+    engine::runtime().scenes().showOverlay(SCR_VIP_ACCOUNT);
+    studio.wait(1s);
+    studio.shoot("vip");
+
+    studio.tapText("10 " + MUI.POINTS_LABEL);
+    studio.wait(300ms);
+    studio.shoot("exchange");
+}
+
+void vipNewcomer(Studio& studio)
+{
+    studio.account("lananh").points = 5;
+    studio.signIn();
+    studio.wait(5s);
+    engine::runtime().scenes().showOverlay(SCR_VIP_ACCOUNT);
+    studio.wait(1s);
+    studio.shoot("newcomer");
+
+    studio.drag({160, 400}, {160, 100});
+    studio.wait(1s);
+    studio.shoot("features");
+}
+
+void history(Studio& studio)
+{
+    studio.account("lananh");
+    studio.console("card lananh 115000");
+    studio.console("sms lananh 2");
+    studio.console("keys lananh 1");
+    studio.signIn();
+    studio.wait(5s);
+    engine::runtime().scenes().showOverlay(SCR_TRANSACTION);
+    studio.wait(1s);
+    studio.shoot("all");
+
+    studio.tapText(MUI.WIN_LOSE_TRADE_LABEL);
+    studio.wait(1500ms);
+    studio.shoot("games");
+}
+
 const Entries entries{
-    {"shop", smsAndCard},
-    {"shop-bank", bank},
-    {"shop-store", store},
+    {"shop", smsAndCard}, {"shop-bank", bank},           {"shop-store", store},
+    {"vip", vip},         {"vip-newcomer", vipNewcomer}, {"transactions", history},
 };
 
 }  // namespace
