@@ -5,6 +5,7 @@
 #include "scenes/AccountInfoScene.h"
 #include "scenes/AvatarScene.h"
 #include "scenes/CategoryScene.h"
+#include "scenes/EarningRubySuggestionScene.h"
 #include "scenes/LanguageScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/PaymentScene.h"
@@ -52,6 +53,7 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<PaymentScene>(SCR_PAYMENT);
     scenes.add<VipAccountScene>(SCR_VIP_ACCOUNT);
     scenes.add<TransactionScene>(SCR_TRANSACTION);
+    scenes.add<EarningRubySuggestionScene>(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
 
     // Chat, notifications and betting
 }

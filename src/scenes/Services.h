@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/FreeRuby.h"
 #include "scenes/Navigator.h"
 #include "scenes/ProfileChanges.h"
 #include "scenes/PurchaseAnswers.h"
@@ -20,6 +21,7 @@ public:
     TableJoin tableJoin;
     ProfileChanges profileChanges;
     CardRefusals cardRefusals;
+    FreeRuby freeRuby;
 };
 
 /// Throws outside a run.

@@ -19,6 +19,7 @@ void addFeatures(Server& server)
     addBroadcasts(server);
     addPurchaseAnswers(server);
     addPayments(server);
+    addFreeRuby(server);
     addChess(server);
     addFaults(server);
 }

@@ -22,6 +22,7 @@ void addConversations(Server& server);
 void addBroadcasts(Server& server);
 void addPurchaseAnswers(Server& server);
 void addPayments(Server& server);
+void addFreeRuby(Server& server);
 void addChess(Server& server);
 void addFaults(Server& server);
 

@@ -104,9 +104,25 @@ void history(Studio& studio)
     studio.shoot("games");
 }
 
+void freeRuby(Studio& studio)
+{
+    studio.signIn();
+    studio.wait(5s);
+    engine::runtime().scenes().showOverlay(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    studio.wait(500ms);
+    studio.shoot("all");
+
+    studio.tapPicture("btn_close.png");
+    studio.wait(500ms);
+    global().cookies.payment = false;
+    engine::runtime().scenes().showOverlay(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    studio.wait(500ms);
+    studio.shoot("without-payment");
+}
+
 const Entries entries{
-    {"shop", smsAndCard}, {"shop-bank", bank},           {"shop-store", store},
-    {"vip", vip},         {"vip-newcomer", vipNewcomer}, {"transactions", history},
+    {"shop", smsAndCard},          {"shop-bank", bank},       {"shop-store", store},   {"vip", vip},
+    {"vip-newcomer", vipNewcomer}, {"transactions", history}, {"free-ruby", freeRuby},
 };
 
 }  // namespace
