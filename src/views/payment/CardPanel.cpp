@@ -8,11 +8,14 @@
 #include "views/Controls.h"
 #include "views/TextField.h"
 #include "views/dialogs/Page.h"
+#include "views/payment/PageInks.h"
 #include "views/payment/Panels.h"
 #include "views/payment/PromotionCode.h"
 
 namespace views {
 namespace {
+
+using namespace page_ink;
 
 constexpr double margin = 20;
 constexpr double chooserWidth = 180;
@@ -25,7 +28,6 @@ constexpr double purchaseY = promotionY + 40;
 constexpr double tableTop = purchaseY + 30;
 constexpr double tableRow = 26;
 constexpr Size cardSize{56, 36};
-constexpr Color ink = Color::hex(0x2E1C17);
 constexpr Color headRow = Color::hex(0xE6BF83);
 constexpr Color hairline = Color::hex(0xE0D6C6);
 

@@ -2,9 +2,12 @@
 
 #include "engine/ListView.h"
 #include "views/Controls.h"
+#include "views/payment/PageInks.h"
 
 namespace views {
 namespace {
+
+using namespace page_ink;
 
 constexpr double margin = 20;
 constexpr double boxHeight = 36;
@@ -14,8 +17,6 @@ constexpr double iconSide = 22;
 constexpr double rowHeight = 34;
 constexpr std::size_t rowsInView = 5;
 constexpr double pad = 10;
-constexpr Color ink = Color::hex(0x2E1C17);
-constexpr Color muted = Color::hex(0x6B5A52);
 constexpr Color rowColor = Color::hex(0xFBF7EF);
 constexpr Color pressedRow = Color::hex(0xF5DFA8);
 constexpr Color hairline = Color::hex(0xE0D6C6);

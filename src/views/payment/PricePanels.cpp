@@ -6,6 +6,7 @@
 #include "views/Controls.h"
 #include "views/TextField.h"
 #include "views/dialogs/Page.h"
+#include "views/payment/PageInks.h"
 #include "views/payment/Panels.h"
 #include "views/payment/PriceChooser.h"
 #include "views/payment/PromotionCode.h"
@@ -16,6 +17,8 @@
 namespace views {
 namespace {
 
+using namespace page_ink;
+
 constexpr double margin = 20;
 constexpr double descriptionY = 54;
 constexpr double noticeY = 78;
@@ -23,7 +26,6 @@ constexpr double bankChooserTop = 96;
 constexpr double storeChooserTop = 76;
 constexpr double chooserHeight = 82;
 constexpr double gap = 24;
-constexpr Color ink = Color::hex(0x2E1C17);
 constexpr Color warning = Color::hex(0xA6411C);
 
 std::vector<protocol::PriceRow> bankRows()

@@ -3,10 +3,13 @@
 #include "platform/Sms.h"
 #include "views/Controls.h"
 #include "views/dialogs/Page.h"
+#include "views/payment/PageInks.h"
 #include "views/payment/Panels.h"
 
 namespace views {
 namespace {
+
+using namespace page_ink;
 
 constexpr double margin = 20;
 constexpr double syntaxY = 88;
@@ -15,8 +18,6 @@ constexpr double offerHeight = 80;
 constexpr double buttonLift = 30;
 constexpr double ruleLift = 18;
 constexpr Size buttonSize{140, STANDARD_SIZE};
-constexpr Color ink = Color::hex(0x2E1C17);
-constexpr Color muted = Color::hex(0x6B5A52);
 constexpr Color ruleColor = Color::hex(0xD5CFC7);
 
 /// The offers keep their own texts in two languages; every language but Vietnamese reads the English one.

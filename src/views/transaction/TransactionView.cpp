@@ -9,12 +9,15 @@
 #include "engine/ListView.h"
 #include "views/Controls.h"
 #include "views/dialogs/Page.h"
+#include "views/payment/PageInks.h"
 
 #include <algorithm>
 #include <array>
 
 namespace views {
 namespace {
+
+using namespace page_ink;
 
 using protocol::Transaction;
 
@@ -25,8 +28,6 @@ constexpr double iconSide = 16;
 constexpr double dateY = 12;
 constexpr double descriptionY = 31;
 constexpr double smallFont = FONT_SIZE - 2;
-constexpr Color ink = Color::hex(0x2E1C17);
-constexpr Color muted = Color::hex(0x6B5A52);
 constexpr Color tabGrey = Color::hex(0x948E88);
 constexpr Color hairline = Color::hex(0xD5CFC7);
 

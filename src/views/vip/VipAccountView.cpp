@@ -8,6 +8,7 @@
 #include "engine/ScrollView.h"
 #include "views/Controls.h"
 #include "views/dialogs/Page.h"
+#include "views/payment/PageInks.h"
 #include "views/vip/PointsMeter.h"
 #include "views/vip/VipRules.h"
 
@@ -15,6 +16,8 @@
 
 namespace views {
 namespace {
+
+using namespace page_ink;
 
 constexpr double margin = 20;
 constexpr double lineGap = 6;
@@ -24,8 +27,6 @@ constexpr Size packSize{88, 56};
 constexpr double packGap = 10;
 constexpr double iconSide = 16;
 constexpr int packCount = 3;
-constexpr Color ink = Color::hex(0x2E1C17);
-constexpr Color muted = Color::hex(0x6B5A52);
 
 /// Lines that wrap, stacked from `y`; gives the y under the last.
 double addLines(Group& content, const std::vector<std::string>& lines, double y, Color color = ink)
