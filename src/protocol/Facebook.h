@@ -60,4 +60,46 @@ struct GraphFriendsPage {
     }
 };
 
+/// A friend whom the user may invite, as the friend picker has it.
+struct FacebookFriend {
+    std::string userId;    ///< Facebook's id.
+    std::string username;  ///< The name on Facebook.
+    std::string avatar;    ///< The address of the picture.
+    std::optional<bool> isChecked;
+
+    void fields(auto& field)
+    {
+        field("userId", userId);
+        field("username", username);
+        field("avatar", avatar);
+        field("isChecked", isChecked);
+    }
+};
+
+/// An element of the GET_FACEBOOK_FRIENDS answer: a friend whom the user invited before.
+struct Invitation {
+    std::optional<std::string> facebookUserId;
+    std::optional<std::string> facebookUsername;
+
+    void fields(auto& field)
+    {
+        field("facebookUserId", facebookUserId);
+        field("facebookUsername", facebookUsername);
+    }
+};
+
+/// The data of EARN_RUBY_BY_INVITING_FRIENDS.
+struct InvitationClaim {
+    std::vector<FacebookFriend> invitedUsers;
+
+    void fields(auto& field) { field("invitedUsers", invitedUsers); }
+};
+
+/// The data of TRACKING_FACEBOOK_INVITATION: those whom Facebook sent the request.
+struct InvitationTracking {
+    std::vector<std::string> recipients;
+
+    void fields(auto& field) { field("recipients", recipients); }
+};
+
 }  // namespace protocol

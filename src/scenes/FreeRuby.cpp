@@ -115,8 +115,7 @@ void FreeRuby::receivePage(const std::optional<std::string>& response)
     const auto page =
         base::fromJson<protocol::GraphFriendsPage>(base::Json::parse(response.value_or("")).value_or(base::Json{}));
     for (const auto& found : page.data)
-        friends_.push_back(
-            base::Json::object({{"userId", found.id}, {"username", found.name}, {"avatar", found.picture.data.url}}));
+        friends_.push_back({.userId = found.id, .username = found.name, .avatar = found.picture.data.url});
     if (!page.data.empty() && page.paging && page.paging->cursors.after)
         return requestPage(page.paging->cursors.after);
 
@@ -124,6 +123,35 @@ void FreeRuby::receivePage(const std::optional<std::string>& response)
         waiting->close();
     Navigation().showFacebookFriendDialog({std::exchange(friends_, {})});
     end();
+}
+
+void FreeRuby::invite(std::vector<protocol::FacebookFriend> invited, std::function<void()> onDialogClosed)
+{
+    std::vector<std::string> ids;
+    for (const auto& chosen : invited)
+        ids.push_back(chosen.userId);
+    waiting_ = engine::runtime().stage().add<views::LoadingDialog>();
+    claim_.renew();
+    global().platform.social.showRequestDialog(
+        MUI.FACEBOOK_FRIEND_BOX_INVITE_MESSAGE, ids,
+        {claim_, [this, invited = std::move(invited), onDialogClosed = std::move(onDialogClosed)](
+                     const std::optional<std::vector<std::string>>& recipients) {
+             if (auto* waiting = waiting_.get())
+                 waiting->close();
+             if (onDialogClosed)
+                 onDialogClosed();
+             if (!recipients)
+                 return;  // Cancelled.
+             global().network->addCallback(claim_, [this, kept = *recipients](const protocol::ServerMessage& answer) {
+                 if (!answer.is(GROUP.USER, TYPE.EARN_RUBY_BY_INVITING_FRIENDS) || answer.isPush())
+                     return;
+                 const auto tracked = protocol::InvitationTracking{kept};  // Ending the claim ends this listener.
+                 claim_.end();
+                 global().network->tcpSend({GROUP.USER, TYPE.TRACKING_FACEBOOK_INVITATION, tracked});
+             });
+             global().network->tcpSend(
+                 {GROUP.USER, TYPE.EARN_RUBY_BY_INVITING_FRIENDS, protocol::InvitationClaim{invited}});
+         }});
 }
 
 void FreeRuby::end()

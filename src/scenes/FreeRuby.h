@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Lifetime.h"
 #include "engine/Timer.h"
+#include "protocol/Facebook.h"
 
 #include <map>
 #include <optional>
@@ -27,6 +28,10 @@ public:
     /// Gathers the user's invitable Facebook friends, page by page, for the friend picker.
     void inviteFriends();
 
+    /// Sends Facebook's request to the friends, then claims the reward for them and reports those whom Facebook
+    /// reached. `onDialogClosed` runs when the request dialog closes, whatever the user did.
+    void invite(std::vector<protocol::FacebookFriend> invited, std::function<void()> onDialogClosed);
+
 private:
     void ask(const std::string& path, const std::map<std::string, std::string>& parameters,
              std::function<void(const std::optional<std::string>&)> onResponse);
@@ -36,9 +41,10 @@ private:
     void end();
 
     engine::Timer ratingClaim_;
-    std::vector<base::Json> friends_;
+    std::vector<protocol::FacebookFriend> friends_;
     base::Handle<views::LoadingDialog> waiting_;
-    base::Lifetime flow_;  ///< Of the invitation under way.
+    base::Lifetime flow_;   ///< Of the gathering under way.
+    base::Lifetime claim_;  ///< Of the reward that waits for its answer.
 };
 
 }  // namespace scenes

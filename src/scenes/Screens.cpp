@@ -6,6 +6,7 @@
 #include "scenes/AvatarScene.h"
 #include "scenes/CategoryScene.h"
 #include "scenes/EarningRubySuggestionScene.h"
+#include "scenes/FacebookFriendScene.h"
 #include "scenes/LanguageScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/PaymentScene.h"
@@ -54,6 +55,7 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<VipAccountScene>(SCR_VIP_ACCOUNT);
     scenes.add<TransactionScene>(SCR_TRANSACTION);
     scenes.add<EarningRubySuggestionScene>(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    scenes.add<FacebookFriendScene>(SCR_OVERLAY_FACEBOOK_FRIEND);
 
     // Chat, notifications and betting
 }

@@ -120,9 +120,28 @@ void freeRuby(Studio& studio)
     studio.shoot("without-payment");
 }
 
+void friends(Studio& studio)
+{
+    studio.account("lananh").details.fbUserID = "1001";
+    studio.signIn();
+    studio.wait(5s);
+    engine::runtime().scenes().showOverlay(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    studio.wait(500ms);
+    studio.phone().sheets.choose("An");
+    studio.tapText(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
+    studio.wait(2s);
+    studio.tapText("Giang Lê");
+    studio.tapText("Mei Chen");
+    studio.shoot("chosen");
+
+    studio.fill(MUI.FACEBOOK_FRIEND_BOX_INPUT_PLACE_HOLDER, "ng");
+    studio.wait(500ms);
+    studio.shoot("search");
+}
+
 const Entries entries{
     {"shop", smsAndCard},          {"shop-bank", bank},       {"shop-store", store},   {"vip", vip},
-    {"vip-newcomer", vipNewcomer}, {"transactions", history}, {"free-ruby", freeRuby},
+    {"vip-newcomer", vipNewcomer}, {"transactions", history}, {"free-ruby", freeRuby}, {"free-ruby-friends", friends},
 };
 
 }  // namespace

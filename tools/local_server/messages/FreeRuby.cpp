@@ -2,7 +2,10 @@
 #include "local_server/Ledger.h"
 #include "local_server/Server.h"
 #include "local_server/Terms.h"
+#include "protocol/Facebook.h"
 #include "protocol/Purchases.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -15,6 +18,8 @@ namespace {
 constexpr int videosPerDay = 3;
 constexpr Money ratingReward = 1'000;
 constexpr Money fallbackVideoReward = 200;
+constexpr Money rewardPerInvitation = 100;
+constexpr int fallbackInvitationLimit = 10;
 
 /// What each user has had for nothing.
 struct Rewards {
@@ -32,11 +37,15 @@ struct Rewards {
     };
 
     std::map<std::string, Videos, std::less<>> videos;
+    std::map<std::string, Videos, std::less<>> invitationsToday;
+    std::map<std::string, std::vector<Invitation>, std::less<>> invited;
     std::vector<std::string> rated;
 
     void fields(auto& field)
     {
         field("videos", videos);
+        field("invitationsToday", invitationsToday);
+        field("invited", invited);
         field("rated", rated);
     }
 };
@@ -83,11 +92,45 @@ void rewardRating(const Request& request)
     adjustMoney(request.server, account, ratingReward, GAME_DATA.BONUS_FROM_RATING_APP);
 }
 
+void listInvited(const Request& request)
+{
+    request.succeed(request.server.state<Rewards>().invited[request.user().username]);
+}
+
+/// So much for each friend, up to a number of friends a day.
+void rewardInvitation(const Request& request)
+{
+    auto& server = request.server;
+    auto& account = request.user();
+    auto& rewards = server.state<Rewards>();
+    const auto friends = request.dataAs<InvitationClaim>().invitedUsers;
+    const int limit = server.state<Offer>().environment.maximumInvitationPerDay.value_or(fallbackInvitationLimit);
+    auto& today_ = rewards.invitationsToday[account.username];
+    if (today_.day != today(server))
+        today_ = {today(server), 0};
+    if (friends.empty() || today_.count + std::ssize(friends) > limit)
+        return request.fail(ERROR.BONUS_FROM_INVITING_EXCEEDS_LIMITATION);
+    today_.count += static_cast<int>(friends.size());
+    for (const auto& one : friends)
+        rewards.invited[account.username].push_back({one.userId, one.username});
+    request.succeed();
+    adjustMoney(server, account, rewardPerInvitation * std::ssize(friends), GAME_DATA.BONUS_FROM_INVITING);
+}
+
+void trackInvitation(const Request& request)
+{
+    request.server.log(fmt::format("{}'s invitation reached {} friends", request.user().username,
+                                   request.dataAs<InvitationTracking>().recipients.size()));
+}
+
 }  // namespace
 
 void addFreeRuby(Server& server)
 {
-    server.handle(GROUP.USER, {{TYPE.EARN_RUBY_BY_RATING_APP, rewardRating}});
+    server.handle(GROUP.USER, {{TYPE.EARN_RUBY_BY_RATING_APP, rewardRating},
+                               {TYPE.GET_FACEBOOK_FRIENDS, listInvited},
+                               {TYPE.EARN_RUBY_BY_INVITING_FRIENDS, rewardInvitation},
+                               {TYPE.TRACKING_FACEBOOK_INVITATION, trackInvitation}});
     server.addWebRoute({"POST", "/sandbox/videos", std::bind_front(rewardVideo, std::ref(server))});
 }
 
