@@ -174,7 +174,7 @@ TEST_F(Shop, ABankTransferSendsTheDigitsAndOpensOnePage)
     EXPECT_TRUE(phone().webView.url.starts_with("http://")) << phone().webView.url;
 }
 
-TEST_F(Shop, AStorePackReadsItsRubyAndIsBought)
+TEST_F(Shop, AStorePackReadsItsRubyAndIsCreditedOnce)
 {
     open(GAME_DATA.COUNTRY_CODES.US);
     tapText(MUI.MONEY_LABEL);
@@ -182,6 +182,14 @@ TEST_F(Shop, AStorePackReadsItsRubyAndIsBought)
     expectText("110,000");
     tapText("110,000");
     expectText("110K");
+
+    const auto before = global().user.money;
+    phone().sheets.choose("Buy");
+    tapText(MUI.CONTINUE_TO_PAY_LABEL);
+    waitText(MUI.BUYING_RUBY_SUCESS_LABEL + " 110K Ruby", 5s);
+    wait(2s);
+    EXPECT_EQ(global().user.money, before + 110'000);
+    EXPECT_EQ(sent(TYPE.IN_APP_PURCHASE).size(), 1U);
 }
 
 TEST_F(Shop, TheBackKeyDoesWhatTheBackArrowDoes)
