@@ -20,6 +20,11 @@ protected:
         phone().sandbox.social.friendCount = friendCount;
         signIn();
         wait(5s);
+        openPicker();
+    }
+
+    void openPicker()
+    {
         engine::runtime().scenes().showOverlay(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
         waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
         phone().sheets.choose("An");
@@ -56,12 +61,7 @@ TEST_F(FriendPicker, FindsChoosesAndInvitesUpToTheDailyLimitOnce)
               10U);
 
     // Those invited are left out the next time.
-    engine::runtime().scenes().showOverlay(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
-    waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
-    phone().sheets.choose("An");
-    tapText(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
-    waitScene(SCR_OVERLAY_FACEBOOK_FRIEND);
-    wait(500ms);
+    openPicker();
     expectText(counted(0, 2));
     EXPECT_EQ(countPictures("facebook-friend-white-border.png"), 2U);
 }
