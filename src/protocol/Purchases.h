@@ -54,6 +54,24 @@ struct CardPurchase {
     }
 };
 
+/// The data of PURCHASE_RUBY_BANK.
+struct BankPurchase {
+    std::string amount;  ///< The price in đồng, as digits.
+    std::string receiver;
+    std::optional<std::string> clientStoreName;
+    std::string appPaymentName;
+    std::optional<std::string> bonusCode;
+
+    void fields(auto& field)
+    {
+        field("amount", amount);
+        field("receiver", receiver);
+        field("clientStoreName", clientStoreName);
+        field("appPaymentName", appPaymentName);
+        field("bonusCode", bonusCode);
+    }
+};
+
 /// The data of a PURCHASE_RUBY_BANK answer.
 struct BankTransfer {
     std::string transactionId;  ///< The address of the bank's payment page.

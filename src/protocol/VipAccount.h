@@ -41,6 +41,13 @@ struct PointPack {
     }
 };
 
+/// The data of PURCHASE_ACCUMULATED_POINT.
+struct PointPackPurchase {
+    int id = 0;  ///< The pack's `ID`.
+
+    void fields(auto& field) { field("id", id); }
+};
+
 /// The service's VIP rules.
 struct VipAccount {
     double pointRatio = 0.0001;  ///< Points for each Ruby bought.

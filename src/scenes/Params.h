@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Facebook.h"
 #include "protocol/Sharing.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ struct SharingParams {
 };
 
 struct FacebookFriendParams {
-    std::vector<base::Json> facebookFriends;
+    std::vector<protocol::FacebookFriend> facebookFriends;
 };
 
 }  // namespace scenes

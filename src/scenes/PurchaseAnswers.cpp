@@ -34,14 +34,11 @@ void explain(protocol::Error error)
         tell(*text);
 }
 
+/// Refusals are CardRefusals' job.
 void purchaseViaCardCallBack(const ServerMessage& answer)
 {
-    if (answer.succeeded()) {
+    if (answer.succeeded())
         tell(MUI.PURCHASE_RUBY_BY_CARD_SUCCESSFULLY);
-    } else if (answer.failed()) {
-        global().buyRubyUnsucessfulTimer.stop();
-        explain(answer.errorType());
-    }
 }
 
 void purchaseViaBankingCallBack(const ServerMessage& answer, engine::Group& screen)
@@ -57,6 +54,16 @@ void purchaseViaBankingCallBack(const ServerMessage& answer, engine::Group& scre
 }
 
 }  // namespace
+
+CardRefusals::CardRefusals()
+{
+    global().network->addCallback(lifetime_, [](const ServerMessage& message) {
+        if (message.is(GROUP.USER, TYPE.PURCHASE_RUBY_CARD) && message.failed()) {
+            global().buyRubyUnsucessfulTimer.stop();
+            explain(message.errorType());
+        }
+    });
+}
 
 void showPurchaseAnswer(const ServerMessage& message, engine::Group& screen)
 {

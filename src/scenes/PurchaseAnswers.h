@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "protocol/Message.h"
 
 namespace engine {
@@ -12,6 +13,15 @@ struct CardPurchase;
 
 // What follows a purchase by phone card or bank transfer.
 namespace scenes {
+
+/// Hears card refusals for the whole run: each ends the watch on its card and is explained, whatever screen is current.
+class CardRefusals {
+public:
+    CardRefusals();
+
+private:
+    base::Lifetime lifetime_;
+};
 
 /// For the buy-Ruby overlay. Shows the answer to a purchase and ignores any other message. A bank's payment page opens
 /// in `screen`, whose origin is the screen's corner.

@@ -11,11 +11,18 @@
 #include "scenes/LanguageScene.h"
 #include "scenes/LoginScene.h"
 #include "scenes/NotificationScene.h"
+#include "scenes/EarningRubySuggestionScene.h"
+#include "scenes/FacebookFriendScene.h"
+#include "scenes/LanguageScene.h"
+#include "scenes/LoginScene.h"
+#include "scenes/PaymentScene.h"
 #include "scenes/ProfileScene.h"
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
 #include "scenes/TournamentLobbyScene.h"
+#include "scenes/TransactionScene.h"
+#include "scenes/VipAccountScene.h"
 #include "scenes/chinese_chess/GuestScene.h"
 #include "scenes/chinese_chess/HistoryDetailsScene.h"
 #include "scenes/chinese_chess/HistoryInfoScene.h"
@@ -60,6 +67,11 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<overlay_scene::AchievementTournamentPrize>(SCR_OVERLAY_ACHIEVEMENT_TOURNAMENT_PRIZE);
 
     // Ruby and VIP
+    scenes.add<PaymentScene>(SCR_PAYMENT);
+    scenes.add<VipAccountScene>(SCR_VIP_ACCOUNT);
+    scenes.add<TransactionScene>(SCR_TRANSACTION);
+    scenes.add<EarningRubySuggestionScene>(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    scenes.add<FacebookFriendScene>(SCR_OVERLAY_FACEBOOK_FRIEND);
 
     // Chat, notifications and betting
     scenes.add<FollowingScene>(SCR_FOLLOWING);

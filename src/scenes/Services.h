@@ -1,7 +1,9 @@
 #pragma once
 
+#include "scenes/FreeRuby.h"
 #include "scenes/Navigator.h"
 #include "scenes/ProfileChanges.h"
+#include "scenes/PurchaseAnswers.h"
 #include "scenes/TableJoin.h"
 
 namespace scenes {
@@ -18,6 +20,8 @@ public:
     Navigator navigator;
     TableJoin tableJoin;
     ProfileChanges profileChanges;
+    CardRefusals cardRefusals;
+    FreeRuby freeRuby;
 };
 
 /// Throws outside a run.

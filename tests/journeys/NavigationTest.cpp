@@ -190,6 +190,12 @@ TEST_F(Wandering, TheBackKeyLeadsHomeFromEveryRowOfTheLobbysSettings)
         drag({WIDTH - 2, 240}, {20, 240});
         tapText(row);
         wait(1s);
+        if (row == MUI.PREF_RUBY || row == MUI.PREF_VIP) {
+            // The overlay closes as its back arrow would close it.
+            press(engine::Key::Back);
+            wait(1s);
+            EXPECT_EQ(scene(), SCR_CHINESE_CHESS_LOBBY) << row;
+        }
         for (int presses = 0; presses < 4 && scene() != SCR_GAME_CATEGORY; ++presses) {
             press(engine::Key::Back);
             wait(1s);

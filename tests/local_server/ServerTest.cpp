@@ -173,7 +173,8 @@ TEST_F(LocalServer, ALockedRoomTakesAKeyOrVip)
 TEST_F(LocalServer, AReceiptPaysOnce)
 {
     const auto packs = terms::environment().rubyRates->store;
-    for (const auto& [product, ruby] : packs) {
+    for (const auto& [pack, ruby] : packs) {
+        const auto product = "com.lunet.technology.velmar." + pack;
         const OutgoingMessage purchase{GROUP.USER, TYPE.IN_APP_PURCHASE,
                                        InAppPurchase{.receipt = "for " + product, .productIdentifier = product}};
         EXPECT_TRUE(lan.post(purchase).succeeded());

@@ -19,6 +19,8 @@ void addFeatures(Server& server)
     addConversations(server);
     addBroadcasts(server);
     addPurchaseAnswers(server);
+    addPayments(server);
+    addFreeRuby(server);
     addChess(server);
     addFootball(server);
     addTournaments(server);

@@ -27,6 +27,8 @@ void addTransactions(Server& server);
 void addConversations(Server& server);
 void addBroadcasts(Server& server);
 void addPurchaseAnswers(Server& server);
+void addPayments(Server& server);
+void addFreeRuby(Server& server);
 void addChess(Server& server);
 void addFootball(Server& server);
 void addTournaments(Server& server);

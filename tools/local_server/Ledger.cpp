@@ -2,6 +2,7 @@
 
 #include "local_server/Features.h"
 #include "local_server/Server.h"
+#include "local_server/Terms.h"
 
 #include <algorithm>
 #include <array>
@@ -37,14 +38,19 @@ void record(Server& server, const Account& account, Money amount, Transaction tr
         kept.pop_back();
 }
 
-bool isOfKind(const Transaction& transaction, int kind)
+bool isPayment(int type)
 {
     const std::array payments{GAME_DATA.CARD, GAME_DATA.SMS, GAME_DATA.BANK, GAME_DATA.IAP};
+    return std::ranges::count(payments, type) > 0;
+}
+
+bool isOfKind(const Transaction& transaction, int kind)
+{
     const std::array games{GAME_DATA.BET, GAME_DATA.VIEWER_BET, GAME_DATA.WINNING_A_BET, GAME_DATA.DRAW_BET,
                            GAME_DATA.SHARE_GAME_BONUS};
     const int type = transaction.transactionType.value_or(0);
     if (kind == GAME_DATA.TRANSACTION_PAYMENT)
-        return std::ranges::count(payments, type) > 0;
+        return isPayment(type);
     if (kind == GAME_DATA.TRANSACTION_GAME)
         return std::ranges::count(games, type) > 0;
     return true;
@@ -65,9 +71,24 @@ void listTransactions(const Request& request)
 
 }  // namespace
 
+int earnedType(Server& server, double points)
+{
+    const auto milestones = server.state<Offer>().environment.vipAccount.value_or(VipAccount{}).milestones;
+    if (points >= milestones.vip2)
+        return GAME_DATA.VIP2;
+    if (points >= std::max(milestones.vip1, 1.0))
+        return GAME_DATA.VIP1;
+    return GAME_DATA.REGULAR;
+}
+
 void adjustMoney(Server& server, Account& account, Money amount, int transactionType, Transaction details)
 {
     account.money += amount;
+    if (isPayment(transactionType) && amount > 0) {
+        const auto ratio = server.state<Offer>().environment.vipAccount.value_or(VipAccount{}).pointRatio;
+        account.points += static_cast<double>(amount) * (ratio > 0 ? ratio : VipAccount{}.pointRatio);
+        account.type = std::max(account.type, earnedType(server, account.points));  // A grade given by hand stays.
+    }
     details.transactionType = transactionType;
     record(server, account, amount, std::move(details));
     server.push(account.username, GROUP.USER, TYPE.PROFILE_UPDATED,

@@ -15,6 +15,9 @@ constexpr protocol::Money mostMoney = 1'000'000'000'000;
 void adjustMoney(Server& server, Account& account, protocol::Money amount, int transactionType,
                  protocol::Transaction details = {});
 
+/// The account type that so many VIP points earn.
+int earnedType(Server& server, double points);
+
 /// Pushes the user's Ruby, account type and points.
 void announceStanding(Server& server, const Account& account);
 

@@ -53,16 +53,17 @@ RubyRates rubyRates()
     RubyRates rates{
         .card = {{10'000, 10'000}, {20'000, 21'000}, {50'000, 55'000}, {100'000, 115'000}, {200'000, 240'000}}};
     for (const auto& [dollars, ruby] : packs)
-        rates.store.push_back(
-            {fmt::format("{}velmar.{}dollard{}", productFamily, dollars, dollars > 1 ? "s" : ""), ruby});
+        rates.store.push_back({fmt::format("{}dollard{}", dollars, dollars > 1 ? "s" : ""), ruby});
     return rates;
 }
 
-SmsOffer smsOffer(int thousandsOfDong, int thousandsOfRuby)
+SmsOffer smsOffer(SmsPack pack)
 {
+    const auto thousandsOfDong = pack.vnd / 1'000;
+    const auto thousandsOfRuby = pack.ruby / 1'000;
     return {
         .number = "0000",
-        .command = fmt::format("VELMAR NAP{}", thousandsOfDong),
+        .command = fmt::format("VELMAR NAP{} ", thousandsOfDong),  // The user name follows.
         .textLabel = {fmt::format("{},000 Ruby", thousandsOfRuby), fmt::format("{}.000 Ruby", thousandsOfRuby)},
         .buttonLabel = {fmt::format("{},000 VND", thousandsOfDong), fmt::format("{}.000đ", thousandsOfDong)},
     };
@@ -83,6 +84,8 @@ std::vector<GameOptions> gameOptions()
 VipAccount vipAccount()
 {
     return {
+        .pointRatio = 0.0001,
+        .milestones = {.vip1 = 30, .vip2 = 100},
         .features = {.vip1 = {GAME_DATA.KICK_QUEST, GAME_DATA.KICK_VIEWER, GAME_DATA.NO_REQUIRE_KEY},
                      .vip2 = {GAME_DATA.KICK_QUEST, GAME_DATA.KICK_VIEWER, GAME_DATA.NO_REQUIRE_KEY,
                               GAME_DATA.CUSTOMIZE_AVATAR, GAME_DATA.VIEW_OTHER_GAME_HISTORY}},
@@ -98,7 +101,7 @@ Environment environment()
         .uiConfig = {{Bilingual{"No password to remember", "Không cần nhớ mật khẩu"}}},
         .countryCode = GAME_DATA.COUNTRY_CODES.US,
         .rubyRates = rubyRates(),
-        .smsConfig = SmsConfig{smsOffer(10, 6), smsOffer(15, 10)},
+        .smsConfig = SmsConfig{smsOffer(smsPacks[0]), smsOffer(smsPacks[1])},
         .maximumInvitationPerDay = 10,
         .isExcludeOldInvitation = true,
         .vungleReward = 200,

@@ -2,6 +2,8 @@
 
 #include "protocol/Environment.h"
 
+#include <array>
+
 /// The stakes, prices and privileges that this server offers.
 namespace local_server::terms {
 
@@ -13,6 +15,13 @@ protocol::Money winningsOf(protocol::Money stake);
 
 constexpr protocol::Money dailyLoginBonus = 500;
 constexpr protocol::Money keyPrice = 2'000;
+
+/// What each of the two SMS offers costs and brings.
+struct SmsPack {
+    std::int64_t vnd;
+    protocol::Money ruby;
+};
+inline constexpr std::array<SmsPack, 2> smsPacks{{{10'000, 6'000}, {15'000, 10'000}}};
 
 std::vector<protocol::GameOptions> gameOptions();
 protocol::VipAccount vipAccount();
@@ -31,6 +40,8 @@ namespace local_server {
 /// The server's state that answers GET_ENVIRONMENT. The console and tests change it.
 struct Offer {
     protocol::Environment environment = terms::environment();
+    bool payment = true;  ///< Whether cards, SMS and bank transfers may be used; told at sign-in.
+    bool bank = true;
 };
 
 }  // namespace local_server

@@ -15,37 +15,49 @@ using base::Json;
 
 constexpr std::array friendNames{"Chi Nguyễn", "Dũng Trần", "Giang Lê", "Hà Phạm",     "Khoa Võ",     "Linh Đặng",
                                  "Mei Chen",   "Nam Bùi",   "Oanh Đỗ",  "Peter Novak", "Quỳnh Hoàng", "王小明"};
-constexpr std::size_t friendsPerPage = 8;
+constexpr std::size_t friendsPerPage = 8;  ///< When the request asks for no `limit`.
 constexpr std::size_t firstFriendId = 2001;
 
 /// A cursor is the number of friends before its page. It may come in the path's query or as a parameter.
-std::size_t cursorOf(const std::string& path, const Social::Parameters& parameters)
+/// A number named in the path's query or among the parameters, such as a cursor; nothing when neither names it.
+std::optional<std::size_t> numberOf(std::string_view name, const std::string& path,
+                                    const Social::Parameters& parameters)
 {
-    constexpr std::string_view inQuery = "after=";
+    const auto inQuery = std::string(name) + "=";
     std::string_view text;
-    if (const auto given = parameters.find("after"); given != parameters.end())
+    if (const auto given = parameters.find(std::string(name)); given != parameters.end())
         text = given->second;
     else if (const auto at = path.find(inQuery); at != std::string::npos)
         text = std::string_view(path).substr(at + inQuery.size());
+    else
+        return std::nullopt;
 
-    std::size_t cursor = 0;
-    std::from_chars(text.data(), text.data() + text.size(), cursor);
-    return std::min(cursor, friendNames.size());
+    std::size_t number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
 }
 
-Json friendsPage(std::size_t first)
+/// Past the named ones, friends take a name again with a number.
+std::string friendName(std::size_t index)
 {
-    const auto end = std::min(first + friendsPerPage, friendNames.size());
+    const std::string name = friendNames[index % friendNames.size()];
+    return index < friendNames.size() ? name : fmt::format("{} {}", name, index / friendNames.size() + 1);
+}
+
+/// A cursor is the number of friends before its page.
+Json friendsPage(std::size_t first, std::size_t limit, std::size_t count)
+{
+    const auto end = std::min(first + std::max<std::size_t>(limit, 1), count);
     Json::Array friends;
     for (auto index = first; index < end; ++index) {
         const auto id = std::to_string(firstFriendId + index);
         const auto url = Json::object({{"url", "http://web.velmarind.example/sandbox/friends/" + id + ".png"}});
         friends.push_back(
-            Json::object({{"id", id}, {"name", friendNames[index]}, {"picture", Json::object({{"data", url}})}}));
+            Json::object({{"id", id}, {"name", friendName(index)}, {"picture", Json::object({{"data", url}})}}));
     }
 
     auto page = Json::object({{"data", Json::array(std::move(friends))}});
-    if (end < friendNames.size())
+    if (end < count)
         page.set("paging", Json::object({{"cursors", Json::object({{"after", std::to_string(end)}})}}));
     return page;
 }
@@ -93,7 +105,9 @@ std::optional<std::string> SandboxSocial::answer(const std::string& path, const 
     if (path == "me")
         return Json::object({{"id", userId_}}).dump();
     if (path.starts_with("me/invitable_friends"))
-        return friendsPage(cursorOf(path, parameters)).dump();
+        return friendsPage(std::min(numberOf("after", path, parameters).value_or(0), friendCount),
+                           numberOf("limit", path, parameters).value_or(friendsPerPage), friendCount)
+            .dump();
     return std::nullopt;
 }
 

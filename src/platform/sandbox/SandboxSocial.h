@@ -20,6 +20,9 @@ public:
 
     [[nodiscard]] const std::vector<FeedPost>& posts() const { return posts_; }
 
+    /// How many friends the accounts have, in pages of the `limit` asked for.
+    std::size_t friendCount = 12;
+
 private:
     [[nodiscard]] std::optional<std::string> answer(const std::string& path, const Parameters& parameters) const;
 

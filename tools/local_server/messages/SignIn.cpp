@@ -108,7 +108,8 @@ void admit(const Request& request, Account& account)
     server.push(account.username, GROUP.USER, TYPE.LOGOFF_DUE_TO_ANOTHER_AUTHENTICATED_SESSION);
     signOut(server, account);
 
-    SignInAnswer data{.serverVersion = "local", .payment = true, .options = terms::gameOptions()};
+    SignInAnswer data{
+        .serverVersion = "local", .payment = server.state<Offer>().payment, .options = terms::gameOptions()};
     if (account.claimDailyBonus(server.now())) {
         adjustMoney(server, account, terms::dailyLoginBonus, GAME_DATA.BONUS);
         data.dailyLoginBonus = terms::dailyLoginBonus;

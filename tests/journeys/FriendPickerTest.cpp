@@ -1,0 +1,84 @@
+#include "base/Pattern.h"
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "local_server/Server.h"
+#include "protocol/Facebook.h"
+#include "support/Journey.h"
+
+namespace {
+
+using namespace Constants;
+
+class FriendPicker : public Journey {
+protected:
+    /// Linked to the sandbox's "An", whose friends the box gathers.
+    void gather(std::size_t friendCount = 12)
+    {
+        account("lananh").details.fbUserID = "1001";
+        phone().sandbox.social.friendCount = friendCount;
+        signIn();
+        wait(5s);
+        openPicker();
+    }
+
+    void openPicker()
+    {
+        engine::runtime().scenes().showOverlay(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+        waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+        phone().sheets.choose("An");
+        tapText(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
+        waitScene(SCR_OVERLAY_FACEBOOK_FRIEND);
+        wait(500ms);
+    }
+
+    static std::string counted(int chosen, int all)
+    {
+        return base::formatPattern(MUI.FACEBOOK_FRIEND_BOX_INPUT_CHECK_STATISTIC, chosen, all);
+    }
+};
+
+TEST_F(FriendPicker, FindsChoosesAndInvitesUpToTheDailyLimitOnce)
+{
+    gather();
+    expectText(counted(0, 12));
+    fill(MUI.FACEBOOK_FRIEND_BOX_INPUT_PLACE_HOLDER, "ng");
+    wait(300ms);
+    EXPECT_EQ(countPictures("facebook-friend-white-border.png"), 5U);
+
+    tapPicture("facebook-friend-check-box-non-select.png");
+    expectText(counted(12, 12));
+    phone().sheets.choose("Send");
+    tapText(MUI.FACEBOOK_FRIEND_BOX_INVITE_BTN);
+    waitScene(SCR_GAME_CATEGORY);
+    wait(1s);
+    const auto claim = lastSent(TYPE.EARN_RUBY_BY_INVITING_FRIENDS).dataAs<protocol::InvitationClaim>();
+    ASSERT_EQ(claim.invitedUsers.size(), 10U);
+    EXPECT_EQ(claim.invitedUsers[0].userId, "2001");
+    ASSERT_EQ(sent(TYPE.TRACKING_FACEBOOK_INVITATION).size(), 1U);
+    EXPECT_EQ(lastSent(TYPE.TRACKING_FACEBOOK_INVITATION).dataAs<protocol::InvitationTracking>().recipients.size(),
+              10U);
+
+    // Those invited are left out the next time.
+    openPicker();
+    expectText(counted(0, 2));
+    EXPECT_EQ(countPictures("facebook-friend-white-border.png"), 2U);
+}
+
+TEST_F(FriendPicker, GathersEveryPageOfManyFriends)
+{
+    gather(450);
+    EXPECT_EQ(sent(TYPE.GET_FACEBOOK_FRIENDS).size(), 1U);
+    expectText(counted(0, 450));
+}
+
+TEST_F(FriendPicker, NothingChosenIsNothingSent)
+{
+    gather();
+    tapText(MUI.FACEBOOK_FRIEND_BOX_INVITE_BTN);
+    expectText(MUI.FACEBOOK_FRIEND_BOX_PLEASE_CHOOSE_INVITE_ACCOUNT);
+    EXPECT_TRUE(sent(TYPE.EARN_RUBY_BY_INVITING_FRIENDS).empty());
+}
+
+}  // namespace

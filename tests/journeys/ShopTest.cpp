@@ -1,0 +1,212 @@
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "protocol/Purchases.h"
+#include "scenes/Params.h"
+#include "support/Journey.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace Constants;
+
+constexpr auto gatewayTime = 3s;
+constexpr auto creditTimeout = 120s;
+
+class Shop : public Journey {
+protected:
+    /// The device is placed after the start, which would otherwise bring the country's language.
+    void open(int country = GAME_DATA.COUNTRY_CODES.VIET_NAM, scenes::BackParams params = {}, bool payment = true)
+    {
+        signIn();
+        wait(5s);  // The greeting leaves the message bar, which covers the tabs.
+        global().settings.countryCode = country;
+        global().cookies.payment = payment;  // As a sign-in answer would set it.
+        engine::runtime().scenes().showOverlay(SCR_PAYMENT, {.params = params});
+        waitScene(SCR_PAYMENT);
+    }
+
+    void fillCard(const std::string& code, bool chooseVendor = true)
+    {
+        tapText(MUI.CARD_MOBILE_LABEL);
+        if (chooseVendor) {
+            tapText("------");
+            tapText("Viettel");
+        }
+        fill(MUI.CARD_NUMBER_LABEL, code);
+        fill(MUI.CARD_SERIAL_LABEL, "SER-778812");
+        tapText(MUI.PURCHASE_BUTTON_LABEL);
+        wait(300ms);
+    }
+
+    void dismiss(const std::string& text)
+    {
+        expectText(text);
+        tapText(MUI.OK_BUTTON_LABEL);
+    }
+
+    void close()
+    {
+        tapPicture("btn_left_arrow.png");
+        waitScene(SCR_GAME_CATEGORY);
+    }
+
+    std::size_t warnings() const { return sent(TYPE.RUBY_PURCHASE_WARNING).size(); }
+};
+
+TEST_F(Shop, ShowsTheWaysThatTheServerAllowsWhereTheDeviceIs)
+{
+    using Texts = std::vector<const std::string*>;
+    const Texts allTabs{&MUI.SMS_MESSAGE_LABEL, &MUI.CARD_BANKING_LABEL, &MUI.CARD_MOBILE_LABEL, &MUI.IAP_LABEL};
+    struct Case {
+        int country;
+        bool payment;
+        Texts tabs;
+        const std::string* firstTitle;
+        bool bonusStrip;
+    };
+    const Case cases[] = {
+        {GAME_DATA.COUNTRY_CODES.VIET_NAM, true, allTabs, &MUI.PAYMENT_RUBY_BY_SMS, true},
+        {GAME_DATA.COUNTRY_CODES.US,
+         true,
+         {&MUI.CARD_BANKING_LABEL, &MUI.IAP_LABEL},
+         &MUI.DESCRIPTION_IAP_LABEL,
+         false},
+        {GAME_DATA.COUNTRY_CODES.VIET_NAM, false, {&MUI.IAP_LABEL}, &MUI.DESCRIPTION_IAP_LABEL, false},
+    };
+    for (const auto& [country, payment, tabs, firstTitle, bonusStrip] : cases) {
+        open(country, {}, payment);
+        expectText(*firstTitle);
+        for (const auto* tab : allTabs)
+            EXPECT_EQ(shows(*tab), std::ranges::count(tabs, tab) > 0) << country << " " << *tab;
+        // They stand from the right edge leftwards.
+        for (std::size_t i = 1; i < tabs.size(); ++i)
+            EXPECT_LT(boxOfText(*tabs[i]).x, boxOfText(*tabs[i - 1]).x);
+        EXPECT_EQ(showsPicture("icon_vip_plus.png"), bonusStrip) << country;
+        if (tabs.size() == 2) {
+            tapText(MUI.CARD_BANKING_LABEL);
+            EXPECT_TRUE(showsPicture("icon_vip_plus.png"));
+        }
+        close();
+    }
+}
+
+TEST_F(Shop, TheSecondSmsOfferIsComposedForItsOwnNumber)
+{
+    open();
+    const auto offer = global().smsConfig->item15.value();
+    tapText(offer.buttonLabel.en);
+    wait(300ms);
+    const auto& sheets = phone().sheets.shown();
+    ASSERT_FALSE(sheets.empty());
+    EXPECT_EQ(sheets.back().message, "To " + offer.number + ":\n" + offer.command + "lananh");
+    EXPECT_TRUE(sent(TYPE.PURCHASE_RUBY_CARD).empty());
+}
+
+TEST_F(Shop, ACardWithoutItsVendorIsNotSentAndACreditedOneRaisesTheBalance)
+{
+    open();
+    fillCard("111122223333", false);
+    dismiss(MUI.WARINING_PURCHASE_VIA_CARD);
+    EXPECT_TRUE(sent(TYPE.PURCHASE_RUBY_CARD).empty());
+
+    const auto before = global().user.money;
+    tapText("------");
+    tapText("Viettel");
+    tapText(MUI.GOT_PROMOTION_CODE_LABEL);
+    fill(MUI.PROMOTION_CODE_LABEL, "VELMAR10");
+    tapText(MUI.PURCHASE_BUTTON_LABEL);
+    dismiss(MUI.PURCHASE_RUBY_BY_CARD_SUCCESSFULLY);
+    const auto purchase = lastSent(TYPE.PURCHASE_RUBY_CARD).dataAs<protocol::CardPurchase>();
+    EXPECT_EQ(purchase.vendor, "viettel");
+    EXPECT_EQ(purchase.code, "111122223333");
+    EXPECT_EQ(purchase.bonusCode, "VELMAR10");
+    EXPECT_EQ(purchase.receiver, "lananh");
+
+    waitText(MUI.BUYING_RUBY_SUCESS_LABEL, gatewayTime + 1s);
+    EXPECT_EQ(global().user.money, before + 126'500);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+
+    // The code went with that purchase only.
+    tapText(MUI.PURCHASE_BUTTON_LABEL);
+    wait(300ms);
+    EXPECT_FALSE(lastSent(TYPE.PURCHASE_RUBY_CARD).dataAs<protocol::CardPurchase>().bonusCode);
+    wait(creditTimeout);
+    EXPECT_EQ(warnings(), 0U);
+}
+
+TEST_F(Shop, ACardNeverCreditedIsReportedOnceEvenAfterTheShopCloses)
+{
+    open();
+    fillCard("999988887777");
+    dismiss(MUI.PURCHASE_RUBY_BY_CARD_SUCCESSFULLY);
+    close();
+    waitText(MUI.RUBY_PURCHASE_WARNING_LABEL, creditTimeout);
+    wait(creditTimeout);
+    EXPECT_EQ(warnings(), 1U);
+    EXPECT_EQ(lastSent(TYPE.RUBY_PURCHASE_WARNING).dataAs<protocol::CardPurchase>().serial, "SER-778812");
+}
+
+TEST_F(Shop, ACardRefusedAfterTheShopClosesIsExplainedAndNotWarnedOf)
+{
+    open();
+    fillCard("000000000001");
+    close();
+    waitText(MUI.CARD_INVALID_LABEL, gatewayTime + 1s);
+    tapText(MUI.OK_BUTTON_LABEL);
+    wait(creditTimeout + 1s);
+    EXPECT_EQ(warnings(), 0U);
+    EXPECT_FALSE(shows(MUI.RUBY_PURCHASE_WARNING_LABEL));
+}
+
+TEST_F(Shop, ABankTransferSendsTheDigitsAndOpensOnePage)
+{
+    open();
+    tapText(MUI.CARD_BANKING_LABEL);
+    tapText(MUI.MONEY_LABEL);
+    tapText(MUI.MONEY_TYPE + "100,000");
+    tapText(MUI.CONTINUE_TO_PAY_LABEL);
+    wait(500ms);
+    EXPECT_EQ(lastSent(TYPE.PURCHASE_RUBY_BANK).dataAs<protocol::BankPurchase>().amount, "100000");
+    EXPECT_EQ(phone().webView.openPages, 1);
+    EXPECT_TRUE(phone().webView.url.starts_with("http://")) << phone().webView.url;
+}
+
+TEST_F(Shop, AStorePackReadsItsRubyAndIsCreditedOnce)
+{
+    open(GAME_DATA.COUNTRY_CODES.US);
+    tapText(MUI.MONEY_LABEL);
+    wait(300ms);
+    expectText("110,000");
+    tapText("110,000");
+    expectText("110K");
+
+    const auto before = global().user.money;
+    phone().sheets.choose("Buy");
+    tapText(MUI.CONTINUE_TO_PAY_LABEL);
+    waitText(MUI.BUYING_RUBY_SUCESS_LABEL + " 110K Ruby", 5s);
+    wait(2s);
+    EXPECT_EQ(global().user.money, before + 110'000);
+    EXPECT_EQ(sent(TYPE.IN_APP_PURCHASE).size(), 1U);
+}
+
+TEST_F(Shop, TheBackKeyDoesWhatTheBackArrowDoes)
+{
+    int backs = 0;
+    open(GAME_DATA.COUNTRY_CODES.VIET_NAM, {[&backs] { ++backs; }});
+    press(engine::Key::Back);
+    wait(200ms);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(scene(), SCR_PAYMENT);
+    engine::runtime().scenes().hideOverlay();
+    wait(300ms);
+
+    engine::runtime().scenes().showOverlay(SCR_PAYMENT);
+    waitScene(SCR_PAYMENT);
+    press(engine::Key::Back);
+    waitScene(SCR_GAME_CATEGORY);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "Client.h"
+#include "local_server/Terms.h"
+#include "protocol/Profile.h"
+#include "protocol/Purchases.h"
+#include "protocol/SignIn.h"
+
+#include <gtest/gtest.h>
+
+namespace local_server {
+namespace {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+
+constexpr Time start = std::chrono::sys_days(std::chrono::year(2026) / 3 / 1) + 9h;
+
+struct Payments : testing::Test {
+    Server server{{.now = start}};
+    Client lan{server, "lanh"};
+
+    ServerMessage buyCard(const std::string& code, std::optional<std::string> bonusCode = {})
+    {
+        return lan.send({GROUP.USER, TYPE.PURCHASE_RUBY_CARD,
+                         CardPurchase{.receiver = "lanh",
+                                      .vendor = "viettel",
+                                      .code = code,
+                                      .serial = "SER123456",
+                                      .bonusCode = std::move(bonusCode)}});
+    }
+
+    void waitGateway() { server.advanceTo(server.now() + 5s); }
+};
+
+TEST_F(Payments, ATestCardChoosesItsOutcome)
+{
+    struct Case {
+        std::string code;
+        bool accepted;
+        std::optional<Money> credit;
+        std::optional<Error> refusal;
+    };
+    const Case cases[] = {
+        {"111122223333", true, 115'000, {}},
+        {"999988887777", true, {}, {}},
+        {"000000000002", false, {}, ERROR.PAYMENT_FAILURE},
+        {"000000000004", false, {}, ERROR.BANK_PAYMENT_DISABLED},
+        {"not a card", false, {}, ERROR.INCORRECT_CARD_DATA},
+    };
+    for (const auto& [code, accepted, credit, refusal] : cases) {
+        EXPECT_EQ(buyCard(code).succeeded(), accepted) << code;
+        waitGateway();
+        const auto credits = lan.take(TYPE.PROFILE_UPDATED);
+        const auto verdicts = lan.take(TYPE.PURCHASE_RUBY_CARD);
+        ASSERT_EQ(credits.size(), credit ? 1u : 0u) << code;
+        if (credit) {
+            EXPECT_EQ(credits[0].dataAs<ProfileUpdate>().moneyAdjustment, credit);
+        }
+        ASSERT_EQ(verdicts.size(), refusal ? 1u : 0u) << code;
+        if (refusal) {
+            EXPECT_EQ(verdicts[0].errorType(), *refusal);
+        }
+    }
+}
+
+TEST_F(Payments, APromotionCodeAddsATenthOrIsRefused)
+{
+    EXPECT_EQ(buyCard("111122223333", "WRONG").errorType(), ERROR.INVALID_PROMOTION_CODE);
+    EXPECT_TRUE(buyCard("111122223333", "VELMAR10").succeeded());
+    waitGateway();
+    EXPECT_EQ(lan.take(TYPE.PROFILE_UPDATED).at(0).dataAs<ProfileUpdate>().moneyAdjustment, 126'500);
+}
+
+TEST_F(Payments, ABankPagePaysOnceAndBoughtRubyEarnsPoints)
+{
+    server.console().run("points lanh 25");
+    lan.inbox.clear();
+    const auto answer = lan.send({GROUP.USER, TYPE.PURCHASE_RUBY_BANK, BankPurchase{.amount = "100000"}});
+    const auto address = answer.dataAs<BankTransfer>().transactionId;
+    ASSERT_TRUE(address.starts_with("http://")) << address;
+    const auto path = address.substr(address.find('/', 7));
+
+    EXPECT_NE(server.serve({"GET", path}).body.find("Pay"), std::string::npos);
+    server.serve({"POST", path + "/pay"});
+    server.serve({"POST", path + "/pay"});
+    const auto credits = lan.take(TYPE.PROFILE_UPDATED);
+    ASSERT_EQ(credits.size(), 1u);
+    const auto update = credits[0].dataAs<ProfileUpdate>();
+    EXPECT_EQ(update.moneyAdjustment, 115'000);
+    EXPECT_DOUBLE_EQ(update.points.value(), 25 + 11.5);  // Past the first milestone, 30.
+    EXPECT_EQ(update.type, GAME_DATA.VIP1);
+
+    EXPECT_EQ(lan.send({GROUP.USER, TYPE.PURCHASE_RUBY_BANK, BankPurchase{.amount = "100,000"}}).errorType(),
+              ERROR.PAYMENT_FAILURE);
+    server.console().run("bank off");
+    EXPECT_EQ(lan.send({GROUP.USER, TYPE.PURCHASE_RUBY_BANK, BankPurchase{.amount = "100000"}}).errorType(),
+              ERROR.BANK_PAYMENT_DISABLED);
+}
+
+TEST_F(Payments, WithheldPaymentIsToldAtTheNextSignIn)
+{
+    server.console().run("payment off");
+    EXPECT_FALSE(lan.signIn("lanh").dataAs<SignInAnswer>().payment);
+    EXPECT_EQ(buyCard("111122223333").errorType(), ERROR.PAYMENT_FAILURE);
+}
+
+}  // namespace
+}  // namespace local_server
