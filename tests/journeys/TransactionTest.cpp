@@ -12,7 +12,7 @@ using namespace Constants;
 using protocol::Transaction;
 using protocol::TransactionRequest;
 
-class History : public Journey {
+class Transactions : public Journey {
 protected:
     void open()
     {
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(History, AsksForAnotherTabNoSoonerThanASecondAfterTheLastRequest)
+TEST_F(Transactions, AsksForAnotherTabNoSoonerThanASecondAfterTheLastRequest)
 {
     open();
     wait(300ms);
@@ -50,7 +50,7 @@ TEST_F(History, AsksForAnotherTabNoSoonerThanASecondAfterTheLastRequest)
               (std::vector{GAME_DATA.TRANSACTION_ALL, GAME_DATA.TRANSACTION_PAYMENT, GAME_DATA.TRANSACTION_ALL}));
 }
 
-TEST_F(History, AnAnswerForATabLeftIsNotListedUnderTheNextOne)
+TEST_F(Transactions, AnAnswerForATabLeftIsNotListedUnderTheNextOne)
 {
     account("lananh");
     console("card lananh 50000");
