@@ -1,5 +1,7 @@
 #include "local_server/Features.h"
 
+#include "local_server/caro/Caro.h"
+
 namespace local_server {
 
 void addFeatures(Server& server)
@@ -20,6 +22,7 @@ void addFeatures(Server& server)
     addBroadcasts(server);
     addPurchaseAnswers(server);
     addChess(server);
+    caro::addCaro(server);
     addFaults(server);
 }
 
