@@ -14,6 +14,7 @@
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
+#include "scenes/caro/LobbyScene.h"
 #include "scenes/chinese_chess/GuestScene.h"
 #include "scenes/chinese_chess/HistoryDetailsScene.h"
 #include "scenes/chinese_chess/HistoryInfoScene.h"
@@ -49,6 +50,7 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<chess::HistoryDetailsScene>(SCR_CHINESE_CHESS_HISTORY_DETAILS);
 
     // Caro
+    scenes.add<caro::LobbyScene>(SCR_GOMOKU_LOBBY);
 
     // Tournaments
 
