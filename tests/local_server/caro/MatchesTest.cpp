@@ -1,7 +1,6 @@
-#include "local_server/caro/Matches.h"
-
 #include "../Client.h"
 #include "local_server/Terms.h"
+#include "local_server/caro/House.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +182,60 @@ TEST_F(CaroTables, AGuestWhoLeavesMidGameLosesAndAHostTakesHisTableAway)
     ASSERT_EQ(gone.size(), 1U);
     EXPECT_EQ(gone[0].data["matchId"], id.json());
     EXPECT_TRUE(matches(server).all().empty());
+}
+
+}  // namespace
+}  // namespace local_server::caro
+
+namespace local_server::caro {
+namespace {
+
+TEST(CaroHouse, HousePlayersPlayLegalStonesToTheEndOfGameAfterGame)
+{
+    Server server;
+    auto& host = house(server).player("CaroHost");
+    auto& guest = house(server).player("CaroGuest");
+    Match* match = host.host({.bet = 100, .time = 10min});
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(guest.sitAt(*match).succeeded());
+
+    int games = 0;
+    for (int second = 0; second < 3'600 && games < 3; ++second) {
+        const bool wasPlaying = match->isPlaying();
+        server.advanceTo(server.now() + std::chrono::seconds(1));
+        if (wasPlaying && !match->isPlaying())
+            ++games;
+    }
+    EXPECT_EQ(games, 3);
+    const int wins = match->hostWins + match->guestWins;
+    EXPECT_GT(wins, 0);
+    EXPECT_EQ(host.account().money + guest.account().money,
+              2 * Account::startingMoney - wins * (100 - terms::winningsOf(100)))
+        << "the house pays its share of each stake";
+}
+
+TEST(CaroHouse, TheConsoleAsksBothPlayersAndRestartsWhenBothAgree)
+{
+    Server server;
+    Client lan{server, "lananh"};
+    Client minh{server, "minhtu"};
+    const auto id =
+        lan.send({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, CreateMatch{0, 5min, {}}}).dataAs<MatchRequest>().matchId;
+    minh.send({GROUP.GOMOKU, TYPE.JOIN_MATCH, JoinMatch{id, {}, true}, 1});
+    const auto named = [&](base::Json data) { return data.set("matchId", id.json()); };
+    minh.send({GROUP.GOMOKU, TYPE.GUEST_READY, named(base::Json::object({}))});
+    lan.send({GROUP.GOMOKU, TYPE.HOST_START, named(base::Json::object({}))});
+
+    EXPECT_EQ(server.console().run("caro-restart 1").rfind("asked", 0), 0U);
+    const auto question = lan.take(TYPE.REQUEST_TO_RESTART_MATCH);
+    ASSERT_EQ(question.size(), 1U);
+    EXPECT_EQ(question[0].code, CODE.SERVER_REQUEST);
+    const auto key = question[0].data["key"];
+    for (auto* player : {&lan, &minh})
+        player->send(
+            {GROUP.GOMOKU, TYPE.REQUEST_TO_RESTART_MATCH, named(base::Json::object({{"allow", true}, {"key", key}}))});
+    EXPECT_EQ(lan.take(TYPE.RESTART_MATCH).size(), 1U);
+    EXPECT_EQ(matches(server).find(id)->status, GAME_STATUS.WAITING);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "local_server/caro/Caro.h"
 #include "local_server/caro/Matches.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <map>
 
 namespace local_server::caro {
 
@@ -191,6 +194,101 @@ void chat(const Request& request, Match& match)
               Json::object({{"username", request.user().username}, {"message", *message}}), &request.user());
 }
 
+std::vector<Account*> invitees(Server& server, const Match& match)
+{
+    std::vector<Account*> found;
+    for (const auto& name : server.connections().onlineUsers()) {
+        auto* user = server.accounts().find(name);
+        if (user && !matches(server).matchOf(*user) && user->money >= match.terms.bet)
+            found.push_back(user);
+    }
+    return found;
+}
+
+Invitation invitationTo(const Match& match)
+{
+    return {.matchId = match.id,
+            .password = match.terms.password,
+            .host = {.username = match.host->username, .level = match.host->caro.level},
+            .bet = match.terms.bet,
+            .time = match.terms.time};
+}
+
+void invitationPlayers(const Request& request, Match& match)
+{
+    auto players = Json::Array();
+    for (const auto* user : invitees(request.server, match))
+        players.push_back(
+            base::toJson(Player{.username = user->username, .money = user->money, .level = user->caro.level}));
+    request.succeed(Json::object({{"players", Json::array(std::move(players))}}));
+}
+
+void invite(const Request& request, Match& match)
+{
+    const bool toAll = request.envelope.type == TYPE.INVITE_ALL_PLAYERS;
+    const auto named = request.envelope.data["username"].asString();
+    for (const auto* user : invitees(request.server, match))
+        if (toAll || user->username == named)
+            request.server.push(user->username, GROUP.GOMOKU, request.envelope.type, invitationTo(match));
+    request.succeed();
+}
+
+/// The open restart questions, by key: who has yet to answer.
+struct RestartQuestions {
+    std::map<std::string, std::vector<std::string>> waiting;
+    int asked = 0;
+};
+
+void answerRestart(const Request& request, Match& match)
+{
+    auto& questions = request.server.state<RestartQuestions>().waiting;
+    const auto key = request.envelope.data["key"].asString().value_or("");
+    const auto found = questions.find(key);
+    if (found == questions.end())
+        return;
+    if (request.envelope.data["allow"].asBool() != true)
+        return void(questions.erase(found));
+    std::erase(found->second, request.user().username);
+    if (found->second.empty()) {
+        questions.erase(found);
+        if (match.isPlaying())
+            matches(request.server).restart(match, std::nullopt);
+    }
+}
+
+Match& playedMatch(CommandLine& line)
+{
+    auto& all = matches(line.server).all();
+    const auto match = std::ranges::find(all, line.number(1, 1'000'000), &Match::number);
+    if (match == all.end() || !match->isPlaying())
+        CommandLine::refuse("no Caro game is being played there; see caro-tables");
+    return *match;
+}
+
+/// Asks both players whether the game may start again; it does when both agree.
+void askRestart(CommandLine& line)
+{
+    auto& match = playedMatch(line);
+    auto& questions = line.server.state<RestartQuestions>();
+    const std::string key = fmt::format("restart-{}", ++questions.asked);
+    questions.waiting[key] = {match.host->username, match.guest->username};
+    for (const auto* player : {match.host, match.guest}) {
+        const auto data = Json::object({{"requester", "admin"}, {"key", key}, {"matchId", match.id.json()}});
+        line.server.connections().send(
+            player->username, {GROUP.GOMOKU, TYPE.REQUEST_TO_RESTART_MATCH, CODE.SERVER_REQUEST, {}, {}, data});
+    }
+    line.output = "asked with key " + key;
+}
+
+void listMatches(CommandLine& line)
+{
+    line.output = "Caro tables:";
+    for (const auto& match : matches(line.server).all())
+        line.output += fmt::format("\n  {:<5}{} - {}, {} Ruby, status {}", match.number, match.host->username,
+                                   match.guest ? match.guest->username : "(free)", match.terms.bet,
+                                   static_cast<int>(match.status));
+}
+
 }  // namespace
 
 void addPlay(Server& server)
@@ -205,7 +303,15 @@ void addPlay(Server& server)
                                     matchRoute(TYPE.VERIFY_DRAW_MATCH, players, verifyEnd),
                                     matchRoute(TYPE.VERIFY_INVALID_MOVE, players, verifyEnd),
                                     matchRoute(TYPE.SEND_CHAT_MESSAGE, everyone, chat),
+                                    matchRoute(TYPE.GET_INVITATION_PLAYERS, {Role::Host}, invitationPlayers),
+                                    matchRoute(TYPE.INVITE_PLAYER, {Role::Host}, invite),
+                                    matchRoute(TYPE.INVITE_ALL_PLAYERS, {Role::Host}, invite),
+                                    matchRoute(TYPE.REQUEST_TO_RESTART_MATCH, players, answerRestart),
                                 });
+    server.console().add({
+        {"caro-tables", "list the Caro tables", listMatches},
+        {"caro-restart TABLE", "ask both players whether a Caro game may start again", askRestart},
+    });
 }
 
 }  // namespace local_server::caro
