@@ -14,6 +14,7 @@
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
+#include "scenes/caro/GameScene.h"
 #include "scenes/caro/LobbyScene.h"
 #include "scenes/chinese_chess/GuestScene.h"
 #include "scenes/chinese_chess/HistoryDetailsScene.h"
@@ -51,6 +52,9 @@ void registerScreens(engine::SceneManager& scenes)
 
     // Caro
     scenes.add<caro::LobbyScene>(SCR_GOMOKU_LOBBY);
+    scenes.add<caro::HostScene>(SCR_GOMOKU_HOST);
+    scenes.add<caro::GuestScene>(SCR_GOMOKU_GUEST);
+    scenes.add<caro::ViewerScene>(SCR_GOMOKU_VIEWER);
 
     // Tournaments
 
