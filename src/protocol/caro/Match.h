@@ -4,23 +4,8 @@
 
 namespace protocol::caro {
 
-/// A seated player as a table's details name him.
-struct Seated {
-    std::string username;
-    std::optional<std::string> avatar;
-    std::optional<Money> money;
-    std::optional<int> level;
-    std::optional<std::chrono::seconds> remainingTime;  ///< On his total clock.
-
-    void fields(auto& field)
-    {
-        field("username", username);
-        field("avatar", avatar);
-        field("money", money);
-        field("level", level);
-        field("remainingTime", remainingTime);
-    }
-};
+/// A seated player as a table's details name him, with what is left on his total clock.
+using Seated = Player;
 
 /// The data of GET_DETAIL_OF_MATCH.
 struct DetailsRequest {
