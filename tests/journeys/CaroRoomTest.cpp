@@ -1,3 +1,4 @@
+#include "core/Alert.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "engine/Runtime.h"
@@ -142,6 +143,29 @@ TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
     press(engine::Key::Back);
     expectText(MUI.LEAVE_LABEL);
     EXPECT_EQ(scene(), SCR_GOMOKU_HOST);
+}
+
+TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& host = house("minhtu");
+    match = host.host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
+    match->guest = &account("lananh");
+    match->status = GAME_STATUS.WAITING;
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
+    waitText("minhtu");
+
+    push(GROUP.GOMOKU, TYPE.HOST_LEAVE, Json::object({{"matchId", "an-older-table"}, {"username", "someone"}}));
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_GOMOKU_GUEST) << "a late message of the last table";
+
+    global().alert->show("Something else", {MUI.DISMISS_BUTTON_LABEL});
+    ASSERT_TRUE(ask(host, TYPE.KICK_GUEST).succeeded());
+    waitScene(SCR_GOMOKU_LOBBY);
+    expectText("lananh " + MUI.IS_KICKED_LABEL);
 }
 
 }  // namespace
