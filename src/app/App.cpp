@@ -51,6 +51,7 @@ App::App(const Options& options, engine::Toolkit::Mode mode)
       client_(platform_, options.hosts)
 {
     reportToTerminal(options.verbose);
+    global().session.opensCaro = options.caro;
 }
 
 void App::reportToTerminal(bool verbose)

@@ -83,6 +83,7 @@ constexpr Option known[] = {
     {"--data-dir", "DIR", "where the data is kept, by default $XDG_DATA_HOME/velmarind", readDataFolder},
     {"--screen", "WxH", "the screen's size in points from 240 to 4096, by default 320x568", readScreen},
     {"--sandbox", "", "use a make-believe store, ads, push, SMS and Facebook", raise<&Options::sandbox>},
+    {"--caro", "", "go on from home to the Caro lobby", raise<&Options::caro>},
     {"--verbose", "", "print the app's log", raise<&Options::verbose>},
     {"--help", "", "show this text", raise<&Options::help>},
 };

@@ -19,6 +19,7 @@ struct Options {
     std::string dataFolder;
     engine::Size screenSize{320, 568};
     bool sandbox = false;
+    bool caro = false;  ///< Home opens the Caro lobby at once.
     bool verbose = false;
     bool help = false;
 };

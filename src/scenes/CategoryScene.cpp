@@ -187,6 +187,11 @@ void CategoryScene::profileArrived()
     isProfileLoaded_ = true;
     checkLockRoom();
     finishLoading();
+    if (std::exchange(global().session.opensCaro, false)) {
+        global().cookies.currentGameId = GAME_ID::GOMOKU;
+        joinGame(GAME_ID::GOMOKU);
+        fadeTo(SCR_GOMOKU_LOBBY);
+    }
 }
 
 void CategoryScene::checkLockRoom()

@@ -21,6 +21,8 @@
 #include "scenes/TournamentLobbyScene.h"
 #include "scenes/TransactionScene.h"
 #include "scenes/VipAccountScene.h"
+#include "scenes/caro/GameScene.h"
+#include "scenes/caro/LobbyScene.h"
 #include "scenes/chinese_chess/GuestScene.h"
 #include "scenes/chinese_chess/HistoryDetailsScene.h"
 #include "scenes/chinese_chess/HistoryInfoScene.h"
@@ -57,6 +59,10 @@ void registerScreens(engine::SceneManager& scenes)
     scenes.add<chess::HistoryDetailsScene>(SCR_CHINESE_CHESS_HISTORY_DETAILS);
 
     // Caro
+    scenes.add<caro::LobbyScene>(SCR_GOMOKU_LOBBY);
+    scenes.add<caro::HostScene>(SCR_GOMOKU_HOST);
+    scenes.add<caro::GuestScene>(SCR_GOMOKU_GUEST);
+    scenes.add<caro::ViewerScene>(SCR_GOMOKU_VIEWER);
 
     // Tournaments
     scenes.add<TournamentLobbyScene>(SCR_TOURNAMENT_LOBBY);

@@ -1,5 +1,7 @@
 #include "local_server/Features.h"
 
+#include "local_server/caro/Caro.h"
+
 namespace local_server {
 
 void addFeatures(Server& server)
@@ -24,6 +26,7 @@ void addFeatures(Server& server)
     addChess(server);
     addFootball(server);
     addTournaments(server);
+    caro::addCaro(server);
     addFaults(server);
 }
 

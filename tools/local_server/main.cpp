@@ -1,5 +1,6 @@
 #include "local_server/DataFolder.h"
 #include "local_server/Server.h"
+#include "local_server/caro/House.h"
 #include "local_server/chess/House.h"
 #include "local_server/net/Listener.h"
 
@@ -127,6 +128,8 @@ void run(const Settings& settings)
     if (settings.housePlayers) {
         chess::house(server).seed = static_cast<unsigned>(server.now().time_since_epoch().count());
         chess::populateLobby(server);
+        caro::house(server).seed = chess::house(server).seed;
+        caro::populateLobby(server);
     }
     const Listener game(server, {settings.port, settings.tls ? std::optional(folder.identity()) : std::nullopt});
     const Listener web(server, {.port = settings.webPort, .webOnly = true});

@@ -18,6 +18,7 @@ struct OneShots {
 struct Session {
     int chineseChess_filter = 0;
     int gomoku_filter = 0;
+    bool opensCaro = false;  ///< Home goes on to the Caro lobby once it has the profile.
     std::optional<int> newTablesCount;
     std::optional<int> playingTablesCount;
     Constants::FOLLOW_CONVERSATION_TABS followTab = Constants::FOLLOW_CONVERSATION_TABS::CONVERSATION;

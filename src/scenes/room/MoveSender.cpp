@@ -14,7 +14,12 @@ constexpr auto resendPeriod = 5s;
 
 void MoveSender::send(protocol::OutgoingMessage move)
 {
-    const auto sendNow = [move = std::move(move)] { global().network->tcpSend(move); };
+    send([move = std::move(move)] { return move; });
+}
+
+void MoveSender::send(std::function<protocol::OutgoingMessage()> build)
+{
+    const auto sendNow = [build = std::move(build)] { global().network->tcpSend(build()); };
     resend_.every(resendPeriod, sendNow);
     sendNow();
 }

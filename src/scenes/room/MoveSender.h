@@ -11,6 +11,9 @@ public:
     /// Replaces a move that still waits.
     void send(protocol::OutgoingMessage move);
 
+    /// The same, with the message made anew for each sending, so that it says what holds at that moment.
+    void send(std::function<protocol::OutgoingMessage()> build);
+
     /// False when no move was waiting: the confirmation is a duplicate.
     [[nodiscard]] bool confirm();
 

@@ -1,0 +1,284 @@
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "local_server/caro/Matches.h"
+#include "protocol/Rooms.h"
+#include "scenes/Navigation.h"
+#include "support/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Constants;
+using namespace protocol::caro;
+using base::Json;
+using engine::Key;
+using local_server::caro::Match;
+using local_server::caro::matches;
+using protocol::Money;
+using testing::ElementsAre;
+
+class CaroLobby : public Journey {
+protected:
+    CaroLobby() : Journey({.language = core::Language::English}) {}
+
+    Match& hostedBy(const std::string& name, CreateMatch terms = {.bet = 500, .time = 10min})
+    {
+        return matches(server()).open(account(name), std::move(terms));
+    }
+
+    Match& played(const std::string& host, const std::string& guest)
+    {
+        Match& match = hostedBy(host);
+        match.guest = &account(guest);
+        match.status = GAME_STATUS.PLAYING;
+        return match;
+    }
+
+    void enter()
+    {
+        signIn("lananh");
+        wait(4s);
+        comeBack();
+    }
+
+    void comeBack()
+    {
+        link().clearLog();
+        scenes::sceneManager().gotoScene(SCR_GOMOKU_LOBBY, {});
+        wait(1s);
+    }
+
+    /// Has the server answer every request for the list with these tables, hosted by "host1", "host2" and so on.
+    void serve(const std::vector<std::pair<int, Money>>& numbersAndStakes)
+    {
+        std::vector<MatchSummary> tables;
+        for (const auto& [number, stake] : numbersAndStakes) {
+            tables.push_back({.id = protocol::Id(number),
+                              .number = number,
+                              .status = GAME_STATUS.NEW,
+                              .host = {"host" + std::to_string(number)},
+                              .bet = stake});
+        }
+        server().handle(GROUP.GOMOKU,
+                        {{TYPE.GET_LIST_OF_MATCHES, [tables](const auto& ask) { ask.succeed(MatchList{tables}); }}});
+    }
+
+    void refuse(protocol::Type type, protocol::Error error)
+    {
+        server().handle(GROUP.GOMOKU, {{type, [error](const auto& ask) { ask.fail(error); }}});
+    }
+
+    /// The names on the screen that start with "host", from the top.
+    static std::vector<std::string> hosts()
+    {
+        auto names = texts();
+        std::erase_if(names, [](const std::string& text) { return !text.starts_with("host"); });
+        std::ranges::sort(names, {}, [](const std::string& name) { return boxOfText(name).y; });
+        return names;
+    }
+
+    [[nodiscard]] std::size_t listRequests() const { return sent(TYPE.GET_LIST_OF_MATCHES).size(); }
+};
+
+TEST_F(CaroLobby, ListsTheTablesByStakeAndThenByNumberWithTheirMarks)
+{
+    serve({{3, 100}, {9, 500}, {1, 100}});
+    enter();
+    EXPECT_THAT(hosts(), ElementsAre("host9", "host1", "host3"));
+    EXPECT_EQ(sent(TYPE.GET_LIST_OF_MATCHES).front().data, Json::object({{"filtered", GAME_DATA.NEW_TABLES_ONLY}}));
+    EXPECT_EQ(sent(TYPE.GET_LIST_OF_MATCHES).front().tag, GAME_DATA.NEW_TABLES_ONLY);
+    EXPECT_TRUE(shows(MUI.TOTAL_TABLES_LABEL + "3" + MUI.TOTAL_TABLES_LABEL_TAIL));
+    EXPECT_TRUE(shows("009"));
+    EXPECT_TRUE(showsPicture("icon_star_0.png"));
+}
+
+TEST_F(CaroLobby, TheFilterSwitchShowsThePlayedTablesAndDropsALateAnswerForTheOther)
+{
+    hostedBy("host1");
+    played("host2", "guest2").viewers = {&account("v1"), &account("v2"), &account("v3"),
+                                         &account("v4"), &account("v5"), &account("v6")};
+    enter();
+    EXPECT_THAT(hosts(), ElementsAre("host1"));
+
+    link().loseSent(TYPE.GET_LIST_OF_MATCHES);
+    tapPicture("btn_change.png");
+    EXPECT_TRUE(hosts().empty()) << "the rows go at once";
+    deliver({GROUP.GOMOKU,
+             TYPE.GET_LIST_OF_MATCHES,
+             CODE.SUCCESSFUL_REQUEST,
+             GAME_DATA.NEW_TABLES_ONLY,
+             {},
+             base::toJson(MatchList{std::vector{hostedBy("host7").summary()}})});
+    wait(1s);
+    EXPECT_TRUE(hosts().empty()) << "an answer for the filter that was left";
+
+    waitText("guest2", 11s);  // The poll came all the same.
+    EXPECT_THAT(hosts(), ElementsAre("host2"));
+    EXPECT_TRUE(showsPicture("icon_star_5.png"));
+    EXPECT_EQ(global().session.gomoku_filter, GAME_DATA.PLAYING_TABLES_ONLY);
+}
+
+TEST_F(CaroLobby, PollsEveryTenSecondsAlsoAfterAFailedOrLostAnswer)
+{
+    enter();
+    link().clearLog();
+    wait(9s);
+    EXPECT_EQ(listRequests(), 0U);
+    wait(2s);
+    EXPECT_EQ(listRequests(), 1U);
+
+    refuse(TYPE.GET_LIST_OF_MATCHES, ERROR.VALIDATION_FAILED);
+    waitText(MUI.CANNOT_GET_TABLE_LIST_LABEL, 11s);
+    link().clearLog();
+    link().loseSent(TYPE.GET_LIST_OF_MATCHES);
+    wait(11s);
+    EXPECT_EQ(listRequests(), 1U);
+    wait(11s);
+    EXPECT_EQ(listRequests(), 2U);
+
+    tapPicture("btn_newgame_square.png");
+    link().clearLog();
+    wait(30s);
+    EXPECT_EQ(listRequests(), 0U) << "not behind the dialog";
+}
+
+TEST_F(CaroLobby, ALockedTableRefusesTheWrongPasswordAndSeatsTheGuestWithTheRightOne)
+{
+    const Match& match = hostedBy("host1", {.bet = 500, .time = 5min, .password = "4821"});
+    enter();
+    EXPECT_TRUE(shows("001"));
+    const auto tryPassword = [&](const std::string& password) {
+        tapText("host1");
+        type(password);
+        tapPicture("btn_enter_chat.png");
+    };
+
+    tryPassword("1111");
+    expectText(MUI.WRONG_PASSWORD_LABEL);
+    EXPECT_EQ(phone().sound.timesPlayed("error.mp3"), 1);
+
+    tryPassword("4821");
+    wait(1s);
+    EXPECT_EQ(lastSent(TYPE.JOIN_MATCH).data,
+              Json::object({{"matchId", match.id.json()}, {"password", "4821"}, {"forceGuest", false}}));
+    EXPECT_EQ(match.guest, &account("lananh"));
+    EXPECT_EQ(global().cookies.gomoku.matchId, match.id);
+    EXPECT_EQ(global().cookies.gomoku.role, protocol::Role::Guest);
+}
+
+TEST_F(CaroLobby, TwoQuickTapsJoinOnceAndTheCookieNamesTheAnsweredTable)
+{
+    const Match& first = hostedBy("host1");
+    hostedBy("host2");
+    enter();
+    link().loseSent(TYPE.JOIN_MATCH);
+    doubleTap(boxOfText("host1").center());
+    tapText("host2");
+    wait(1s);
+    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U);
+    EXPECT_EQ(global().cookies.gomoku.matchId, first.id);
+    wait(5s);  // The lost request no longer holds the way.
+
+    const std::pair<protocol::Error, std::string> cases[] = {
+        {ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET, MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL},
+        {ERROR.JOIN_ONE_MATCH_AT_ONE, MUI.JOIN_ONE_MATCH_AT_ONE},
+        {ERROR.INVALID_ACTION, MUI.CANNOT_JOIN_TABLE},
+        {ERROR.VALIDATION_FAILED, MUI.CANNOT_JOIN_GAME_LABEL},
+    };
+    for (const auto& [error, text] : cases) {
+        refuse(TYPE.JOIN_MATCH, error);
+        tapText("host2");
+        expectText(text);
+    }
+}
+
+TEST_F(CaroLobby, AViewerSeatOnTheWaitingListIsGivenBack)
+{
+    const Match& match = played("host1", "guest1");
+    server().handle(GROUP.GOMOKU, {{TYPE.GET_LIST_OF_MATCHES, [&match](const auto& ask) {
+                                        auto row = match.summary();
+                                        row.status = GAME_STATUS.NEW;
+                                        ask.succeed(MatchList{std::vector{row}});
+                                    }}});
+    enter();
+    tapText("host1");
+    expectText(MUI.CANNOT_JOIN_GAME_LABEL);
+    EXPECT_EQ(lastSent(TYPE.LEAVE_MATCH).data, Json::object({{"matchId", match.id.json()}}));
+    EXPECT_TRUE(match.viewers.empty());
+    EXPECT_EQ(scene(), SCR_GOMOKU_LOBBY);
+}
+
+TEST_F(CaroLobby, CreatingATableMakesTheUserItsHostOrSaysWhyNot)
+{
+    account("lananh").money = 50;
+    enter();
+    tapPicture("btn_newgame_square.png");
+    tapPicture("btn_newgame_square.png");
+    EXPECT_EQ(countText(MUI.NEWGAME_BET_LABEL), 1U);
+    tapText("0");
+    tapText("500");
+    tapText(MUI.CREATE_TABLE_BUTTON_LABEL);
+    expectText(MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL);
+    wait(1s);
+
+    account("lananh").money = 100'000;
+    tapPicture("btn_newgame_square.png");
+    tapText(MUI.CREATE_TABLE_BUTTON_LABEL);
+    wait(1s);
+    const Match* match = matches(server()).matchOf(account("lananh"));
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->host, &account("lananh"));
+    EXPECT_EQ(global().cookies.gomoku.matchId, match->id);
+    EXPECT_EQ(global().cookies.gomoku.role, protocol::Role::Host);
+}
+
+TEST_F(CaroLobby, AnInvitationStatesItsTermsAndDoNotDisturbHoldsForTenMinutes)
+{
+    const Match& match = hostedBy("host1", {.bet = 1'500, .time = 90s, .password = "4821"});
+    enter();
+    const auto invite = [&] {
+        push(GROUP.GOMOKU, TYPE.INVITE_PLAYER,
+             Invitation{.matchId = match.id,
+                        .password = "4821",
+                        .host = {.username = "host1", .level = 4},
+                        .bet = 1'500,
+                        .time = 90s});
+        return eventually([] { return shows(MUI.NOT_NOW_BUTTON_LABEL); }, 500ms);
+    };
+
+    ASSERT_TRUE(invite());
+    expectText("host1 (" + MUI.LEVEL_LABEL + "4) " + MUI.INVITATION_MESSAGE_LABEL + ".\n" + MUI.BET_LABEL + ":1500\n" +
+               MUI.TIME_LABEL + ":1.5 " + MUI.TIME_VALUE_LABEL + ".");
+    tapText(MUI.DONT_DISTURB_BUTTON_LABEL);
+    wait(599s);
+    EXPECT_FALSE(invite());
+    wait(2s);
+    ASSERT_TRUE(invite());
+    tapText(MUI.OK_BUTTON_LABEL);
+    wait(1s);
+    EXPECT_EQ(lastSent(TYPE.JOIN_MATCH).tag, 1);
+    EXPECT_EQ(match.guest, &account("lananh"));
+}
+
+TEST_F(CaroLobby, OnlyTheArrowLeadsHomeAndTheCaroOptionLeadsBackHere)
+{
+    enter();
+    press(Key::Back);
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_GOMOKU_LOBBY);
+    tapPicture("btn_left_arrow.png");
+    waitScene(SCR_GAME_CATEGORY);
+    wait(3s);
+    EXPECT_EQ(scene(), SCR_GAME_CATEGORY);
+
+    comeBack();
+    global().session.opensCaro = true;
+    link().clearLog();
+    tapPicture("btn_left_arrow.png");
+    waitUntil([&] { return !sent(TYPE.GET_PROFILE).empty() && scene() == SCR_GOMOKU_LOBBY; });
+    EXPECT_EQ(global().cookies.currentGameId, GAME_ID::GOMOKU);
+    EXPECT_EQ(lastSent(TYPE.JOIN_GAME_CATEGORY).data, base::toJson(protocol::JoinGameCategory{GAME_ID::GOMOKU}));
+}
+
+}  // namespace

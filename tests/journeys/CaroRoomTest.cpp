@@ -1,0 +1,171 @@
+#include "core/Alert.h"
+#include "core/Constants.h"
+#include "core/Global.h"
+#include "engine/Runtime.h"
+#include "engine/Stage.h"
+#include "local_server/Terms.h"
+#include "local_server/caro/House.h"
+#include "scenes/Navigation.h"
+#include "support/Journey.h"
+#include "views/caro/Board.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Constants;
+using namespace protocol::caro;
+using base::Json;
+using local_server::caro::HousePlayer;
+using local_server::caro::Match;
+using local_server::caro::matches;
+using protocol::ServerMessage;
+using rules::caro::Cell;
+
+const views::caro::Board* boardIn(const engine::Group& group)
+{
+    for (const auto& child : group.children()) {
+        if (const auto* board = dynamic_cast<const views::caro::Board*>(child.get()))
+            return board;
+        if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()))
+            if (const auto* board = boardIn(*inner))
+                return board;
+    }
+    return nullptr;
+}
+
+class CaroRoom : public Journey {
+protected:
+    CaroRoom() : Journey({.language = core::Language::English}) {}
+
+    HousePlayer& house(const std::string& name)
+    {
+        auto& player = local_server::caro::house(server()).player(name);
+        player.plays = false;
+        return player;
+    }
+
+    ServerMessage ask(HousePlayer& player, protocol::Type type, Json data = Json::object({}))
+    {
+        return player.ask(type, data.set("matchId", match->id.json()));
+    }
+
+    ServerMessage play(HousePlayer& player, int col, int row)
+    {
+        return ask(player, TYPE.MAKE_A_MOVE,
+                   base::toJson(MoveRecord{.player = 2, .version = match->version + 1, .x = row - 1, .y = col - 1}));
+    }
+
+    /// Lan Anh hosts 500 Ruby for five minutes; the house's Minh Tu is her guest.
+    void hostWithGuest()
+    {
+        signIn("lananh");
+        wait(4s);
+        match = &matches(server()).open(account("lananh"), {.bet = 500, .time = 5min});
+        global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
+        scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
+        wait(1s);
+        ASSERT_TRUE(guest.sitAt(*match).succeeded());
+        waitText("minhtu");
+    }
+
+    void tapCell(Cell cell)
+    {
+        const auto* board = boardIn(engine::runtime().stage());
+        ASSERT_TRUE(board);
+        tap(board->centreOnStage(cell));
+        wait(200ms);
+    }
+
+    HousePlayer& guest = house("minhtu");
+    Match* match = nullptr;
+};
+
+TEST_F(CaroRoom, TheHostStartsWhenTheGuestIsReadyAndSendsItsStoneOnTheWireAxes)
+{
+    hostWithGuest();
+    EXPECT_TRUE(showsPicture("btn_start_dis.png"));
+    ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
+    waitUntil([] { return showsPicture("btn_start.png"); });
+    tapPicture("btn_start.png");
+    waitUntil([&] { return match->isPlaying(); });
+    wait(1s);
+
+    tapCell({9, 8});
+    const auto move = lastSent(TYPE.MAKE_A_MOVE).data;
+    EXPECT_EQ(move["x"].asInteger(), 7);
+    EXPECT_EQ(move["y"].asInteger(), 8);
+    EXPECT_EQ(match->hostStones.size(), 1U);
+}
+
+TEST_F(CaroRoom, AFiveWinsOnTheLosersReportAndATapBringsTheNextGame)
+{
+    hostWithGuest();
+    ask(guest, TYPE.GUEST_READY);
+    waitUntil([] { return showsPicture("btn_start.png"); });
+    tapPicture("btn_start.png");
+    waitUntil([&] { return match->isPlaying(); });
+    wait(1s);
+
+    const int hostColumns[] = {5, 9, 6, 7, 8};
+    for (int step = 0; step < 5; ++step) {
+        tapCell({hostColumns[step], 8});
+        waitUntil([&] { return static_cast<int>(match->hostStones.size()) == step + 1; });
+        if (step < 4) {
+            ASSERT_TRUE(play(guest, 2 + step * 3, 12).succeeded());
+            wait(500ms);
+        }
+    }
+    EXPECT_TRUE(sent(TYPE.FINISH_MATCH).empty()) << "the winner does not report";
+    ASSERT_TRUE(ask(guest, TYPE.FINISH_MATCH, Json::object({{"version", match->version}, {"reason", GAME_DATA.NORMAL}}))
+                    .succeeded());
+    wait(1500ms);
+    EXPECT_FALSE(shows(MUI.TAP_TO_RESTART_TITLE)) << "the five stays in view for two seconds";
+    waitText(MUI.TAP_TO_RESTART_TITLE, 1s);
+    EXPECT_TRUE(shows(MUI.WIN_LABEL));
+    EXPECT_EQ(account("lananh").money, local_server::Account::startingMoney + local_server::terms::winningsOf(500));
+
+    tapText(MUI.TAP_TO_RESTART_TITLE);
+    wait(1s);
+    EXPECT_TRUE(shows(MUI.WIN_LABEL + " 1")) << "the host's count of games won";
+    EXPECT_EQ(boardIn(engine::runtime().stage())->game().stoneCount(), 0);
+}
+
+TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
+{
+    hostWithGuest();
+    ask(guest, TYPE.GUEST_READY);
+    waitUntil([] { return showsPicture("btn_start.png"); });
+    tapPicture("btn_start.png");
+    waitUntil([&] { return match->isPlaying(); });
+    wait(1s);
+
+    press(engine::Key::Back);
+    expectText(MUI.LEAVE_LABEL);
+    EXPECT_EQ(scene(), SCR_GOMOKU_HOST);
+}
+
+TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& host = house("minhtu");
+    match = host.host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
+    match->guest = &account("lananh");
+    match->status = GAME_STATUS.WAITING;
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
+    waitText("minhtu");
+
+    push(GROUP.GOMOKU, TYPE.HOST_LEAVE, Json::object({{"matchId", "an-older-table"}, {"username", "someone"}}));
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_GOMOKU_GUEST) << "a late message of the last table";
+
+    global().alert->show("Something else", {MUI.DISMISS_BUTTON_LABEL});
+    ASSERT_TRUE(ask(host, TYPE.KICK_GUEST).succeeded());
+    waitScene(SCR_GOMOKU_LOBBY);
+    expectText("lananh " + MUI.IS_KICKED_LABEL);
+}
+
+}  // namespace

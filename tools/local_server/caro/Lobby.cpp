@@ -1,0 +1,115 @@
+#include "local_server/caro/Caro.h"
+#include "local_server/caro/Matches.h"
+#include "local_server/chess/Seating.h"
+
+#include <algorithm>
+
+namespace local_server::caro {
+
+using namespace protocol;
+using namespace protocol::caro;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto longestGame = 24h;
+
+void listMatches(const Request& request)
+{
+    const bool wantsNew = request.dataAs<MatchListRequest>().filtered == GAME_DATA.NEW_TABLES_ONLY;
+    std::vector<MatchSummary> rows;
+    for (const auto& match : matches(request.server).all())
+        if ((match.status == GAME_STATUS.NEW) == wantsNew)
+            rows.push_back(match.summary());
+    request.succeed(MatchList{std::move(rows)});
+}
+
+bool isSensible(const CreateMatch& terms)
+{
+    return terms.time > 0s && terms.time <= longestGame && terms.bet >= 0;
+}
+
+/// Whether the user already has a game under way, of either kind.
+bool isPlaying(Server& server, const Account& user)
+{
+    const auto* match = matches(server).matchOf(user);
+    const bool playsCaro = match && match->status == GAME_STATUS.PLAYING && match->roleOf(user) != Role::Viewer;
+    return playsCaro || chess::isPlaying(server, user);
+}
+
+void createMatch(const Request& request)
+{
+    auto& user = request.user();
+    const auto terms = request.dataAs<CreateMatch>();
+    if (!isSensible(terms))
+        return request.fail(ERROR.VALIDATION_FAILED);
+    if (user.money < terms.bet)
+        return request.fail(ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET);
+    if (isPlaying(request.server, user))
+        return request.fail(ERROR.CANT_HOST_ONE_MORE_GAME_IN_SAME_TIME);
+    leaveMatch(request.server, user);
+    chess::leaveTable(request.server, user);
+    request.succeed(MatchRequest{matches(request.server).open(user, terms).id});
+}
+
+void joinMatch(const Request& request)
+{
+    auto& user = request.user();
+    const auto wish = request.dataAs<JoinMatch>();
+    auto* match = matches(request.server).find(wish.matchId);
+    if (!match)
+        return request.fail(ERROR.MATCH_UNAVAILABLE);
+    if (const Role role = match->roleOf(user); role != Role::None)
+        return request.succeed(JoinAnswer{role});
+    if (matches(request.server).matchOf(user) || chess::isPlaying(request.server, user))
+        return request.fail(ERROR.JOIN_ONE_MATCH_AT_ONE);
+    if (match->terms.password && wish.password != match->terms.password)
+        return request.fail(ERROR.UNAUTHORIZED_ACCESS_TO_PRIVATE_TABLE);
+
+    const bool seatsGuest = !match->guest && (wish.forceGuest || match->status == GAME_STATUS.NEW);
+    if (seatsGuest && user.money < match->terms.bet)
+        return request.fail(ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET);
+    if (wish.forceGuest && !seatsGuest)
+        return request.fail(ERROR.INVALID_ACTION);
+
+    chess::leaveTable(request.server, user);
+    request.succeed(JoinAnswer{seatsGuest ? Role::Guest : Role::Viewer});
+    if (seatsGuest) {
+        match->guest = &user;
+        match->status = GAME_STATUS.WAITING;
+        match->guestClock = match->hostClock = match->terms.time;
+        auto guest = match->details(request.server.now(), false).guest;
+        matches(request.server)
+            .push(*match, TYPE.GUEST_JOIN, base::toJson(*guest).set("version", ++match->version), &user);
+    } else {
+        match->viewers.push_back(&user);
+        matches(request.server)
+            .push(*match, TYPE.VIEWER_JOIN,
+                  Player{.username = user.username, .money = user.money, .level = user.caro.level}, &user);
+    }
+}
+
+void leave(const Request& request)
+{
+    leaveMatch(request.server, request.user());
+}
+
+}  // namespace
+
+void leaveMatch(Server& server, Account& user)
+{
+    matches(server).leave(user);
+}
+
+void addCaro(Server& server)
+{
+    addPlay(server);
+    server.handle(GROUP.GOMOKU, {
+                                    {TYPE.GET_LIST_OF_MATCHES, listMatches},
+                                    {TYPE.CREATE_NEW_MATCH, createMatch},
+                                    {TYPE.JOIN_MATCH, joinMatch},
+                                    {TYPE.LEAVE_MATCH, leave},
+                                });
+}
+
+}  // namespace local_server::caro
