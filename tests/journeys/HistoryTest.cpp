@@ -223,7 +223,27 @@ TEST_F(History, TheSecondTabIsForVipPlusAndShowsOnlyTheLatestChoice)
                    CODE.SUCCESSFUL_REQUEST,
                    sent(TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES).back().tag,
                    {},
-                   base::toJson(protocol::chess::HistoryPage{std::vector{games().front().summary}, 2})});
+                   base::toJson(protocol::chess::HistoryPage{std::vector{games().back().summary}, 2})});
+    wait(2s);
+    EXPECT_TRUE(shows("minh")) << describeScreen();
+    EXPECT_FALSE(shows("lananh")) << describeScreen();
+
+    // Khoa's first page is still on its way when Khanh is chosen from the same results.
+    fill("kh", "kh");
+    pressReturn();
+    link().loseReceived(TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES);
+    tapText("khoa");
+    wait(600ms);
+    const auto khoas = sent(TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES).back().tag;
+    tapText("khanh");
+    link().inject({GROUP.CHINESE_CHESS,
+                   TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES,
+                   CODE.SUCCESSFUL_REQUEST,
+                   khoas,
+                   {},
+                   base::toJson(protocol::chess::HistoryPage{std::vector{games().back().summary}, 2})});
+    wait(100ms);
+    EXPECT_FALSE(shows("lananh")) << describeScreen();
     wait(2s);
     EXPECT_TRUE(shows("minh")) << describeScreen();
     EXPECT_FALSE(shows("lananh")) << describeScreen();
