@@ -158,6 +158,19 @@ TEST_F(History, ControlsWaitForTheMoveAndTimesRunPastAnHour)
     EXPECT_TRUE(shows("63:00")) << describeScreen();
 }
 
+TEST_F(History, TheMoveListClosesOnAFreeTap)
+{
+    play(1);
+    signIn();
+    const auto game = *openReplay(0);
+    const auto listButton = boxOfPicture("icon_replaymoves.png").center();
+    tap(listButton);
+    EXPECT_TRUE(shows(notation(game, 3))) << describeScreen();
+    tap(listButton - engine::Point{100, 0});  // The header, beside the button.
+    wait(100ms);
+    EXPECT_FALSE(shows(notation(game, 3))) << describeScreen();
+}
+
 TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
 {
     play(3, "khoa", "lananh");

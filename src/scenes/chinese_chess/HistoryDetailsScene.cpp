@@ -57,9 +57,10 @@ void HistoryDetailsScene::createScene()
     controls_ = &main.add<ReplayControls>(controlsMiddle());
     controls_->setVisible(false);
     controls_->pressed.listen(lifetime(), [this](Control control) { press(control); });
-    // A touch that no control takes closes the list; the list's own rows and button take theirs.
+    // A touch that no control takes closes the list; the list's own rows and button take theirs. The panes behind
+    // take the rest of the touch, so only its beginning comes by here.
     main.touch.listen(lifetime(), [this](const engine::Touch& touch) {
-        if (touch.ended())
+        if (touch.began())
             tapCheck_.once(tapCheckDelay, [this] {
                 if (moves_)
                     moves_->setOpen(false);
