@@ -3,6 +3,8 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "engine/Codecs.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "scenes/Navigation.h"
 #include "scenes/Params.h"
@@ -51,6 +53,15 @@ protected:
         waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
         wait(1s);
         return views::chess::checkSteps(games()[game].steps, "lananh");
+    }
+
+    /// A tap that lets hardly any time pass, while a piece is still on its way.
+    void quickTap(engine::Point at)
+    {
+        engine::runtime().input().feedTouch(engine::TouchPhase::Began, at);
+        wait(20ms);
+        engine::runtime().input().feedTouch(engine::TouchPhase::Ended, at);
+        wait(20ms);
     }
 
     static constexpr auto departure = "old_step_2.png";
@@ -158,7 +169,7 @@ TEST_F(History, ControlsWaitForTheMoveAndTimesRunPastAnHour)
     EXPECT_TRUE(shows("63:00")) << describeScreen();
 }
 
-TEST_F(History, TheMoveListClosesOnAFreeTap)
+TEST_F(History, TheMoveListClosesOnAFreeTapAndOpeningItLetsTheControlsAct)
 {
     play(1);
     signIn();
@@ -169,6 +180,14 @@ TEST_F(History, TheMoveListClosesOnAFreeTap)
     tap(listButton - engine::Point{100, 0});  // The header, beside the button.
     wait(100ms);
     EXPECT_FALSE(shows(notation(game, 3))) << describeScreen();
+
+    // While the piece moves, the list is opened: the next press is taken all the same.
+    const auto next = boxOfPicture("btn_replaynext.png").center();
+    quickTap(next);
+    quickTap(listButton);
+    quickTap(next);
+    wait(300ms);
+    EXPECT_TRUE(marks(game, 3)) << describeScreen();
 }
 
 TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)

@@ -249,8 +249,10 @@ void HistoryDetailsScene::controlHistoryChess()
 void HistoryDetailsScene::toggleMoveList()
 {
     const bool open = !moves_->isOpen();
-    if (open)
+    if (open) {
         stopAutoPlay();
+        board_->stopHoldingControls();
+    }
     moves_->setOpen(open);
 }
 
