@@ -190,6 +190,17 @@ TEST_F(History, TheMoveListClosesOnAFreeTapAndOpeningItLetsTheControlsAct)
     EXPECT_TRUE(marks(game, 3)) << describeScreen();
 }
 
+TEST_F(History, AShareIsTakenWhileAPieceMoves)
+{
+    play(1);
+    signIn();
+    openReplay(0);
+    phone().sheets.choose("An");
+    quickTap(boxOfPicture("btn_replaynext.png").center());
+    quickTap(boxOfPicture("icon_facebook_share.png").center());
+    EXPECT_EQ(sent(TYPE.SHARE_OLD_GAME).size(), 1U);
+}
+
 TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
 {
     play(3, "khoa", "lananh");

@@ -177,7 +177,11 @@ void HistoryDetailsScene::showNumberOfViews(const ServerMessage& message)
 
 void HistoryDetailsScene::press(Control control)
 {
-    if (board_->isAnimating() || !game_)
+    if (!game_)
+        return;
+    if (control == Control::Share)
+        return getDataForShareFB();  // A share does not wait for the piece.
+    if (board_->isAnimating())
         return;
     autoPlay_.stop();
     switch (control) {
@@ -205,7 +209,7 @@ void HistoryDetailsScene::press(Control control)
             goToStep(currentStep_ - 1);
         }
         break;
-    case Control::Share: return getDataForShareFB();
+    case Control::Share: break;
     }
     controls_->setPlaying(isAutoPlaying_);
 }
