@@ -190,15 +190,21 @@ TEST_F(History, TheMoveListClosesOnAFreeTapAndOpeningItLetsTheControlsAct)
     EXPECT_TRUE(marks(game, 3)) << describeScreen();
 }
 
-TEST_F(History, AShareIsTakenWhileAPieceMoves)
+TEST_F(History, AShareIsTakenWhileAPieceMovesAndPostedAfterItsSpinnerIsPutAway)
 {
     play(1);
     signIn();
     openReplay(0);
     phone().sheets.choose("An");
+    link().latency = 300ms;
     quickTap(boxOfPicture("btn_replaynext.png").center());
     quickTap(boxOfPicture("icon_facebook_share.png").center());
     EXPECT_EQ(sent(TYPE.SHARE_OLD_GAME).size(), 1U);
+    quickTap(engine::Point{ORIGIN_X + WIDTH / 2, ORIGIN_Y + HEIGHT / 2});  // The spinner.
+    wait(1s);
+    const auto& posts = phone().sandbox.social.posts();
+    ASSERT_EQ(posts.size(), 1U);
+    EXPECT_TRUE(posts.front().link.ends_with("/#previous-games/" + games().front().summary.gameId.text()));
 }
 
 TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)

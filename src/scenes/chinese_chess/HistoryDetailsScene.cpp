@@ -302,10 +302,11 @@ void HistoryDetailsScene::getDataForShareFB()
                                          guest.chineseChessLevel, guest.avatar}});
 }
 
-/// A replay opened from a tournament knows only the game, so the post is made from the steps.
+/// A replay opened from a tournament knows only the game, so the post is made from the steps. The spinner is only
+/// there to be looked at: a post asked for is made even when it has been put away.
 void HistoryDetailsScene::share(const std::string& imagePath)
 {
-    if (!game_ || !shareWait_)
+    if (!game_ || !global().cookies.historyItemDetail)
         return;
     const auto& loser = game_->loser.username;
     const auto& winner = game_->lastHost.username == loser ? game_->lastGuest.username : game_->lastHost.username;
