@@ -207,6 +207,32 @@ TEST_F(History, AShareIsTakenWhileAPieceMovesAndPostedAfterItsSpinnerIsPutAway)
     EXPECT_TRUE(posts.front().link.ends_with("/#previous-games/" + games().front().summary.gameId.text()));
 }
 
+TEST_F(History, StepsWithoutTheStartTakeItFromTheList)
+{
+    play(2);  // As if each move had taken nine minutes.
+    signIn();
+    const auto& game = games().front();
+    auto steps = game.steps;
+    steps.front().startAt.reset();
+    const auto open = [&](std::optional<std::string> startAt) {
+        link().loseReceived(TYPE.GET_STEPS_OF_OLD_CHINESE_CHESS_GAME);
+        global().cookies.historyItemDetail = core::HistoryItem{.gameId = game.summary.gameId, .startAt = startAt};
+        scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_DETAILS, {});
+        waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
+        link().inject({GROUP.CHINESE_CHESS,
+                       TYPE.GET_STEPS_OF_OLD_CHINESE_CHESS_GAME,
+                       CODE.SUCCESSFUL_REQUEST,
+                       {},
+                       {},
+                       base::toJson(protocol::chess::StepsAnswer{"json", steps})});
+        wait(1s);
+    };
+    open(game.summary.startAt);
+    EXPECT_TRUE(shows("09:00")) << describeScreen();
+    open({});
+    EXPECT_TRUE(shows("05:00")) << describeScreen();
+}
+
 TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
 {
     play(3, "khoa", "lananh");

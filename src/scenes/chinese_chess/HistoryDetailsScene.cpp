@@ -142,6 +142,9 @@ void HistoryDetailsScene::initDataDetailsScene(const std::vector<HistoryStep>& s
     game_ = checkSteps(steps, global().user.username);
     if (!game_)
         return showErrorDialog();
+    // Steps that lack the start still have it in the record of the list the replay was opened from.
+    if (const auto& item = global().cookies.historyItemDetail; game_->startAt.empty() && item && item->startAt)
+        game_->startAt = *item->startAt;
 
     spinner_.remove();
     loadingStrip_.remove();
@@ -310,11 +313,14 @@ void HistoryDetailsScene::share(const std::string& imagePath)
         return;
     const auto& loser = game_->loser.username;
     const auto& winner = game_->lastHost.username == loser ? game_->lastGuest.username : game_->lastHost.username;
+    const auto& startAt = game_->startAt;
     core::shareOnFacebook(
         {.link = GAME_URL + "/#previous-games/" + gameId_.text(),
          .title = winner + " vs " + loser,
-         .description = base::formatPattern(MUI.GAME_STARTED_AT, Util::covertStringToHourString(game_->startAt),
-                                            Util::covertStringToDateString(game_->startAt)),
+         .description = startAt.empty()
+                            ? std::string()
+                            : base::formatPattern(MUI.GAME_STARTED_AT, Util::covertStringToHourString(startAt),
+                                                  Util::covertStringToDateString(startAt)),
          .picture = GAME_URL + "/" + imagePath});
 }
 
