@@ -150,6 +150,7 @@ TEST_F(History, PlayShowsAStepEachPeriodAndTheResultOnceAfterTheLastMove)
 
     tapText(MUI.CLOSE_BUTTON_LABEL);
     tapPicture("btn_replayplay.png");
+    EXPECT_TRUE(marks(game, lastMove));
     wait(stepPeriod + margin);
     EXPECT_TRUE(marks(game, 2));
 }

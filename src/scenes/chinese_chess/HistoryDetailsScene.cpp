@@ -192,9 +192,10 @@ void HistoryDetailsScene::press(Control control)
     case Control::Play:
         isAutoPlaying_ = true;
         moves_->setOpen(false);
+        // After the result the replay starts over: the board stays at the end until the first tick shows step 2.
         if (std::exchange(restartOnPlay_, false)) {
             moves_->scrollToTop();
-            goToStep(1);
+            currentStep_ = 1;
         }
         autoPlay_.once(stepPeriod, [this] { autoPlayTick(); });
         break;
