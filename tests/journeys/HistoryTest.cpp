@@ -239,14 +239,17 @@ TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
     play(3, "khoa", "lananh");
     signIn();
     openReplay(2);
-    const auto fetched = std::ranges::count_if(link().requests(), [](const platform::HttpRequest& request) {
-        return request.url.find("/history/") != std::string::npos;
-    });
-    EXPECT_EQ(fetched, 1);
+    const auto fetched = [this] {
+        return std::ranges::count_if(link().requests(), [](const platform::HttpRequest& request) {
+            return request.url.find("/history/") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(fetched(), 1);
     EXPECT_GT(boxOfPicture("redgeneral.png").y, boxOfPicture("bluegeneral.png").y);
     EXPECT_GT(countPictures("redhidden.png"), 0U);
 
     openReplay(0);
+    EXPECT_EQ(fetched(), 2);
     tapText(MUI.OK_BUTTON_LABEL);
     waitScene(SCR_CHINESE_CHESS_HISTORY_INFO);
 }
