@@ -254,6 +254,26 @@ TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
     waitScene(SCR_CHINESE_CHESS_HISTORY_INFO);
 }
 
+TEST_F(History, AStepFileThatComesAfterTheReplayIsLeftBuildsNothing)
+{
+    play(1);  // Face-down: its steps come as a file.
+    signIn();
+    link().latency = 300ms;
+    global().cookies.historyItemDetail = core::HistoryItem{.gameId = games().front().summary.gameId};
+    scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_DETAILS, {});
+    waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
+    waitUntil([this] {
+        return std::ranges::any_of(link().requests(), [](const platform::HttpRequest& request) {
+            return request.url.find("/history/") != std::string::npos;
+        });
+    });
+    scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_LOBBY, {});
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_CHINESE_CHESS_LOBBY);
+    EXPECT_FALSE(showsPicture("redgeneral.png")) << describeScreen();
+}
+
 TEST_F(History, ARefusedStepFileNeverFetchesAnotherAddress)
 {
     signIn();
@@ -326,6 +346,11 @@ TEST_F(History, TheSecondTabIsForVipPlusAndShowsOnlyTheLatestChoice)
     wait(2s);
     EXPECT_TRUE(shows("minh")) << describeScreen();
     EXPECT_FALSE(shows("lananh")) << describeScreen();
+
+    // The results are Khanh's: of his two games with Minh, each won one.
+    const auto& newest = games()[0].summary;
+    ASSERT_NE(newest.winnerUsername, games()[1].summary.winnerUsername);
+    EXPECT_EQ(boxOfText(MUI.WIN_LABEL).y < boxOfText(MUI.LOSE_LABEL).y, newest.winnerUsername == "khanh");
 
     fill("kh", "hoa");
     pressReturn();
