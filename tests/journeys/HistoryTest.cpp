@@ -4,8 +4,10 @@
 #include "core/Global.h"
 #include "engine/Codecs.h"
 #include "engine/Input.h"
+#include "engine/ListView.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/Stage.h"
 #include "scenes/Navigation.h"
 #include "scenes/Params.h"
 #include "support/Journey.h"
@@ -81,6 +83,19 @@ protected:
         return views::chess::notationOf(*game.step(step).move, game.myPlayer);
     }
 
+    /// The rows of every list on the screen, the hidden ones' too.
+    static std::vector<std::size_t> rowCounts(const engine::Group& within = engine::runtime().stage())
+    {
+        std::vector<std::size_t> counts;
+        for (const auto& child : within.children()) {
+            if (const auto* list = dynamic_cast<const engine::ListView*>(child.get()))
+                counts.push_back(list->rowCount());
+            else if (const auto* group = dynamic_cast<const engine::Group*>(child.get()))
+                std::ranges::copy(rowCounts(*group), std::back_inserter(counts));
+        }
+        return counts;
+    }
+
     [[nodiscard]] std::vector<int> pagesAsked(int tab) const
     {
         std::vector<int> pages;
@@ -99,6 +114,7 @@ TEST_F(History, SixteenGamesTakeThreePagesAndARowOpensItsGameAtTheStart)
     signIn();
     openList();
     EXPECT_EQ(pagesAsked(1), (std::vector{1, 2, 3}));
+    EXPECT_EQ(std::ranges::count(rowCounts(), 16U), 1);
     EXPECT_EQ(link().sent(TYPE.GET_PROFILE_OF_USER).size(), 1U);
 
     // The newest game was Khoa's table: seen from the guest's chair, her own pieces are red and below.
