@@ -73,9 +73,14 @@ protected:
     {
         if (!showsPicture(departure))
             return false;
-        const auto shown = boxOfPicture(departure).center();
-        const auto origin = views::chess::centerOf(game.step(step).squares->from) + engine::Point{ORIGIN_X, ORIGIN_Y};
-        return std::abs(shown.x - origin.x) < 1 && std::abs(shown.y - origin.y) < 1;
+        return standsOn(boxOfPicture(departure), game.step(step).squares->from);
+    }
+
+    static bool standsOn(const engine::Rect& picture, rules::chess::Square square)
+    {
+        const auto shown = picture.center();
+        const auto middle = views::chess::centerOf(square) + engine::Point{ORIGIN_X, ORIGIN_Y};
+        return std::abs(shown.x - middle.x) < 1 && std::abs(shown.y - middle.y) < 1;
     }
 
     static std::string notation(const views::chess::ReplayGame& game, int step)
@@ -263,6 +268,25 @@ TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
     EXPECT_EQ(fetched(), 1);
     EXPECT_GT(boxOfPicture("redgeneral.png").y, boxOfPicture("bluegeneral.png").y);
     EXPECT_GT(countPictures("redhidden.png"), 0U);
+
+    // The first piece turned over lands in its mover's colour: red for the user's own.
+    const auto game = *views::chess::checkSteps(games()[2].steps, "lananh");
+    int reveal = 2;
+    while (reveal < game.count() && !game.step(reveal).revealed)
+        ++reveal;
+    ASSERT_LT(reveal, game.count());
+    for (int step = 2; step <= reveal; ++step) {
+        tapPicture("btn_replaynext.png");
+        wait(300ms);
+    }
+    const auto [from, to] = *game.step(reveal).squares;
+    const auto mover = game.viewpoint().seatOf(game.positionBefore(reveal)[from]->side);
+    const auto colour = mover == game.myPlayer ? views::chess::Artwork::Red : views::chess::Artwork::Blue;
+    const auto name = views::chess::pictureName(colour, game.step(reveal).revealed);
+    bool landed = false;
+    for (std::size_t which = 0; which < countPictures(name); ++which)
+        landed = landed || standsOn(boxOfPicture(name, which), to);
+    EXPECT_TRUE(landed) << name << " " << describeScreen();
 
     openReplay(0);
     EXPECT_EQ(fetched(), 2);
