@@ -403,11 +403,17 @@ TEST_F(History, BackLeadsToNoStaleScreenAndALogOffElsewhereEndsTheSession)
     play(1);
     account("lananh").type = GAME_DATA.VIP1;
     signIn();
-    global().cookies.previousScence = SCR_TOURNAMENT_DETAILS;
-    openList();
+    // Left as a tournament's replay leaves it, naming a screen that exists; home forgets it.
+    global().cookies.previousScence = SCR_CHINESE_CHESS_HISTORY_INFO;
+    scenes::sceneManager().gotoScene(SCR_GAME_CATEGORY, {});
+    waitScene(SCR_GAME_CATEGORY);
+    wait(200ms);
+    swipe({310, 100}, {150, 100});
+    tapText(MUI.PREF_VIEW_HISTORY_GAME_LABEL);
+    waitScene(SCR_CHINESE_CHESS_HISTORY_INFO);
+    EXPECT_FALSE(global().cookies.previousScence);
     tapPicture("btn_left_arrow.png");
     waitScene(SCR_CHINESE_CHESS_LOBBY);
-    EXPECT_FALSE(global().cookies.previousScence);
 
     global().cookies.previousScence = SCR_CHINESE_CHESS_HOST;
     openList();
