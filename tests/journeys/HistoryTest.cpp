@@ -288,6 +288,24 @@ TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
         landed = landed || standsOn(boxOfPicture(name, which), to);
     EXPECT_TRUE(landed) << name << " " << describeScreen();
 
+    // The first capture is in the left pane, in its owner's colour.
+    int capture = 2;
+    while (capture < game.count() && game.capturedAt(capture).empty())
+        ++capture;
+    ASSERT_LT(capture, game.count());
+    for (int step = reveal + 1; step <= capture; ++step) {
+        tapPicture("btn_replaynext.png");
+        wait(300ms);
+    }
+    const auto taken = game.capturedAt(std::max(capture, reveal)).front();
+    const auto takenName = views::chess::pictureName(
+        taken.owner == game.myPlayer ? views::chess::Artwork::Red : views::chess::Artwork::Blue, taken.kind);
+    EXPECT_FALSE(showsPicture(takenName) && boxOfPicture(takenName).x < ORIGIN_X + 30) << describeScreen();
+    swipe({ORIGIN_X + 10, ORIGIN_Y + HEIGHT / 2}, {ORIGIN_X + 250, ORIGIN_Y + HEIGHT / 2});
+    wait(300ms);
+    ASSERT_TRUE(showsPicture(takenName)) << takenName;
+    EXPECT_LT(boxOfPicture(takenName).x, ORIGIN_X + 30);
+
     openReplay(0);
     EXPECT_EQ(fetched(), 2);
     tapText(MUI.OK_BUTTON_LABEL);
