@@ -3,7 +3,11 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "engine/Codecs.h"
+#include "engine/Input.h"
+#include "engine/ListView.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/Stage.h"
 #include "scenes/Navigation.h"
 #include "scenes/Params.h"
 #include "support/Journey.h"
@@ -53,6 +57,15 @@ protected:
         return views::chess::checkSteps(games()[game].steps, "lananh");
     }
 
+    /// A tap that lets hardly any time pass, while a piece is still on its way.
+    void quickTap(engine::Point at)
+    {
+        engine::runtime().input().feedTouch(engine::TouchPhase::Began, at);
+        wait(20ms);
+        engine::runtime().input().feedTouch(engine::TouchPhase::Ended, at);
+        wait(20ms);
+    }
+
     static constexpr auto departure = "old_step_2.png";
 
     /// The departure mark stands where the step's move began.
@@ -60,14 +73,32 @@ protected:
     {
         if (!showsPicture(departure))
             return false;
-        const auto shown = boxOfPicture(departure).center();
-        const auto origin = views::chess::centerOf(game.step(step).squares->from) + engine::Point{ORIGIN_X, ORIGIN_Y};
-        return std::abs(shown.x - origin.x) < 1 && std::abs(shown.y - origin.y) < 1;
+        return standsOn(boxOfPicture(departure), game.step(step).squares->from);
+    }
+
+    static bool standsOn(const engine::Rect& picture, rules::chess::Square square)
+    {
+        const auto shown = picture.center();
+        const auto middle = views::chess::centerOf(square) + engine::Point{ORIGIN_X, ORIGIN_Y};
+        return std::abs(shown.x - middle.x) < 1 && std::abs(shown.y - middle.y) < 1;
     }
 
     static std::string notation(const views::chess::ReplayGame& game, int step)
     {
         return views::chess::notationOf(*game.step(step).move, game.myPlayer);
+    }
+
+    /// The rows of every list on the screen, the hidden ones' too.
+    static std::vector<std::size_t> rowCounts(const engine::Group& within = engine::runtime().stage())
+    {
+        std::vector<std::size_t> counts;
+        for (const auto& child : within.children()) {
+            if (const auto* list = dynamic_cast<const engine::ListView*>(child.get()))
+                counts.push_back(list->rowCount());
+            else if (const auto* group = dynamic_cast<const engine::Group*>(child.get()))
+                std::ranges::copy(rowCounts(*group), std::back_inserter(counts));
+        }
+        return counts;
     }
 
     [[nodiscard]] std::vector<int> pagesAsked(int tab) const
@@ -88,6 +119,7 @@ TEST_F(History, SixteenGamesTakeThreePagesAndARowOpensItsGameAtTheStart)
     signIn();
     openList();
     EXPECT_EQ(pagesAsked(1), (std::vector{1, 2, 3}));
+    EXPECT_EQ(std::ranges::count(rowCounts(), 16U), 1);
     EXPECT_EQ(link().sent(TYPE.GET_PROFILE_OF_USER).size(), 1U);
 
     // The newest game was Khoa's table: seen from the guest's chair, her own pieces are red and below.
@@ -139,6 +171,7 @@ TEST_F(History, PlayShowsAStepEachPeriodAndTheResultOnceAfterTheLastMove)
 
     tapText(MUI.CLOSE_BUTTON_LABEL);
     tapPicture("btn_replayplay.png");
+    EXPECT_TRUE(marks(game, lastMove));
     wait(stepPeriod + margin);
     EXPECT_TRUE(marks(game, 2));
 }
@@ -158,21 +191,145 @@ TEST_F(History, ControlsWaitForTheMoveAndTimesRunPastAnHour)
     EXPECT_TRUE(shows("63:00")) << describeScreen();
 }
 
+TEST_F(History, TheMoveListClosesOnAFreeTapAndOpeningItLetsTheControlsAct)
+{
+    play(1);
+    signIn();
+    const auto game = *openReplay(0);
+    const auto listButton = boxOfPicture("icon_replaymoves.png").center();
+    tap(listButton);
+    EXPECT_TRUE(shows(notation(game, 3))) << describeScreen();
+    tap(listButton - engine::Point{100, 0});  // The header, beside the button.
+    wait(100ms);
+    EXPECT_FALSE(shows(notation(game, 3))) << describeScreen();
+
+    // While the piece moves, the list is opened: the next press is taken all the same.
+    const auto next = boxOfPicture("btn_replaynext.png").center();
+    quickTap(next);
+    quickTap(listButton);
+    quickTap(next);
+    wait(300ms);
+    EXPECT_TRUE(marks(game, 3)) << describeScreen();
+}
+
+TEST_F(History, AShareIsTakenWhileAPieceMovesAndPostedAfterItsSpinnerIsPutAway)
+{
+    play(1);
+    signIn();
+    openReplay(0);
+    phone().sheets.choose("An");
+    link().latency = 300ms;
+    quickTap(boxOfPicture("btn_replaynext.png").center());
+    quickTap(boxOfPicture("icon_facebook_share.png").center());
+    EXPECT_EQ(sent(TYPE.SHARE_OLD_GAME).size(), 1U);
+    quickTap(engine::Point{ORIGIN_X + WIDTH / 2, ORIGIN_Y + HEIGHT / 2});  // The spinner.
+    wait(1s);
+    const auto& posts = phone().sandbox.social.posts();
+    ASSERT_EQ(posts.size(), 1U);
+    EXPECT_TRUE(posts.front().link.ends_with("/#previous-games/" + games().front().summary.gameId.text()));
+}
+
+TEST_F(History, StepsWithoutTheStartTakeItFromTheList)
+{
+    play(2);  // As if each move had taken nine minutes.
+    signIn();
+    const auto& game = games().front();
+    auto steps = game.steps;
+    steps.front().startAt.reset();
+    const auto open = [&](std::optional<std::string> startAt) {
+        link().loseReceived(TYPE.GET_STEPS_OF_OLD_CHINESE_CHESS_GAME);
+        global().cookies.historyItemDetail = core::HistoryItem{.gameId = game.summary.gameId, .startAt = startAt};
+        scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_DETAILS, {});
+        waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
+        link().inject({GROUP.CHINESE_CHESS,
+                       TYPE.GET_STEPS_OF_OLD_CHINESE_CHESS_GAME,
+                       CODE.SUCCESSFUL_REQUEST,
+                       {},
+                       {},
+                       base::toJson(protocol::chess::StepsAnswer{"json", steps})});
+        wait(1s);
+    };
+    open(game.summary.startAt);
+    EXPECT_TRUE(shows("09:00")) << describeScreen();
+    open({});
+    EXPECT_TRUE(shows("05:00")) << describeScreen();
+}
+
 TEST_F(History, AFaceDownGameComesAsAFileAndABrokenOneLeadsBackToTheList)
 {
     play(3, "khoa", "lananh");
     signIn();
     openReplay(2);
-    const auto fetched = std::ranges::count_if(link().requests(), [](const platform::HttpRequest& request) {
-        return request.url.find("/history/") != std::string::npos;
-    });
-    EXPECT_EQ(fetched, 1);
+    const auto fetched = [this] {
+        return std::ranges::count_if(link().requests(), [](const platform::HttpRequest& request) {
+            return request.url.find("/history/") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(fetched(), 1);
     EXPECT_GT(boxOfPicture("redgeneral.png").y, boxOfPicture("bluegeneral.png").y);
     EXPECT_GT(countPictures("redhidden.png"), 0U);
 
+    // The first piece turned over lands in its mover's colour: red for the user's own.
+    const auto game = *views::chess::checkSteps(games()[2].steps, "lananh");
+    int reveal = 2;
+    while (reveal < game.count() && !game.step(reveal).revealed)
+        ++reveal;
+    ASSERT_LT(reveal, game.count());
+    for (int step = 2; step <= reveal; ++step) {
+        tapPicture("btn_replaynext.png");
+        wait(300ms);
+    }
+    const auto [from, to] = *game.step(reveal).squares;
+    const auto mover = game.viewpoint().seatOf(game.positionBefore(reveal)[from]->side);
+    const auto colour = mover == game.myPlayer ? views::chess::Artwork::Red : views::chess::Artwork::Blue;
+    const auto name = views::chess::pictureName(colour, game.step(reveal).revealed);
+    bool landed = false;
+    for (std::size_t which = 0; which < countPictures(name); ++which)
+        landed = landed || standsOn(boxOfPicture(name, which), to);
+    EXPECT_TRUE(landed) << name << " " << describeScreen();
+
+    // The first capture is in the left pane, in its owner's colour.
+    int capture = 2;
+    while (capture < game.count() && game.capturedAt(capture).empty())
+        ++capture;
+    ASSERT_LT(capture, game.count());
+    for (int step = reveal + 1; step <= capture; ++step) {
+        tapPicture("btn_replaynext.png");
+        wait(300ms);
+    }
+    const auto taken = game.capturedAt(std::max(capture, reveal)).front();
+    const auto takenName = views::chess::pictureName(
+        taken.owner == game.myPlayer ? views::chess::Artwork::Red : views::chess::Artwork::Blue, taken.kind);
+    EXPECT_FALSE(showsPicture(takenName) && boxOfPicture(takenName).x < ORIGIN_X + 30) << describeScreen();
+    swipe({ORIGIN_X + 10, ORIGIN_Y + HEIGHT / 2}, {ORIGIN_X + 250, ORIGIN_Y + HEIGHT / 2});
+    wait(300ms);
+    ASSERT_TRUE(showsPicture(takenName)) << takenName;
+    EXPECT_LT(boxOfPicture(takenName).x, ORIGIN_X + 30);
+
     openReplay(0);
+    EXPECT_EQ(fetched(), 2);
     tapText(MUI.OK_BUTTON_LABEL);
     waitScene(SCR_CHINESE_CHESS_HISTORY_INFO);
+}
+
+TEST_F(History, AStepFileThatComesAfterTheReplayIsLeftBuildsNothing)
+{
+    play(1);  // Face-down: its steps come as a file.
+    signIn();
+    link().latency = 300ms;
+    global().cookies.historyItemDetail = core::HistoryItem{.gameId = games().front().summary.gameId};
+    scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_DETAILS, {});
+    waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
+    waitUntil([this] {
+        return std::ranges::any_of(link().requests(), [](const platform::HttpRequest& request) {
+            return request.url.find("/history/") != std::string::npos;
+        });
+    });
+    scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_LOBBY, {});
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_CHINESE_CHESS_LOBBY);
+    EXPECT_FALSE(showsPicture("redgeneral.png")) << describeScreen();
 }
 
 TEST_F(History, ARefusedStepFileNeverFetchesAnotherAddress)
@@ -223,10 +380,35 @@ TEST_F(History, TheSecondTabIsForVipPlusAndShowsOnlyTheLatestChoice)
                    CODE.SUCCESSFUL_REQUEST,
                    sent(TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES).back().tag,
                    {},
-                   base::toJson(protocol::chess::HistoryPage{std::vector{games().front().summary}, 2})});
+                   base::toJson(protocol::chess::HistoryPage{std::vector{games().back().summary}, 2})});
     wait(2s);
     EXPECT_TRUE(shows("minh")) << describeScreen();
     EXPECT_FALSE(shows("lananh")) << describeScreen();
+
+    // Khoa's first page is still on its way when Khanh is chosen from the same results.
+    fill("kh", "kh");
+    pressReturn();
+    link().loseReceived(TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES);
+    tapText("khoa");
+    wait(600ms);
+    const auto khoas = sent(TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES).back().tag;
+    tapText("khanh");
+    link().inject({GROUP.CHINESE_CHESS,
+                   TYPE.GET_LIST_OF_OLD_CHINESE_CHESS_GAMES,
+                   CODE.SUCCESSFUL_REQUEST,
+                   khoas,
+                   {},
+                   base::toJson(protocol::chess::HistoryPage{std::vector{games().back().summary}, 2})});
+    wait(100ms);
+    EXPECT_FALSE(shows("lananh")) << describeScreen();
+    wait(2s);
+    EXPECT_TRUE(shows("minh")) << describeScreen();
+    EXPECT_FALSE(shows("lananh")) << describeScreen();
+
+    // The results are Khanh's: of his two games with Minh, each won one.
+    const auto& newest = games()[0].summary;
+    ASSERT_NE(newest.winnerUsername, games()[1].summary.winnerUsername);
+    EXPECT_EQ(boxOfText(MUI.WIN_LABEL).y < boxOfText(MUI.LOSE_LABEL).y, newest.winnerUsername == "khanh");
 
     fill("kh", "hoa");
     pressReturn();
@@ -239,11 +421,17 @@ TEST_F(History, BackLeadsToNoStaleScreenAndALogOffElsewhereEndsTheSession)
     play(1);
     account("lananh").type = GAME_DATA.VIP1;
     signIn();
-    global().cookies.previousScence = SCR_TOURNAMENT_DETAILS;
-    openList();
+    // Left as a tournament's replay leaves it, naming a screen that exists; home forgets it.
+    global().cookies.previousScence = SCR_CHINESE_CHESS_HISTORY_INFO;
+    scenes::sceneManager().gotoScene(SCR_GAME_CATEGORY, {});
+    waitScene(SCR_GAME_CATEGORY);
+    wait(200ms);
+    swipe({310, 100}, {150, 100});
+    tapText(MUI.PREF_VIEW_HISTORY_GAME_LABEL);
+    waitScene(SCR_CHINESE_CHESS_HISTORY_INFO);
+    EXPECT_FALSE(global().cookies.previousScence);
     tapPicture("btn_left_arrow.png");
     waitScene(SCR_CHINESE_CHESS_LOBBY);
-    EXPECT_FALSE(global().cookies.previousScence);
 
     global().cookies.previousScence = SCR_CHINESE_CHESS_HOST;
     openList();

@@ -57,9 +57,10 @@ void HistoryDetailsScene::createScene()
     controls_ = &main.add<ReplayControls>(controlsMiddle());
     controls_->setVisible(false);
     controls_->pressed.listen(lifetime(), [this](Control control) { press(control); });
-    // A touch that no control takes closes the list; the list's own rows and button take theirs.
+    // A touch that no control takes closes the list; the list's own rows and button take theirs. The panes behind
+    // take the rest of the touch, so only its beginning comes by here.
     main.touch.listen(lifetime(), [this](const engine::Touch& touch) {
-        if (touch.ended())
+        if (touch.began())
             tapCheck_.once(tapCheckDelay, [this] {
                 if (moves_)
                     moves_->setOpen(false);
@@ -141,6 +142,9 @@ void HistoryDetailsScene::initDataDetailsScene(const std::vector<HistoryStep>& s
     game_ = checkSteps(steps, global().user.username);
     if (!game_)
         return showErrorDialog();
+    // Steps that lack the start still have it in the record of the list the replay was opened from.
+    if (const auto& item = global().cookies.historyItemDetail; game_->startAt.empty() && item && item->startAt)
+        game_->startAt = *item->startAt;
 
     spinner_.remove();
     loadingStrip_.remove();
@@ -176,7 +180,11 @@ void HistoryDetailsScene::showNumberOfViews(const ServerMessage& message)
 
 void HistoryDetailsScene::press(Control control)
 {
-    if (board_->isAnimating() || !game_)
+    if (!game_)
+        return;
+    if (control == Control::Share)
+        return getDataForShareFB();  // A share does not wait for the piece.
+    if (board_->isAnimating())
         return;
     autoPlay_.stop();
     switch (control) {
@@ -184,9 +192,10 @@ void HistoryDetailsScene::press(Control control)
     case Control::Play:
         isAutoPlaying_ = true;
         moves_->setOpen(false);
+        // After the result the replay starts over: the board stays at the end until the first tick shows step 2.
         if (std::exchange(restartOnPlay_, false)) {
             moves_->scrollToTop();
-            goToStep(1);
+            currentStep_ = 1;
         }
         autoPlay_.once(stepPeriod, [this] { autoPlayTick(); });
         break;
@@ -204,7 +213,7 @@ void HistoryDetailsScene::press(Control control)
             goToStep(currentStep_ - 1);
         }
         break;
-    case Control::Share: return getDataForShareFB();
+    case Control::Share: break;
     }
     controls_->setPlaying(isAutoPlaying_);
 }
@@ -248,8 +257,10 @@ void HistoryDetailsScene::controlHistoryChess()
 void HistoryDetailsScene::toggleMoveList()
 {
     const bool open = !moves_->isOpen();
-    if (open)
+    if (open) {
         stopAutoPlay();
+        board_->stopHoldingControls();
+    }
     moves_->setOpen(open);
 }
 
@@ -295,18 +306,22 @@ void HistoryDetailsScene::getDataForShareFB()
                                          guest.chineseChessLevel, guest.avatar}});
 }
 
-/// A replay opened from a tournament knows only the game, so the post is made from the steps.
+/// A replay opened from a tournament knows only the game, so the post is made from the steps. The spinner is only
+/// there to be looked at: a post asked for is made even when it has been put away.
 void HistoryDetailsScene::share(const std::string& imagePath)
 {
-    if (!game_ || !shareWait_)
+    if (!game_ || !global().cookies.historyItemDetail)
         return;
     const auto& loser = game_->loser.username;
     const auto& winner = game_->lastHost.username == loser ? game_->lastGuest.username : game_->lastHost.username;
+    const auto& startAt = game_->startAt;
     core::shareOnFacebook(
         {.link = GAME_URL + "/#previous-games/" + gameId_.text(),
          .title = winner + " vs " + loser,
-         .description = base::formatPattern(MUI.GAME_STARTED_AT, Util::covertStringToHourString(game_->startAt),
-                                            Util::covertStringToDateString(game_->startAt)),
+         .description = startAt.empty()
+                            ? std::string()
+                            : base::formatPattern(MUI.GAME_STARTED_AT, Util::covertStringToHourString(startAt),
+                                                  Util::covertStringToDateString(startAt)),
          .picture = GAME_URL + "/" + imagePath});
 }
 

@@ -231,14 +231,15 @@ void HistoryInfoScene::getDataNewUserName(const std::string& username)
 {
     spinner_.remove();
     spinner_ = group().add<views::LoadingDialog>();
+    // Pages asked for an earlier name are of no use from now on, even before this name's own request leaves.
     paging_[Search].username = username;
+    ++choiceNumber_;
     choice_.once(choiceDelay, [this] {
         auto& paging = paging_[Search];
         paging.next.stop();
         paging.pageIndex = 1;
         paging.isComplete = false;
         isFirstPage_ = true;
-        ++choiceNumber_;
         getListHistory(Search);
         global().network->tcpSend({GROUP.USER, TYPE.GET_PROFILE_OF_USER, protocol::UserRequest{paging.username}});
     });

@@ -85,9 +85,15 @@ TEST_F(FinishedGames, PagesEndWithAnEmptyOneAndFaceDownGamesComeAsAFile)
     EXPECT_EQ(inline_.responseType, "json");
     EXPECT_EQ(base::toJson(*inline_.steps), base::toJson(plain.steps));
 
-    // The second game ran over an hour; the third lost its loser.
+    // The second game ran over an hour; the third lost its loser, and comes as a file.
     EXPECT_NE(games[games.size() - 2].steps.back().createdAt.value_or("").substr(11, 2), "00");
-    EXPECT_FALSE(games[games.size() - 3].steps.back().loser);
+    const auto& broken = games[games.size() - 3];
+    EXPECT_FALSE(broken.steps.back().loser);
+    const auto brokenFile =
+        hoa.send({GROUP.CHINESE_CHESS, TYPE.GET_STEPS_OF_OLD_CHINESE_CHESS_GAME, OldGameRequest{broken.summary.gameId}})
+            .dataAs<StepsAnswer>();
+    ASSERT_TRUE(brokenFile.dataUrl);
+    EXPECT_EQ(*base::Json::parse(server.serve({"GET", "/" + *brokenFile.dataUrl}).body), base::toJson(broken.steps));
 }
 
 TEST_F(FinishedGames, ViewsRiseOnFirstViewsAndNamesAreFoundByAPart)

@@ -137,13 +137,14 @@ std::string fileOf(const FinishedGame& game)
     return std::string(stepFiles.substr(1)) + game.summary.gameId.text() + ".json";
 }
 
-/// A face-down game's steps are a file on the web host, as the real service keeps its long records.
+/// A face-down game's steps are a file on the web host, as the real service keeps its long records. So are those
+/// of a broken record, so that a broken file can be tried.
 void sendSteps(const Request& request)
 {
     const auto* game = history(request.server).find(request.dataAs<OldGameRequest>().gameId);
     if (!game)
         return request.fail(ERROR.INVALID_ACTION);
-    if (game->summary.isMystery)
+    if (game->summary.isMystery || game->steps.empty() || !game->steps.back().loser)
         return request.succeed(StepsAnswer{.responseType = "file", .dataUrl = fileOf(*game)});
     request.succeed(StepsAnswer{.responseType = "json", .steps = game->steps});
 }
@@ -217,7 +218,7 @@ void playQuickGame(HousePlayer& host, HousePlayer& guest, bool isMystery, bool h
 }
 
 /// "games lananh khoa 16": the first is a face-down game, the second lasts over an hour, and the third's steps lack
-/// their loser, so that a replay cannot show them.
+/// their loser, so that a replay cannot show them. Fewer than three games have no broken one.
 void playGames(CommandLine& line)
 {
     const auto first = line.account().username;

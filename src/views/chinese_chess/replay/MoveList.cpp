@@ -50,7 +50,7 @@ std::string iconOf(Artwork artwork, std::optional<Kind> kind)
 
 std::string elapsed(const std::string& startAt, const std::optional<std::string>& createdAt)
 {
-    return createdAt ? Util::calculateTimeCreateChess(startAt, *createdAt) : "05:00";
+    return createdAt && !startAt.empty() ? Util::calculateTimeCreateChess(startAt, *createdAt) : "05:00";
 }
 
 /// The row that holds a step's move, from 1; 0 for the start.

@@ -13,8 +13,11 @@ public:
     /// Ends the move in flight, without its arrival, and plays the step's move from the position before it.
     void show(const ReplayGame& game, int step);
 
-    /// A piece is on its way.
+    /// A piece is on its way, and the controls wait for it.
     [[nodiscard]] bool isAnimating() const { return isAnimating_; }
+
+    /// Lets the controls act before the piece in flight has arrived; it still arrives.
+    void stopHoldingControls() { isAnimating_ = false; }
 
 private:
     void place(const ReplayGame& game, const rules::chess::Piece& piece, rules::chess::Square square);

@@ -28,8 +28,8 @@ struct ReplayStep {
 struct ReplayGame {
     rules::Seat myPlayer = rules::Seat::Host;  ///< Drawn at the bottom, in red.
     std::vector<ReplayStep> steps;             ///< The last one holds the result, and no position of its own.
-    std::string startAt;
-    protocol::chess::PlayerSummary host;  ///< As the first step names them.
+    std::string startAt;                       ///< Empty when unknown.
+    protocol::chess::PlayerSummary host;       ///< As the first step names them.
     protocol::chess::PlayerSummary guest;
     protocol::chess::PlayerSummary lastHost;  ///< As the last step names them.
     protocol::chess::PlayerSummary lastGuest;
