@@ -166,6 +166,15 @@ TEST_F(FootballServer, AResultPaysTheWinnersAndReturnsTheRest)
     EXPECT_EQ(money("thuylinh"), 1'000'000 - 130'000);
     EXPECT_TRUE(bets(game).size() == all.size());
     EXPECT_EQ(add(lan, game, overUnderBet, "over", 100'000).errorType(), ERROR.DISABLED_BETTING_ON_CURRENT_GAME);
+
+    // The untaken bet was given back by the result: neither cancelling nor taking it may move Ruby again.
+    const auto untaken =
+        std::ranges::find_if(all, [](const FootballBet& bet) { return bet.betHost->username == "minhtri"; });
+    ASSERT_NE(untaken, all.end());
+    EXPECT_EQ(act(minh, TYPE.CANCEL_FOOTBALL_BET, untaken->_id).errorType(), ERROR.CANT_CANCEL_BET);
+    EXPECT_EQ(act(lan, TYPE.ACCEPT_FOOTBALL_BET, untaken->_id).errorType(), ERROR.NOT_ACCEPT_BET_AFTER_START_GAME);
+    EXPECT_EQ(money("minhtri"), 1'000'000);
+    EXPECT_EQ(money("lananh"), 1'000'000 + 130'000);
 }
 
 TEST_F(FootballServer, TheConsoleBetsForAnotherUser)

@@ -273,7 +273,8 @@ void cancelBet(const Request& request)
         return request.fail(ERROR.BET_IS_NOT_EXIST);
     if (bet->betHost->username != user.username)
         return request.fail(ERROR.CANCEL_BET_FROM_NOT_OWNER);
-    if (bet->isTaken() || match->hasKickedOff(request.server.now()))
+    // A result has already given back a stake that nobody took.
+    if (bet->isTaken() || match->isOver() || match->hasKickedOff(request.server.now()))
         return request.fail(ERROR.CANT_CANCEL_BET);
     const Money stake = bet->money;
     match->bets.erase(match->bets.begin() + (bet - match->bets.data()));
