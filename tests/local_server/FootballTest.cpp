@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace local_server {
@@ -175,6 +176,27 @@ TEST_F(FootballServer, AResultPaysTheWinnersAndReturnsTheRest)
     EXPECT_EQ(act(lan, TYPE.ACCEPT_FOOTBALL_BET, untaken->_id).errorType(), ERROR.NOT_ACCEPT_BET_AFTER_START_GAME);
     EXPECT_EQ(money("minhtri"), 1'000'000);
     EXPECT_EQ(money("lananh"), 1'000'000 + 130'000);
+}
+
+TEST_F(FootballServer, TheFirstBetsArePaidForByTheirMakers)
+{
+    // Every stake that a result can pay back has left its maker's purse of a million.
+    std::map<std::string, Money> staked;
+    for (const auto& game : games(lan, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES)) {
+        for (const auto& bet : bets(game))
+            staked[bet.betHost->username] += bet.money;
+    }
+    ASSERT_EQ(staked.size(), 2U);
+    for (const auto& [name, stakes] : staked)
+        EXPECT_EQ(money(name.c_str()) + stakes, 1'000'000) << name;
+
+    const auto game = upcoming(2);
+    Money onGame = 0;
+    for (const auto& bet : bets(game))
+        onGame += bet.betHost->username == "khoa" ? bet.money : 0;
+    const Money before = money("khoa");
+    EXPECT_EQ(server.console().run(fmt::format("football-result {} 1 1", game._id.text())), "ok");
+    EXPECT_EQ(money("khoa"), before + onGame);
 }
 
 TEST_F(FootballServer, TheConsoleBetsForAnotherUser)

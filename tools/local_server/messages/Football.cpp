@@ -20,6 +20,7 @@ namespace {
 constexpr int firstPageSize = 15;
 constexpr int longestPage = 100;
 constexpr std::chrono::hours aDay{24};
+constexpr Money housePurse = 1'000'000;
 
 struct Match {
     FootballGame game;
@@ -143,23 +144,34 @@ void seed(Server& server, Football& football)
     for (const auto& each : seeds)
         football.matches.push_back(makeMatch(football, now, each));
 
+    // The players who open the first bets start with a purse that pays for them.
     const auto house = [&](const char* name) -> Account& {
+        const bool isNew = !server.accounts().find(name);
         auto& account = server.accounts().open(name, now);
-        account.avatar = fmt::format("{:03}", 1 + static_cast<int>(std::string_view(name).size()) % 26);
+        if (isNew) {
+            account.money = housePurse;
+            account.avatar = fmt::format("{:03}", 1 + static_cast<int>(std::string_view(name).size()) % 26);
+        }
         return account;
+    };
+    const auto open = [&](Match& match, Account& maker, int kind, std::string pick, Money stake) {
+        if (maker.money < stake)
+            return;
+        maker.money -= stake;
+        placeBet(football, match, maker, kind, std::move(pick), stake);
     };
     auto& khoa = house("khoa");
     auto& thu = house("minhthu");
     auto& tomorrow = football.matches[2];
-    placeBet(football, tomorrow, khoa, finalResultBet, tomorrow.game.host, 50'000);
-    placeBet(football, tomorrow, thu, finalResultBet, tomorrow.game.guest, 20'000);
-    placeBet(football, tomorrow, thu, overUnderBet, overPick, 100'000);
-    placeBet(football, tomorrow, khoa, overUnderBet, underPick, 10'000);
+    open(tomorrow, khoa, finalResultBet, tomorrow.game.host, 50'000);
+    open(tomorrow, thu, finalResultBet, tomorrow.game.guest, 20'000);
+    open(tomorrow, thu, overUnderBet, overPick, 100'000);
+    open(tomorrow, khoa, overUnderBet, underPick, 10'000);
     auto& today = football.matches[1];
-    placeBet(football, today, khoa, overUnderBet, overPick, 200'000);
-    placeBet(football, today, thu, finalResultBet, today.game.guest, 30'000);
+    open(today, khoa, overUnderBet, overPick, 200'000);
+    open(today, thu, finalResultBet, today.game.guest, 30'000);
     auto& playing = football.matches[0];
-    placeBet(football, playing, thu, finalResultBet, playing.game.host, 40'000);
+    open(playing, thu, finalResultBet, playing.game.host, 40'000);
 }
 
 Football& football(Server& server)
