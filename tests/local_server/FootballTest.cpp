@@ -199,6 +199,40 @@ TEST_F(FootballServer, TheFirstBetsArePaidForByTheirMakers)
     EXPECT_EQ(money("khoa"), before + onGame);
 }
 
+TEST_F(FootballServer, ARestartDaysLaterKeepsTheSeasonAroundNowWithItsStakes)
+{
+    const auto game = upcoming(2);
+    ASSERT_TRUE(add(lan, game, overUnderBet, "over", 20'000).succeeded());
+    const auto before = games(lan, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES);
+    const auto betsBefore = bets(game);
+
+    Server restarted({.now = start + 3 * 24h + 5h, .saved = *base::Json::parse(server.save().dump())});
+    Client again{restarted, "lananh"};
+    const auto after =
+        again.post({GROUP.MINI_GAME, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES}).dataAs<FootballGames>().footballGames;
+    ASSERT_EQ(after.size(), before.size());
+    const auto purse = [&] { return restarted.accounts().find("lananh")->money; };
+    const Money restartedWith = purse();  // With the day's sign-in bonus.
+    for (std::size_t index = 0; index < after.size(); ++index)
+        EXPECT_EQ(after[index]._id, before[index]._id);
+    // The match in play is still in play, and the one of later today still open to bets.
+    EXPECT_LT(after[0].kickOffTime, isoText(restarted.now()));
+    EXPECT_GT(after[0].kickOffTime, isoText(restarted.now() - 1h));
+    EXPECT_TRUE(
+        again
+            .post({GROUP.MINI_GAME, TYPE.ADD_FOOTBALL_BET, NewFootballBet{after[1]._id, overUnderBet, 20'000, "under"}})
+            .succeeded());
+    EXPECT_EQ(purse(), restartedWith - 20'000);
+
+    const auto betsAfter = again.post({GROUP.MINI_GAME, TYPE.GET_LIST_BETS_OF_GAME, FootballGameRequest{game._id}})
+                               .dataAs<FootballBets>()
+                               .footballBets;
+    ASSERT_EQ(betsAfter.size(), betsBefore.size());
+    EXPECT_TRUE(
+        again.post({GROUP.MINI_GAME, TYPE.CANCEL_FOOTBALL_BET, FootballBetRequest{betsAfter.front()._id}}).succeeded());
+    EXPECT_EQ(purse(), restartedWith);
+}
+
 TEST_F(FootballServer, TheConsoleBetsForAnotherUser)
 {
     const auto game = upcoming(2);

@@ -38,17 +38,32 @@ struct Match {
     [[nodiscard]] bool hasKickedOff(Time now) const { return now.time_since_epoch() >= kickOff; }
 };
 
-/// Every match and its bets. The first use makes a season around the present day.
+/// Every match and its bets. The first use makes a season around the present day; each later start of the
+/// server moves the season by the time it has been away, so that its matches stay as near to now as they were.
 struct Football {
     static constexpr std::string_view savedAs = "football";
 
     std::vector<Match> matches;
     int lastBet = 0;
+    Duration placedAt{};    ///< Since the epoch: the moment the kick-offs are reckoned from.
+    bool isPlaced = false;  ///< The season has been moved to this run's present.
 
     void fields(auto& field)
     {
         field("matches", matches);
         field("lastBet", lastBet);
+        field("placedAt", placedAt);
+    }
+
+    void moveTo(Time now)
+    {
+        const auto by = now.time_since_epoch() - placedAt;
+        for (auto& match : matches) {
+            match.kickOff += by;
+            match.game.kickOffTime = isoText(std::chrono::floor<std::chrono::minutes>(Time(match.kickOff)));
+        }
+        placedAt = now.time_since_epoch();
+        isPlaced = true;
     }
 
     Match* find(const Id& gameId)
@@ -177,8 +192,13 @@ void seed(Server& server, Football& football)
 Football& football(Server& server)
 {
     auto& state = server.state<Football>();
-    if (state.matches.empty())
+    if (state.matches.empty()) {
         seed(server, state);
+        state.placedAt = server.now().time_since_epoch();
+        state.isPlaced = true;
+    } else if (!state.isPlaced) {
+        state.moveTo(server.now());
+    }
     return state;
 }
 
