@@ -169,19 +169,27 @@ TEST_F(Football, ATakenBetTurnsInPlaceAndASlowerTakerIsTold)
 
 TEST_F(Football, BackFromTheBetsTheListIsAsItWas)
 {
+    // The finished days and the first tournament opened make a list longer than the window.
     open();
+    tapText(MUI.FOOTBALL_BETTING_HAPPENED);
+    expectText(MUI.FOOTBALL_BETTING_YESTERDAY);
     tapPicture("football-title-icon-plus.png");
-    drag({WIDTH / 2, HEIGHT - 60}, {WIDTH / 2, HEIGHT - 260});
-    const auto before = boxOfText(tomorrowsHost, 1);
+    wait(300ms);
+    const double yesterday = boxOfText(MUI.FOOTBALL_BETTING_YESTERDAY).y;
+    drag({WIDTH / 2, HEIGHT - 60}, {WIDTH / 2, HEIGHT - 360});
+    wait(1s);
+    ASSERT_LT(boxOfText(MUI.FOOTBALL_BETTING_YESTERDAY).y, yesterday - 50);
+
+    // The 3 - 0 of today is listed under its day and again, lower, under its tournament.
+    const auto before = boxOfText("3 - 0", 1);
+    const auto minuses = countPictures("football-title-icon-minus.png");
     tap(before.center());
     expectPicture("btn_back.png");
     tapPicture("btn_back.png");
     wait(1500ms);
-    EXPECT_EQ(boxOfText(tomorrowsHost, 1).y, before.y);
-    EXPECT_EQ(countPictures("football-title-icon-minus.png"), 3U);
+    EXPECT_EQ(boxOfText("3 - 0", 1).y, before.y);
+    EXPECT_EQ(countPictures("football-title-icon-minus.png"), minuses);
 
-    tapText(MUI.FOOTBALL_BETTING_HAPPENED);
-    expectText(MUI.FOOTBALL_BETTING_YESTERDAY);
     // Eight hours ago, 3 - 0; the list goes while the bets are shown, so the score is the header's.
     tapText("3 - 0");
     expectPicture("btn_back.png");
