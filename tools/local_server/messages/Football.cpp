@@ -147,10 +147,13 @@ void seed(Server& server, Football& football)
 {
     const Time now = server.now();
     std::vector<Seed> seeds{
-        {-40min, 0},                // in play, no score yet
-        {3h, 1},        {aDay, 0},  // today and tomorrow
-        {aDay + 3h, 2}, {2 * aDay, 1, {}, {}, false, longTeam},
-        {5 * aDay, 0},  {9 * aDay, 2},
+        {-40min, 0},  // in play, no score yet
+        {3h, 1},
+        {aDay, 0},  // today and tomorrow
+        {aDay + 3h, 2, {}, {}, false, longTeam},
+        {2 * aDay, 1},
+        {5 * aDay, 0},
+        {9 * aDay, 2},
     };
     for (int day = 0; day < 34; ++day) {
         const auto ago = -(aDay * (day / 4)) - 5h - std::chrono::hours(day % 4);
