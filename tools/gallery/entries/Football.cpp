@@ -65,25 +65,18 @@ void rows(Studio& studio)
     const auto matched = studio.console("football-bet minhtri fm03 guest 200000");
     studio.console("football-take thuylinh " + matched);
     open(studio);
-    studio.tapText("Đà Nẵng");
-    studio.wait(2s);
-    studio.shoot("own-and-matched");
-    studio.tapPicture("btn_back.png");
-    studio.wait(1s);
-
+    const auto shootBetsOf = [&](const char* team, const char* state) {
+        studio.tapText(team);
+        studio.wait(2s);
+        studio.shoot(state);
+        studio.tapPicture("btn_back.png");
+        studio.wait(1s);
+    };
+    shootBetsOf("Đà Nẵng", "own-and-matched");
     // The match in play heads the day; its open bets can no longer be taken.
-    studio.tapText("Hà Nội");
-    studio.wait(2s);
-    studio.shoot("closed");
-    studio.tapPicture("btn_back.png");
-    studio.wait(1s);
-
+    shootBetsOf("Hà Nội", "closed");
     studio.console("football-bet minhtri fm04 host 20000");
-    studio.tapText("Thép");
-    studio.wait(2s);
-    studio.shoot("long-name");
-    studio.tapPicture("btn_back.png");
-    studio.wait(1s);
+    shootBetsOf("Thép", "long-name");
 
     studio.tapText(MUI.FOOTBALL_BETTING_HAPPENED);
     studio.wait(2s);
