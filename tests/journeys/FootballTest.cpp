@@ -94,9 +94,20 @@ TEST_F(Football, FinishedMatchesComeInPagesOfTheFirstPagesSize)
     wait(500ms);
     EXPECT_EQ(lastPage(lastSent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES)).pageIndex, 5);
     tapText(MUI.FOOTBALL_BETTING_WILL_HAPPEN);
+    expectText(tomorrowsHost);
+
+    // A failed first page leaves the tab empty, not under the other tab's list, and load-more works.
+    link().weather = rig::Link::Weather::Refusing;
     tapText(MUI.FOOTBALL_BETTING_HAPPENED);
     wait(500ms);
     EXPECT_TRUE(lastSent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES).data.isNull());
+    EXPECT_FALSE(shows(tomorrowsHost));
+    link().weather = rig::Link::Weather::Clear;
+    const auto asked = sent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES).size();
+    tapText(MUI.FOOT_BALL_BETTING_LOAD_MORE);
+    wait(500ms);
+    EXPECT_EQ(sent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES).size(), asked + 1);
+    EXPECT_EQ(lastPage(lastSent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES)).pageIndex, 2);
 }
 
 TEST_F(Football, ANewOverUnderBetListsFirstAndIsWithdrawn)
@@ -134,6 +145,7 @@ TEST_F(Football, ATakenBetTurnsInPlaceAndASlowerTakerIsTold)
     for (const char* name : {"minhtri", "thuylinh", "baongoc"})
         account(name).money = 1'000'000;
     console(std::string("football-bet minhtri ") + tomorrowsMatch + " host 90000");
+    EXPECT_EQ(account("minhtri").money, 910'000);
     const auto second = console(std::string("football-bet thuylinh ") + tomorrowsMatch + " guest 80000");
     open();
     openTomorrowsMatch();
@@ -144,6 +156,8 @@ TEST_F(Football, ATakenBetTurnsInPlaceAndASlowerTakerIsTold)
     EXPECT_EQ(boxOfText("minhtri").y, firstRow);
     EXPECT_EQ(boxOfText("lananh").y, firstRow);
     EXPECT_EQ(global().user.money, 910'000);
+    EXPECT_EQ(account("lananh").money, 910'000);
+    EXPECT_EQ(account("minhtri").money, 910'000);
 
     console("football-take baongoc " + second);
     tapText(MUI.FOOTBALL_BETTING_ACCEPT_BET);
@@ -155,21 +169,32 @@ TEST_F(Football, ATakenBetTurnsInPlaceAndASlowerTakerIsTold)
 
 TEST_F(Football, BackFromTheBetsTheListIsAsItWas)
 {
+    // The finished days and the first tournament opened make a list longer than the window.
     open();
+    tapText(MUI.FOOTBALL_BETTING_HAPPENED);
+    expectText(MUI.FOOTBALL_BETTING_YESTERDAY);
     tapPicture("football-title-icon-plus.png");
-    drag({WIDTH / 2, HEIGHT - 60}, {WIDTH / 2, HEIGHT - 260});
-    const auto before = boxOfText(tomorrowsHost, 1);
+    wait(300ms);
+    const double yesterday = boxOfText(MUI.FOOTBALL_BETTING_YESTERDAY).y;
+    drag({WIDTH / 2, HEIGHT - 60}, {WIDTH / 2, HEIGHT - 360});
+    wait(1s);
+    ASSERT_LT(boxOfText(MUI.FOOTBALL_BETTING_YESTERDAY).y, yesterday - 50);
+
+    // The 3 - 0 of today is listed under its day and again, lower, under its tournament.
+    const auto before = boxOfText("3 - 0", 1);
+    const auto minuses = countPictures("football-title-icon-minus.png");
     tap(before.center());
     expectPicture("btn_back.png");
     tapPicture("btn_back.png");
     wait(1500ms);
-    EXPECT_EQ(boxOfText(tomorrowsHost, 1).y, before.y);
-    EXPECT_EQ(countPictures("football-title-icon-minus.png"), 3U);
+    EXPECT_EQ(boxOfText("3 - 0", 1).y, before.y);
+    EXPECT_EQ(countPictures("football-title-icon-minus.png"), minuses);
 
-    tapText(MUI.FOOTBALL_BETTING_HAPPENED);
-    expectText(MUI.FOOTBALL_BETTING_YESTERDAY);
-    tapText(" - ");
+    // Eight hours ago, 3 - 0; the list goes while the bets are shown, so the score is the header's.
+    tapText("3 - 0");
     expectPicture("btn_back.png");
+    EXPECT_FALSE(showsPicture("football-title-icon-minus.png"));
+    EXPECT_TRUE(shows("3 - 0"));
     EXPECT_FALSE(showsPicture("add_football_ betting.png"));
 }
 
@@ -193,10 +218,13 @@ TEST_F(Football, WithoutAServerTheAppStillAnswersAndTheBackKeyCloses)
     wait(500ms);
     EXPECT_NE(scene(), SCR_FOOTBALL_BETTING);
 
+    const auto askedBefore = sent(TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES).size();
     global().events.GO_TO_FOOTBALL_BETTING.emit();
     waitScene(SCR_FOOTBALL_BETTING);
     expectText(tomorrowsHost);
-    EXPECT_EQ(lastSent(TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES).type, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES);
+    EXPECT_EQ(sent(TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES).size(), askedBefore + 1);
+    EXPECT_TRUE(showsPicture("tab-left-activate.png"));
+    EXPECT_TRUE(showsPicture("tab-right-deactivate.png"));
     const auto own = console(std::string("football-bet lananh ") + tomorrowsMatch + " host 5000");
     openTomorrowsMatch();
     console("football-take minhtri " + own);

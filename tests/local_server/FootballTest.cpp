@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace local_server {
@@ -166,6 +167,70 @@ TEST_F(FootballServer, AResultPaysTheWinnersAndReturnsTheRest)
     EXPECT_EQ(money("thuylinh"), 1'000'000 - 130'000);
     EXPECT_TRUE(bets(game).size() == all.size());
     EXPECT_EQ(add(lan, game, overUnderBet, "over", 100'000).errorType(), ERROR.DISABLED_BETTING_ON_CURRENT_GAME);
+
+    // The untaken bet was given back by the result: neither cancelling nor taking it may move Ruby again.
+    const auto untaken =
+        std::ranges::find_if(all, [](const FootballBet& bet) { return bet.betHost->username == "minhtri"; });
+    ASSERT_NE(untaken, all.end());
+    EXPECT_EQ(act(minh, TYPE.CANCEL_FOOTBALL_BET, untaken->_id).errorType(), ERROR.CANT_CANCEL_BET);
+    EXPECT_EQ(act(lan, TYPE.ACCEPT_FOOTBALL_BET, untaken->_id).errorType(), ERROR.NOT_ACCEPT_BET_AFTER_START_GAME);
+    EXPECT_EQ(money("minhtri"), 1'000'000);
+    EXPECT_EQ(money("lananh"), 1'000'000 + 130'000);
+}
+
+TEST_F(FootballServer, TheFirstBetsArePaidForByTheirMakers)
+{
+    // Every stake that a result can pay back has left its maker's purse of a million.
+    std::map<std::string, Money> staked;
+    for (const auto& game : games(lan, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES)) {
+        for (const auto& bet : bets(game))
+            staked[bet.betHost->username] += bet.money;
+    }
+    ASSERT_EQ(staked.size(), 2U);
+    for (const auto& [name, stakes] : staked)
+        EXPECT_EQ(money(name.c_str()) + stakes, 1'000'000) << name;
+
+    const auto game = upcoming(2);
+    Money onGame = 0;
+    for (const auto& bet : bets(game))
+        onGame += bet.betHost->username == "khoa" ? bet.money : 0;
+    const Money before = money("khoa");
+    EXPECT_EQ(server.console().run(fmt::format("football-result {} 1 1", game._id.text())), "ok");
+    EXPECT_EQ(money("khoa"), before + onGame);
+}
+
+TEST_F(FootballServer, ARestartDaysLaterKeepsTheSeasonAroundNowWithItsStakes)
+{
+    const auto game = upcoming(2);
+    ASSERT_TRUE(add(lan, game, overUnderBet, "over", 20'000).succeeded());
+    const auto before = games(lan, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES);
+    const auto betsBefore = bets(game);
+
+    Server restarted({.now = start + 3 * 24h + 5h, .saved = *base::Json::parse(server.save().dump())});
+    Client again{restarted, "lananh"};
+    const auto after =
+        again.post({GROUP.MINI_GAME, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES}).dataAs<FootballGames>().footballGames;
+    ASSERT_EQ(after.size(), before.size());
+    const auto purse = [&] { return restarted.accounts().find("lananh")->money; };
+    const Money restartedWith = purse();  // With the day's sign-in bonus.
+    for (std::size_t index = 0; index < after.size(); ++index)
+        EXPECT_EQ(after[index]._id, before[index]._id);
+    // The match in play is still in play, and the one of later today still open to bets.
+    EXPECT_LT(after[0].kickOffTime, isoText(restarted.now()));
+    EXPECT_GT(after[0].kickOffTime, isoText(restarted.now() - 1h));
+    EXPECT_TRUE(
+        again
+            .post({GROUP.MINI_GAME, TYPE.ADD_FOOTBALL_BET, NewFootballBet{after[1]._id, overUnderBet, 20'000, "under"}})
+            .succeeded());
+    EXPECT_EQ(purse(), restartedWith - 20'000);
+
+    const auto betsAfter = again.post({GROUP.MINI_GAME, TYPE.GET_LIST_BETS_OF_GAME, FootballGameRequest{game._id}})
+                               .dataAs<FootballBets>()
+                               .footballBets;
+    ASSERT_EQ(betsAfter.size(), betsBefore.size());
+    EXPECT_TRUE(
+        again.post({GROUP.MINI_GAME, TYPE.CANCEL_FOOTBALL_BET, FootballBetRequest{betsAfter.front()._id}}).succeeded());
+    EXPECT_EQ(purse(), restartedWith);
 }
 
 TEST_F(FootballServer, TheConsoleBetsForAnotherUser)

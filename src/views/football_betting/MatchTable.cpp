@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace views::football {
 namespace {
@@ -70,7 +71,18 @@ MatchTable::MatchTable(FOOTBALL_ACTIVE_TAB tab, std::vector<FootballGame> games)
 
 void MatchTable::addMoreGames(const std::vector<FootballGame>& games)
 {
-    for (auto& page : groupGames(tab_, games)) {
+    // A page may repeat a match when the list has shifted since the page before; each stays where it first came.
+    std::set<std::string> listed;
+    for (const auto& group : groups_) {
+        for (const auto& game : group.games)
+            listed.insert(game._id.text());
+    }
+    std::vector<FootballGame> fresh;
+    for (const auto& game : games) {
+        if (listed.insert(game._id.text()).second)
+            fresh.push_back(game);
+    }
+    for (auto& page : groupGames(tab_, fresh)) {
         if (page.games.empty())
             continue;
         if (const auto group = std::ranges::find(groups_, page.key, &MatchGroup::key); group != groups_.end())

@@ -29,7 +29,8 @@ constexpr double iconSide = 20;
 std::string minutesOf(double seconds)
 {
     const double minutes = seconds / 60;
-    if (minutes == std::floor(minutes))
+    // A whole number of minutes that a count can hold; anything else, however odd, is written as it is.
+    if (minutes == std::floor(minutes) && std::abs(minutes) < 1e15)
         return std::to_string(static_cast<long long>(minutes)) + "'";
     return base::formatPattern("%.1f'", minutes);
 }

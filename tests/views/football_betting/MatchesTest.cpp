@@ -74,12 +74,19 @@ TEST_F(Matches, AGroupOpensAndClosesAndALaterPageKeepsWhatIsOpen)
     EXPECT_FALSE(table.toggle(1));
     EXPECT_THAT(shown(table), ElementsAre("cup +", "  a", "league", "more"));
 
-    // Later pages are merged in the order they came.
+    // Later pages are merged in the order they came; a match already listed, as when the list shifted between
+    // pages, is not listed again.
     table.addMoreGames({
+        game("b", "2026-02-10T10:00:00.000Z", "league"),
         game("c", "2026-02-01T10:00:00.000Z", "cup"),
         game("d", "2026-02-05T10:00:00.000Z", "final"),
         game("e", "2026-03-01T02:00:00.000Z", "cup"),
+        game("c", "2026-02-01T10:00:00.000Z", "cup"),
     });
+    EXPECT_TRUE(table.toggle(5));
+    EXPECT_THAT(shown(table), ElementsAre(MUI.FOOTBALL_BETTING_TODAY, "cup +", "  a", "  c", "  e", "league +", "  b",
+                                          "final", "more"));
+    EXPECT_TRUE(table.toggle(5));
     EXPECT_THAT(shown(table),
                 ElementsAre(MUI.FOOTBALL_BETTING_TODAY, "cup +", "  a", "  c", "  e", "league", "final", "more"));
 

@@ -20,6 +20,7 @@ namespace {
 constexpr int firstPageSize = 15;
 constexpr int longestPage = 100;
 constexpr std::chrono::hours aDay{24};
+constexpr Money housePurse = 1'000'000;
 
 struct Match {
     FootballGame game;
@@ -37,17 +38,32 @@ struct Match {
     [[nodiscard]] bool hasKickedOff(Time now) const { return now.time_since_epoch() >= kickOff; }
 };
 
-/// Every match and its bets. The first use makes a season around the present day.
+/// Every match and its bets. The first use makes a season around the present day; each later start of the
+/// server moves the season by the time it has been away, so that its matches stay as near to now as they were.
 struct Football {
     static constexpr std::string_view savedAs = "football";
 
     std::vector<Match> matches;
     int lastBet = 0;
+    Duration placedAt{};    ///< Since the epoch: the moment the kick-offs are reckoned from.
+    bool isPlaced = false;  ///< The season has been moved to this run's present.
 
     void fields(auto& field)
     {
         field("matches", matches);
         field("lastBet", lastBet);
+        field("placedAt", placedAt);
+    }
+
+    void moveTo(Time now)
+    {
+        const auto by = now.time_since_epoch() - placedAt;
+        for (auto& match : matches) {
+            match.kickOff += by;
+            match.game.kickOffTime = isoText(std::chrono::floor<std::chrono::minutes>(Time(match.kickOff)));
+        }
+        placedAt = now.time_since_epoch();
+        isPlaced = true;
     }
 
     Match* find(const Id& gameId)
@@ -131,10 +147,13 @@ void seed(Server& server, Football& football)
 {
     const Time now = server.now();
     std::vector<Seed> seeds{
-        {-40min, 0},                // in play, no score yet
-        {3h, 1},        {aDay, 0},  // today and tomorrow
-        {aDay + 3h, 2}, {2 * aDay, 1, {}, {}, false, longTeam},
-        {5 * aDay, 0},  {9 * aDay, 2},
+        {-40min, 0},  // in play, no score yet
+        {3h, 1},
+        {aDay, 0},  // today and tomorrow
+        {aDay + 3h, 2, {}, {}, false, longTeam},
+        {2 * aDay, 1},
+        {5 * aDay, 0},
+        {9 * aDay, 2},
     };
     for (int day = 0; day < 34; ++day) {
         const auto ago = -(aDay * (day / 4)) - 5h - std::chrono::hours(day % 4);
@@ -143,30 +162,46 @@ void seed(Server& server, Football& football)
     for (const auto& each : seeds)
         football.matches.push_back(makeMatch(football, now, each));
 
+    // The players who open the first bets start with a purse that pays for them.
     const auto house = [&](const char* name) -> Account& {
+        const bool isNew = !server.accounts().find(name);
         auto& account = server.accounts().open(name, now);
-        account.avatar = fmt::format("{:03}", 1 + static_cast<int>(std::string_view(name).size()) % 26);
+        if (isNew) {
+            account.money = housePurse;
+            account.avatar = fmt::format("{:03}", 1 + static_cast<int>(std::string_view(name).size()) % 26);
+        }
         return account;
+    };
+    const auto open = [&](Match& match, Account& maker, int kind, std::string pick, Money stake) {
+        if (maker.money < stake)
+            return;
+        maker.money -= stake;
+        placeBet(football, match, maker, kind, std::move(pick), stake);
     };
     auto& khoa = house("khoa");
     auto& thu = house("minhthu");
     auto& tomorrow = football.matches[2];
-    placeBet(football, tomorrow, khoa, finalResultBet, tomorrow.game.host, 50'000);
-    placeBet(football, tomorrow, thu, finalResultBet, tomorrow.game.guest, 20'000);
-    placeBet(football, tomorrow, thu, overUnderBet, overPick, 100'000);
-    placeBet(football, tomorrow, khoa, overUnderBet, underPick, 10'000);
+    open(tomorrow, khoa, finalResultBet, tomorrow.game.host, 50'000);
+    open(tomorrow, thu, finalResultBet, tomorrow.game.guest, 20'000);
+    open(tomorrow, thu, overUnderBet, overPick, 100'000);
+    open(tomorrow, khoa, overUnderBet, underPick, 10'000);
     auto& today = football.matches[1];
-    placeBet(football, today, khoa, overUnderBet, overPick, 200'000);
-    placeBet(football, today, thu, finalResultBet, today.game.guest, 30'000);
+    open(today, khoa, overUnderBet, overPick, 200'000);
+    open(today, thu, finalResultBet, today.game.guest, 30'000);
     auto& playing = football.matches[0];
-    placeBet(football, playing, thu, finalResultBet, playing.game.host, 40'000);
+    open(playing, thu, finalResultBet, playing.game.host, 40'000);
 }
 
 Football& football(Server& server)
 {
     auto& state = server.state<Football>();
-    if (state.matches.empty())
+    if (state.matches.empty()) {
         seed(server, state);
+        state.placedAt = server.now().time_since_epoch();
+        state.isPlaced = true;
+    } else if (!state.isPlaced) {
+        state.moveTo(server.now());
+    }
     return state;
 }
 
@@ -273,7 +308,8 @@ void cancelBet(const Request& request)
         return request.fail(ERROR.BET_IS_NOT_EXIST);
     if (bet->betHost->username != user.username)
         return request.fail(ERROR.CANCEL_BET_FROM_NOT_OWNER);
-    if (bet->isTaken() || match->hasKickedOff(request.server.now()))
+    // A result has already given back a stake that nobody took.
+    if (bet->isTaken() || match->isOver() || match->hasKickedOff(request.server.now()))
         return request.fail(ERROR.CANT_CANCEL_BET);
     const Money stake = bet->money;
     match->bets.erase(match->bets.begin() + (bet - match->bets.data()));
