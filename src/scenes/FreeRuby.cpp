@@ -72,11 +72,12 @@ void FreeRuby::checkAccount(const std::string& facebookId)
     if (!user.fbUserID) {
         global().alert->show(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT,
                              {MUI.OK_BUTTON_LABEL, MUI.NOT_NOW_BUTTON_LABEL},
-                             {flow_, [](int button) {
+                             {flow_, [this](int button) {
+                                  end();
                                   if (button == 1)
                                       Navigation().showAccountInfoDialog();
                               }});
-        return end();
+        return;  // The flow ends with the user's answer.
     }
     if (*user.fbUserID == linkedMark) {
         // Linked in this run: the server's profile tells which account it was.

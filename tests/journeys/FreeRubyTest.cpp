@@ -74,6 +74,17 @@ TEST_F(FreeRubyBox, AnInvitationNeedsTheLinkedFacebookAccount)
     choose(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
     expectText(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT);
     tapText(MUI.NOT_NOW_BUTTON_LABEL);
+    wait(1s);
+    EXPECT_FALSE(shows(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT));
+
+    // OK leads to the account overlay, where the link is made.
+    engine::runtime().scenes().showOverlay(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    phone().sheets.choose("An");
+    choose(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
+    expectText(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT);
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_ACCOUNT_INFO);
 
     // Linked in this run: the server's profile names the account.
     account("lananh").details.fbUserID = "1001";
