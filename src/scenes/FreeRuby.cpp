@@ -82,8 +82,10 @@ void FreeRuby::checkAccount(const std::string& facebookId)
     if (*user.fbUserID == linkedMark) {
         // Linked in this run: the server's profile tells which account it was.
         global().network->addCallback(flow_, [this, facebookId](const protocol::ServerMessage& message) {
-            if (!message.is(GROUP.USER, TYPE.GET_PROFILE) || message.isPush() || !message.succeeded())
+            if (!message.is(GROUP.USER, TYPE.GET_PROFILE) || message.isPush())
                 return;
+            if (!message.succeeded())
+                return end();  // Which account was linked stays unknown: nothing can be offered.
             const auto profile = message.dataAs<protocol::Profile>();
             if (profile.username != global().user.username)
                 return;

@@ -1,8 +1,10 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "core/Network.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "local_server/Server.h"
+#include "protocol/Profile.h"
 #include "support/Journey.h"
 
 namespace {
@@ -96,6 +98,27 @@ TEST_F(FreeRubyBox, AnInvitationNeedsTheLinkedFacebookAccount)
     wait(2s);
     EXPECT_FALSE(shows(MUI.FREE_RUBY_BOX_ERROR_DUPLICATED_FACEBOOK_ACCOUNT));
     EXPECT_EQ(global().user.fbUserID, "1001");
+}
+
+TEST_F(FreeRubyBox, AFailedProfileEndsTheInvitation)
+{
+    bool fails = true;
+    server().handle(GROUP.USER, {{TYPE.GET_PROFILE, [&](const local_server::Request& request) {
+                                      fails ? request.fail(ERROR.VALIDATION_FAILED)
+                                            : request.succeed(request.user().profile());
+                                  }}});
+    account("lananh").details.fbUserID = "1001";
+    open();
+    global().user.fbUserID = "NOT NULL";
+    phone().sheets.choose("An");
+    choose(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
+    wait(2s);
+
+    // A profile asked later, for another reason, does not revive the ended invitation.
+    fails = false;
+    global().network->tcpSend({GROUP.USER, TYPE.GET_PROFILE, protocol::UserRequest{"lananh"}});
+    wait(2s);
+    EXPECT_EQ(scene(), SCR_GAME_CATEGORY);
 }
 
 }  // namespace
