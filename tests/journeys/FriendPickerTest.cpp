@@ -81,4 +81,16 @@ TEST_F(FriendPicker, NothingChosenIsNothingSent)
     EXPECT_TRUE(sent(TYPE.EARN_RUBY_BY_INVITING_FRIENDS).empty());
 }
 
+TEST_F(FriendPicker, ADailyLimitOfNoneSendsNothing)
+{
+    gather();
+    global().maximumInvitationPerDay = 0;
+    tapPicture("facebook-friend-check-box-non-select.png");
+    tapText(MUI.FACEBOOK_FRIEND_BOX_INVITE_BTN);
+    expectText(base::formatPattern(MUI.BONUS_ERROR_EXCEEDS_INVITE_LIMITATION, 0));
+    wait(1s);
+    EXPECT_TRUE(sent(TYPE.EARN_RUBY_BY_INVITING_FRIENDS).empty());
+    EXPECT_EQ(scene(), SCR_OVERLAY_FACEBOOK_FRIEND);
+}
+
 }  // namespace
