@@ -192,6 +192,36 @@ TEST_F(Shop, AStorePackReadsItsRubyAndIsCreditedOnce)
     EXPECT_EQ(sent(TYPE.IN_APP_PURCHASE).size(), 1U);
 }
 
+TEST_F(Shop, ARowReleasedAfterAHoldIsChosenToo)
+{
+    struct Case {
+        int country;
+        std::string tab;  ///< Empty for the first tab.
+        std::string row;
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {GAME_DATA.COUNTRY_CODES.VIET_NAM, MUI.CARD_BANKING_LABEL, MUI.MONEY_TYPE + "100,000",
+         MUI.MONEY_TYPE + "100,000"},
+        {GAME_DATA.COUNTRY_CODES.US, "", "110,000", "110K"},
+    };
+    for (const auto& [country, tab, row, chosen] : cases) {
+        open(country);
+        if (!tab.empty())
+            tapText(tab);
+        const auto stones = countPictures("icon_ruby.png");
+        tapText(MUI.MONEY_LABEL);
+        wait(300ms);
+        // Too far for a tap, too short for a swipe: a release alone.
+        const auto at = boxOfText(row).center();
+        drag(at, at + engine::Point{16, 0});
+        wait(300ms);
+        EXPECT_EQ(countPictures("icon_ruby.png"), stones) << "the list is still open";
+        EXPECT_TRUE(shows(chosen)) << describeScreen();
+        close();
+    }
+}
+
 TEST_F(Shop, TheBackKeyDoesWhatTheBackArrowDoes)
 {
     int backs = 0;
