@@ -1,6 +1,7 @@
 #include "base/Pattern.h"
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "local_server/Server.h"
@@ -71,6 +72,21 @@ TEST_F(FriendPicker, GathersEveryPageOfManyFriends)
     gather(450);
     EXPECT_EQ(sent(TYPE.GET_FACEBOOK_FRIENDS).size(), 1U);
     expectText(counted(0, 450));
+}
+
+TEST_F(FriendPicker, ATouchOnTheGridPutsTheKeyboardAway)
+{
+    gather();
+    tapText(MUI.FACEBOOK_FRIEND_BOX_INPUT_PLACE_HOLDER);
+    ASSERT_TRUE(engine::runtime().input().keyboardFocus());
+    const auto cell = boxOfPicture("facebook-friend-white-border.png").center();
+    swipe(cell, cell + engine::Point{0, -60});
+    EXPECT_FALSE(engine::runtime().input().keyboardFocus());
+
+    tapText(MUI.FACEBOOK_FRIEND_BOX_INPUT_PLACE_HOLDER);
+    tapPicture("facebook-friend-white-border.png");
+    EXPECT_FALSE(engine::runtime().input().keyboardFocus());
+    expectText(counted(1, 12));
 }
 
 TEST_F(FriendPicker, NothingChosenIsNothingSent)
