@@ -95,7 +95,7 @@ TEST_F(FreeRubyBox, AnInvitationNeedsTheLinkedFacebookAccount)
     waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
     phone().sheets.choose("An");
     choose(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
-    wait(2s);
+    waitScene(SCR_OVERLAY_FACEBOOK_FRIEND);
     EXPECT_FALSE(shows(MUI.FREE_RUBY_BOX_ERROR_DUPLICATED_FACEBOOK_ACCOUNT));
     EXPECT_EQ(global().user.fbUserID, "1001");
 }

@@ -42,6 +42,7 @@ protected:
 
 TEST_F(FriendPicker, FindsChoosesAndInvitesUpToTheDailyLimitOnce)
 {
+    phone().sandbox.social.pageSize = 8;  // Two pages: 8, then 4.
     gather();
     expectText(counted(0, 12));
     fill(MUI.FACEBOOK_FRIEND_BOX_INPUT_PLACE_HOLDER, "ng");
@@ -72,6 +73,20 @@ TEST_F(FriendPicker, GathersEveryPageOfManyFriends)
     gather(450);
     EXPECT_EQ(sent(TYPE.GET_FACEBOOK_FRIENDS).size(), 1U);
     expectText(counted(0, 450));
+
+    // Without a daily limit from the server, 20 go.
+    global().maximumInvitationPerDay.reset();
+    tapPicture("facebook-friend-check-box-non-select.png");
+    phone().sheets.choose("Send");
+    tapText(MUI.FACEBOOK_FRIEND_BOX_INVITE_BTN);
+    waitScene(SCR_GAME_CATEGORY);
+    wait(1s);
+    ASSERT_EQ(sent(TYPE.EARN_RUBY_BY_INVITING_FRIENDS).size(), 1U);
+    EXPECT_EQ(lastSent(TYPE.EARN_RUBY_BY_INVITING_FRIENDS).dataAs<protocol::InvitationClaim>().invitedUsers.size(),
+              20U);
+    ASSERT_EQ(sent(TYPE.TRACKING_FACEBOOK_INVITATION).size(), 1U);
+    EXPECT_EQ(lastSent(TYPE.TRACKING_FACEBOOK_INVITATION).dataAs<protocol::InvitationTracking>().recipients.size(),
+              20U);
 }
 
 TEST_F(FriendPicker, ATouchOnTheGridPutsTheKeyboardAway)
