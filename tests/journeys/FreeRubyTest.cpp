@@ -29,6 +29,20 @@ protected:
     }
 };
 
+TEST_F(FreeRubyBox, OpensFromTheLobbyOfAUserShortOfRuby)
+{
+    account("lananh").money = 1'000;
+    signIn();
+    wait(5s);
+    global().roomType = GAME_DATA.ROOMFREE;
+    engine::runtime().scenes().gotoScene(SCR_CHINESE_CHESS_LOBBY);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    wait(2500ms);  // The lobby looks at the balance every two seconds.
+    tapText(MUI.EARN_FREE_RUBY_LABEL);
+    waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    expectText(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
+}
+
 TEST_F(FreeRubyBox, WithoutPaymentOffersTwoWaysOneButtonLower)
 {
     open();
