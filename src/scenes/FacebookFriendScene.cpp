@@ -1,5 +1,6 @@
 #include "scenes/FacebookFriendScene.h"
 
+#include "base/Pattern.h"
 #include "core/Global.h"
 #include "core/Network.h"
 #include "scenes/Services.h"
@@ -63,8 +64,10 @@ void FacebookFriendScene::invite()
                          [](const auto& one) { return one.isChecked.value_or(false); });
     if (chosen.empty())
         return global().showAlert(MUI.FACEBOOK_FRIEND_BOX_PLEASE_CHOOSE_INVITE_ACCOUNT);
-    const auto limit =
-        static_cast<std::size_t>(std::max(0, global().maximumInvitationPerDay.value_or(assumedDailyLimit)));
+    const int dailyLimit = global().maximumInvitationPerDay.value_or(assumedDailyLimit);
+    if (dailyLimit <= 0)  // Nobody may be invited today.
+        return global().showAlert(base::formatPattern(MUI.BONUS_ERROR_EXCEEDS_INVITE_LIMITATION, 0));
+    const auto limit = static_cast<std::size_t>(dailyLimit);
     if (chosen.size() > limit)
         chosen.resize(limit);
     services().freeRuby.invite(std::move(chosen), hidePicker);

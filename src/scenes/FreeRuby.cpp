@@ -72,17 +72,20 @@ void FreeRuby::checkAccount(const std::string& facebookId)
     if (!user.fbUserID) {
         global().alert->show(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT,
                              {MUI.OK_BUTTON_LABEL, MUI.NOT_NOW_BUTTON_LABEL},
-                             {flow_, [](int button) {
+                             {flow_, [this](int button) {
+                                  end();
                                   if (button == 1)
                                       Navigation().showAccountInfoDialog();
                               }});
-        return end();
+        return;  // The flow ends with the user's answer.
     }
     if (*user.fbUserID == linkedMark) {
         // Linked in this run: the server's profile tells which account it was.
         global().network->addCallback(flow_, [this, facebookId](const protocol::ServerMessage& message) {
-            if (!message.is(GROUP.USER, TYPE.GET_PROFILE) || message.isPush() || !message.succeeded())
+            if (!message.is(GROUP.USER, TYPE.GET_PROFILE) || message.isPush())
                 return;
+            if (!message.succeeded())
+                return end();  // Which account was linked stays unknown: nothing can be offered.
             const auto profile = message.dataAs<protocol::Profile>();
             if (profile.username != global().user.username)
                 return;

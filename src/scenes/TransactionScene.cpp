@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Network.h"
+#include "core/Notice.h"
 #include "engine/Time.h"
 #include "protocol/Transactions.h"
 #include "views/transaction/TransactionView.h"
@@ -30,6 +31,11 @@ void TransactionScene::createScene()
 void TransactionScene::enterScene()
 {
     listenToServer();
+    // The answers to what was asked on a closed socket never come.
+    global().notice->addCallback(lifetime(), [this](const core::Notice& notice) {
+        if (notice == core::NetworkNotice::CONNECTION_IS_CLOSED)
+            asked_.clear();
+    });
     request();
 }
 
@@ -46,9 +52,11 @@ void TransactionScene::next(int kind)
 void TransactionScene::request()
 {
     lastGetTransactionDataTimer_ = engine::now();
-    asked_.push_back(currentTransaction_);
-    global().network->tcpSend({GROUP.USER, TYPE.GET_TRANSACTION,
-                               protocol::TransactionRequest{global().user.username, currentTransaction_, 0}});
+    auto& network = *global().network;
+    if (network.isExistingSocket())  // Else the request is dropped, and no answer will come.
+        asked_.push_back(currentTransaction_);
+    network.tcpSend({GROUP.USER, TYPE.GET_TRANSACTION,
+                     protocol::TransactionRequest{global().user.username, currentTransaction_, 0}});
 }
 
 void TransactionScene::serverCallback(const ServerMessage& message)

@@ -1,8 +1,10 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "core/Network.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "local_server/Server.h"
+#include "protocol/Profile.h"
 #include "support/Journey.h"
 
 namespace {
@@ -26,6 +28,20 @@ protected:
         waitScene(SCR_GAME_CATEGORY);
     }
 };
+
+TEST_F(FreeRubyBox, OpensFromTheLobbyOfAUserShortOfRuby)
+{
+    account("lananh").money = 1'000;
+    signIn();
+    wait(5s);
+    global().roomType = GAME_DATA.ROOMFREE;
+    engine::runtime().scenes().gotoScene(SCR_CHINESE_CHESS_LOBBY);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    wait(2500ms);  // The lobby looks at the balance every two seconds.
+    tapText(MUI.EARN_FREE_RUBY_LABEL);
+    waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    expectText(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
+}
 
 TEST_F(FreeRubyBox, WithoutPaymentOffersTwoWaysOneButtonLower)
 {
@@ -74,6 +90,17 @@ TEST_F(FreeRubyBox, AnInvitationNeedsTheLinkedFacebookAccount)
     choose(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
     expectText(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT);
     tapText(MUI.NOT_NOW_BUTTON_LABEL);
+    wait(1s);
+    EXPECT_FALSE(shows(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT));
+
+    // OK leads to the account overlay, where the link is made.
+    engine::runtime().scenes().showOverlay(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
+    phone().sheets.choose("An");
+    choose(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
+    expectText(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT);
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_ACCOUNT_INFO);
 
     // Linked in this run: the server's profile names the account.
     account("lananh").details.fbUserID = "1001";
@@ -82,9 +109,30 @@ TEST_F(FreeRubyBox, AnInvitationNeedsTheLinkedFacebookAccount)
     waitScene(SCR_OVERLAY_EARNING_RUBY_SUGGESTION);
     phone().sheets.choose("An");
     choose(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
-    wait(2s);
+    waitScene(SCR_OVERLAY_FACEBOOK_FRIEND);
     EXPECT_FALSE(shows(MUI.FREE_RUBY_BOX_ERROR_DUPLICATED_FACEBOOK_ACCOUNT));
     EXPECT_EQ(global().user.fbUserID, "1001");
+}
+
+TEST_F(FreeRubyBox, AFailedProfileEndsTheInvitation)
+{
+    bool fails = true;
+    server().handle(GROUP.USER, {{TYPE.GET_PROFILE, [&](const local_server::Request& request) {
+                                      fails ? request.fail(ERROR.VALIDATION_FAILED)
+                                            : request.succeed(request.user().profile());
+                                  }}});
+    account("lananh").details.fbUserID = "1001";
+    open();
+    global().user.fbUserID = "NOT NULL";
+    phone().sheets.choose("An");
+    choose(MUI.FREE_RUBY_BOX_INVITE_FRIENDS);
+    wait(2s);
+
+    // A profile asked later, for another reason, does not revive the ended invitation.
+    fails = false;
+    global().network->tcpSend({GROUP.USER, TYPE.GET_PROFILE, protocol::UserRequest{"lananh"}});
+    wait(2s);
+    EXPECT_EQ(scene(), SCR_GAME_CATEGORY);
 }
 
 }  // namespace

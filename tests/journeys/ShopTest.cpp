@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "local_server/Server.h"
 #include "protocol/Purchases.h"
 #include "scenes/Params.h"
 #include "support/Journey.h"
@@ -135,6 +136,15 @@ TEST_F(Shop, ACardWithoutItsVendorIsNotSentAndACreditedOneRaisesTheBalance)
     EXPECT_FALSE(lastSent(TYPE.PURCHASE_RUBY_CARD).dataAs<protocol::CardPurchase>().bonusCode);
     wait(creditTimeout);
     EXPECT_EQ(warnings(), 0U);
+
+    // The credit is listed among the payments.
+    close();
+    engine::runtime().scenes().showOverlay(SCR_TRANSACTION);
+    waitScene(SCR_TRANSACTION);
+    tapText(MUI.CARD_TRADE_LABEL);
+    wait(2s);
+    EXPECT_TRUE(shows("viettel")) << describeScreen();
+    EXPECT_FALSE(shows(MUI.NO_TRANSACTION_LABEL));
 }
 
 TEST_F(Shop, ACardNeverCreditedIsReportedOnceEvenAfterTheShopCloses)
@@ -143,7 +153,10 @@ TEST_F(Shop, ACardNeverCreditedIsReportedOnceEvenAfterTheShopCloses)
     fillCard("999988887777");
     dismiss(MUI.PURCHASE_RUBY_BY_CARD_SUCCESSFULLY);
     close();
-    waitText(MUI.RUBY_PURCHASE_WARNING_LABEL, creditTimeout);
+    wait(creditTimeout - 5s);
+    EXPECT_EQ(warnings(), 0U);
+    EXPECT_FALSE(shows(MUI.RUBY_PURCHASE_WARNING_LABEL));
+    waitText(MUI.RUBY_PURCHASE_WARNING_LABEL, 10s);
     wait(creditTimeout);
     EXPECT_EQ(warnings(), 1U);
     EXPECT_EQ(lastSent(TYPE.RUBY_PURCHASE_WARNING).dataAs<protocol::CardPurchase>().serial, "SER-778812");
@@ -171,7 +184,15 @@ TEST_F(Shop, ABankTransferSendsTheDigitsAndOpensOnePage)
     wait(500ms);
     EXPECT_EQ(lastSent(TYPE.PURCHASE_RUBY_BANK).dataAs<protocol::BankPurchase>().amount, "100000");
     EXPECT_EQ(phone().webView.openPages, 1);
-    EXPECT_TRUE(phone().webView.url.starts_with("http://")) << phone().webView.url;
+    const auto& url = phone().webView.url;
+    ASSERT_TRUE(url.starts_with("http://")) << url;
+
+    // The page's Pay button credits the transfer.
+    const auto before = global().user.money;
+    const auto path = url.find("/sandbox/bank/");
+    ASSERT_NE(path, std::string::npos) << url;
+    server().serve({"POST", url.substr(path) + "/pay"});
+    waitUntil([&] { return global().user.money > before; });
 }
 
 TEST_F(Shop, AStorePackReadsItsRubyAndIsCreditedOnce)
@@ -190,6 +211,36 @@ TEST_F(Shop, AStorePackReadsItsRubyAndIsCreditedOnce)
     wait(2s);
     EXPECT_EQ(global().user.money, before + 110'000);
     EXPECT_EQ(sent(TYPE.IN_APP_PURCHASE).size(), 1U);
+}
+
+TEST_F(Shop, ARowReleasedAfterAHoldIsChosenToo)
+{
+    struct Case {
+        int country;
+        std::string tab;  ///< Empty for the first tab.
+        std::string row;
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {GAME_DATA.COUNTRY_CODES.VIET_NAM, MUI.CARD_BANKING_LABEL, MUI.MONEY_TYPE + "100,000",
+         MUI.MONEY_TYPE + "100,000"},
+        {GAME_DATA.COUNTRY_CODES.US, "", "110,000", "110K"},
+    };
+    for (const auto& [country, tab, row, chosen] : cases) {
+        open(country);
+        if (!tab.empty())
+            tapText(tab);
+        const auto stones = countPictures("icon_ruby.png");
+        tapText(MUI.MONEY_LABEL);
+        wait(300ms);
+        // Too far for a tap, too short for a swipe: a release alone.
+        const auto at = boxOfText(row).center();
+        drag(at, at + engine::Point{16, 0});
+        wait(300ms);
+        EXPECT_EQ(countPictures("icon_ruby.png"), stones) << "the list is still open";
+        EXPECT_TRUE(shows(chosen)) << describeScreen();
+        close();
+    }
 }
 
 TEST_F(Shop, TheBackKeyDoesWhatTheBackArrowDoes)

@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "local_server/Server.h"
 #include "protocol/Transactions.h"
 #include "support/Journey.h"
 #include "views/transaction/TransactionView.h"
@@ -66,6 +67,23 @@ TEST_F(Transactions, AnAnswerForATabLeftIsNotListedUnderTheNextOne)
     wait(3s);
     EXPECT_TRUE(shows("50K"));
     EXPECT_FALSE(shows(MUI.NO_TRANSACTION_LABEL));
+}
+
+TEST_F(Transactions, ARequestLostWithItsSocketLeavesTheNextAnswersToTheirTabs)
+{
+    account("lananh");
+    console("card lananh 50000");
+    open();
+    wait(2s);
+    link().latency = 600ms;
+    tapText(MUI.CARD_TRADE_LABEL);
+    wait(200ms);
+    link().cut();  // Before the answer for payments.
+    waitUntil([&] { return server().connections().of("lananh").has_value(); });
+
+    tapText(MUI.ALL_TRADE_LABEL);
+    wait(3s);
+    EXPECT_TRUE(shows("50K"));
 }
 
 using TransactionDescriptions = Journey;

@@ -5,10 +5,15 @@
 #include "core/Global.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/Shapes.h"
+#include "engine/Stage.h"
 #include "local_server/Server.h"
 #include "local_server/Terms.h"
 #include "scenes/Params.h"
 #include "support/Journey.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,6 +45,21 @@ protected:
         return seen;
     }
 
+    /// The boxes of the rectangles of that fill and height, wherever they are.
+    static std::vector<engine::Rect> rectangles(engine::Color fill, double height,
+                                                const engine::Group& within = engine::runtime().stage())
+    {
+        std::vector<engine::Rect> found;
+        for (const auto& child : within.children()) {
+            if (const auto* shape = dynamic_cast<const engine::Rectangle*>(child.get());
+                shape && shape->fill() == fill && std::abs(shape->stageBounds().height - height) < 0.01)
+                found.push_back(shape->stageBounds());
+            if (const auto* group = dynamic_cast<const engine::Group*>(child.get()))
+                std::ranges::copy(rectangles(fill, height, *group), std::back_inserter(found));
+        }
+        return found;
+    }
+
     void tapPack(int points) { tapText(std::to_string(points) + " " + MUI.POINTS_LABEL); }
 };
 
@@ -49,6 +69,15 @@ TEST_F(VipOverlay, CountsUpTheLastTenPointsAndNamesTheGrade)
     EXPECT_EQ(scores(35, 45, 12), (std::vector<int>{36, 37, 38, 39, 40, 41, 42, 43, 44, 45}));
     expectText(MUI.BE_A_VIP);
     expectText(MUI.VIP_HINT_2);
+
+    // The bar fills to 45 of the 100 points that make VIP plus, which stands at 0.8 of its width.
+    wait(1s);
+    const auto fills = rectangles(COLOR::ORANGE, 10);
+    ASSERT_EQ(fills.size(), 1U);
+    const auto bars = rectangles(engine::palette::black, 10);
+    ASSERT_EQ(bars.size(), 1U);
+    EXPECT_DOUBLE_EQ(fills[0].x, bars[0].x);
+    EXPECT_NEAR(fills[0].width, 0.8 * bars[0].width * 45 / 100, 0.01);
 }
 
 TEST_F(VipOverlay, APackIsBoughtOnlyWithEnoughRubyAndAfterConfirmation)

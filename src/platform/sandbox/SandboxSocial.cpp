@@ -106,7 +106,7 @@ std::optional<std::string> SandboxSocial::answer(const std::string& path, const 
         return Json::object({{"id", userId_}}).dump();
     if (path.starts_with("me/invitable_friends"))
         return friendsPage(std::min(numberOf("after", path, parameters).value_or(0), friendCount),
-                           numberOf("limit", path, parameters).value_or(friendsPerPage), friendCount)
+                           pageSize.value_or(numberOf("limit", path, parameters).value_or(friendsPerPage)), friendCount)
             .dump();
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "platform/Social.h"
 #include "platform/sandbox/Sheets.h"
 
+#include <optional>
+
 namespace platform::sandbox {
 
 /// A network of two accounts who share a few pages of friends. The login's sheet offers "An", "Binh" and "Cancel"; an
@@ -22,6 +24,9 @@ public:
 
     /// How many friends the accounts have, in pages of the `limit` asked for.
     std::size_t friendCount = 12;
+
+    /// When set, a page holds this many friends, whatever `limit` was asked for.
+    std::optional<std::size_t> pageSize;
 
 private:
     [[nodiscard]] std::optional<std::string> answer(const std::string& path, const Parameters& parameters) const;

@@ -38,6 +38,7 @@ FriendPicker::FriendPicker(std::vector<protocol::FacebookFriend>& friends) : fri
     grid_ = &add<engine::ListView>({.at = {0, headerHeight},
                                     .size = {WIDTH, HEIGHT - headerHeight - footerHeight},
                                     .onRowRender = [this](const engine::Row& row) { drawRow(row); }});
+    grid_->touched.listen(lifetime(), [](const Touch&) { hideKeyboard(); });
     addHeader();
     addFooter();
     filter();

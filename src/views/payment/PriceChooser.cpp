@@ -101,7 +101,8 @@ void PriceChooser::openList()
     for (std::size_t index = 0; index < choices_.size(); ++index)
         rows.insertRow({.height = rowHeight, .color = {rowColor, pressedRow}, .lineColor = hairline});
     rows.rowTouched.listen(rows.lifetime(), [this](const engine::RowTouch& touch) {
-        if (touch.phase != engine::RowPhase::Tap)
+        rowTouched.emit();
+        if (touch.phase != engine::RowPhase::Release && touch.phase != engine::RowPhase::Tap)
             return;
         chosen_ = touch.index;
         show();

@@ -31,6 +31,9 @@ public:
     /// True as the list opens, false as it closes.
     Signal<bool> listShown;
 
+    /// At every touch on a row of the open list, before a release or tap chooses it.
+    Signal<> rowTouched;
+
 private:
     void show();
     void openList();

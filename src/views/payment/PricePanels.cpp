@@ -102,6 +102,7 @@ BankPanel::BankPanel()
     auto& promotion = add<PromotionCode>(Point{WIDTH / 2, promotionY}, WIDTH - 2 * margin);
     auto& chooser = add<PriceChooser>(bankChooserTop, std::move(choices));
     chooser.listShown.listen(lifetime(), [&promotion](bool shown) { promotion.setFieldShown(!shown); });
+    chooser.rowTouched.listen(lifetime(), [&promotion] { promotion.setFieldShown(true); });
     addPayButton(*this, promotionY + 44, [this, rows, &chooser, &promotion] {
         hideKeyboard();
         popupEvent.emit({.amount = rows.empty() ? "" : std::to_string(rows[chooser.chosen()].vnd),

@@ -30,8 +30,11 @@ void FreeRubyOffer::showEarningRubyButton()
     const views::Rect area{{listArea_.x, listArea_.bottom() - buttonHeight}, {listArea_.width, buttonHeight}};
     if (button_)
         button_->changeLanguage();
-    else
+    else {
         button_ = &add<views::EarningRubyButton>(area);
+        // The button holds its touches, so its tap reaches no further: pass it to the offer's own listeners.
+        button_->tap.listen(lifetime(), [this](const auto& event) { return tap.offer(event); });
+    }
     if (const views::Size rest{listArea_.width, listArea_.height - buttonHeight}; list_.size() != rest)
         list_.setSize(rest);
 }
