@@ -96,6 +96,18 @@ TEST_F(Payments, ABankPagePaysOnceAndBoughtRubyEarnsPoints)
               ERROR.BANK_PAYMENT_DISABLED);
 }
 
+TEST_F(Payments, TheSandboxsFriendsHaveAPictureEachAndNoOtherPathIsServed)
+{
+    const auto picture = server.serve({"GET", "/sandbox/friends/1001.png"});
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.contentType, "image/png");
+    EXPECT_TRUE(picture.body.starts_with("\x89PNG")) << picture.body.substr(0, 8);
+    EXPECT_NE(server.serve({"GET", "/sandbox/friends/1002.png"}).body, picture.body);
+    for (const auto* path : {"/sandbox/friends/../state.json", "/sandbox/friends/.png", "/sandbox/friends/12a.png",
+                             "/sandbox/friends/1001.png?size=large", "/sandbox/friends/12345678901234567890.png"})
+        EXPECT_EQ(server.serve({"GET", path}).status, 404) << path;
+}
+
 TEST_F(Payments, WithheldPaymentIsToldAtTheNextSignIn)
 {
     server.console().run("payment off");

@@ -2,6 +2,7 @@
 #include "local_server/Ledger.h"
 #include "local_server/Server.h"
 #include "local_server/Terms.h"
+#include "local_server/messages/FriendPictures.h"
 #include "protocol/Facebook.h"
 #include "protocol/Purchases.h"
 
@@ -132,6 +133,7 @@ void addFreeRuby(Server& server)
                                {TYPE.EARN_RUBY_BY_INVITING_FRIENDS, rewardInvitation},
                                {TYPE.TRACKING_FACEBOOK_INVITATION, trackInvitation}});
     server.addWebRoute({"POST", "/sandbox/videos", std::bind_front(rewardVideo, std::ref(server))});
+    server.addWebRoute({"GET", "/sandbox/friends/", serveFriendPicture});
 }
 
 }  // namespace local_server
