@@ -25,10 +25,12 @@ struct Award {
     int quantity = 0;
     Money money = 0;
     std::optional<Bilingual> extraBonus;
+    std::optional<int> rank;
     base::Json others;
 
     void fields(auto& field)
     {
+        field("rank", rank);
         field("quantity", quantity);
         field("money", money);
         field("extraBonus", extraBonus);
@@ -228,6 +230,7 @@ struct TournamentDetail {
     double cancelRegisteringFee = 0;
     std::vector<Award> awards;
     std::optional<Bilingual> note;
+    double roundTime = 0;  ///< Seconds.
     std::vector<Standing> latestRanks;
     std::optional<std::vector<TournamentRound>> listRounds;
     std::optional<std::vector<TournamentMatch>> currentMatches;
@@ -253,6 +256,7 @@ struct TournamentDetail {
         field("cancelRegisteringFee", cancelRegisteringFee);
         field("awards", awards);
         field("note", note);
+        field("roundTime", roundTime);
         field("latestRanks", latestRanks);
         field("listRounds", listRounds);
         field("currentMatches", currentMatches);

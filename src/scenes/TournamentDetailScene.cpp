@@ -5,9 +5,12 @@
 #include "core/Global.h"
 #include "core/Network.h"
 #include "core/TournamentUtil.h"
+#include "core/util/Dates.h"
 #include "core/util/Money.h"
 #include "scenes/Params.h"
 #include "views/Controls.h"
+
+#include <algorithm>
 
 namespace scenes {
 namespace {
@@ -18,6 +21,9 @@ using protocol::TournamentStatus;
 constexpr auto pollTime = 8000ms;
 constexpr double headHeight = 120;
 constexpr double inset = 10;
+constexpr double lineGap = 8;
+constexpr double prizeGap = 22;
+constexpr double iconSize = 12;
 constexpr Size buttonSize{140, 35};
 constexpr Font nameFont{.size = 16, .bold = true};
 constexpr Font lineFont{.size = 13};
@@ -37,6 +43,30 @@ std::string ruleLine(const TournamentDetail& detail)
     return TournamentUtil::getGameType(detail.gameType).value_or("") + " - " +
            std::string(MUI.TOURNAMMENT_DETAILS_TAB_SWISS_SYSTEM) + " - " + std::to_string(detail.totalRound) + " " +
            std::string(MUI.TOURNAMMENT_DETAILS_TAB_ROUNDS);
+}
+
+std::string_view prizeIcon(int rank)
+{
+    switch (rank) {
+    case 1: return "icon_cup_gold.png";
+    case 2: return "icon_cup_silver.png";
+    case 3: return "icon_cup_bronze.png";
+    default: return "icon_medal.png";
+    }
+}
+
+std::string prizeText(const protocol::Award& award)
+{
+    const int rank = award.rank.value_or(0);
+    std::string text = award.quantity > 1 ? std::to_string(award.quantity) + " " : "";
+    text += rank == 1   ? MUI.PRIZE_LABEL_1
+            : rank == 2 ? MUI.PRIZE_LABEL_2
+            : rank == 3 ? MUI.PRIZE_LABEL_3
+                        : MUI.PRIZE_LABEL_LOWEST;
+    text += " " + Util::toNumberWithSymol(award.money);
+    if (const auto bonus = TournamentUtil::getExtraBonus(&award))
+        text += " + " + *bonus;
+    return text;
 }
 
 std::string_view registrationError(protocol::Error type)
@@ -166,24 +196,29 @@ void TournamentDetailScene::renderMainContent()
 void TournamentDetailScene::renderInformationTab(Group& tab)
 {
     const auto& detail = *state_->detail();
-    tab.addRect({WIDTH, headHeight}, {WIDTH / 2, headHeight / 2}, headFill);
-    tab.add<Text>({.text = TournamentUtil::getTournamentName(detail.names),
-                   .at = {inset, inset},
-                   .font = nameFont,
-                   .color = nameColour,
-                   .anchor = anchor::TopLeft,
-                   .box = {WIDTH - 2 * inset, 2 * nameFont.size + 6}});
+    auto& head = tab.addGroup();  // behind the texts, as tall as they turn out
+    auto& name = tab.add<Text>({.text = TournamentUtil::getTournamentName(detail.names),
+                                .at = {inset, inset},
+                                .font = nameFont,
+                                .color = nameColour,
+                                .anchor = anchor::TopLeft,
+                                .box = {WIDTH - 2 * inset, 2 * nameFont.size + 6}});
+    const double ruleTop = name.y() + name.height() + lineGap;
     tab.add<Text>(
-        {.text = ruleLine(detail), .at = {inset, 52}, .font = lineFont, .color = grey, .anchor = anchor::CenterLeft});
+        {.text = ruleLine(detail), .at = {inset, ruleTop}, .font = lineFont, .color = grey, .anchor = anchor::TopLeft});
+    const double registrantTop = ruleTop + lineFont.size + lineGap / 2;
     tab.add<Text>({.text = std::to_string(detail.registers.size()) +
                            std::string(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_REGISTER) + "/" +
                            std::to_string(state_->capacity()),
-                   .at = {inset, 72},
+                   .at = {inset, registrantTop},
                    .font = lineFont,
                    .color = grey,
-                   .anchor = anchor::CenterLeft});
+                   .anchor = anchor::TopLeft});
 
-    const double buttonLine = headHeight - inset - buttonSize.height / 2;
+    // A name of two lines makes the head taller rather than crowd the buttons.
+    const double buttonLine = registrantTop + lineFont.size + lineGap + buttonSize.height / 2;
+    const double height = std::max(headHeight, buttonLine + buttonSize.height / 2 + inset);
+    head.addRect({WIDTH, height}, {WIDTH / 2, height / 2}, headFill);
     const bool finished = is(detail, TournamentStatus::FINISHED);
     const bool waiting = is(detail, TournamentStatus::WAITING);
     tab.add<Button>(
@@ -195,6 +230,7 @@ void TournamentDetailScene::renderInformationTab(Group& tab)
          .onRelease = [this, finished] {
              send(finished ? TYPE.SHARE_TOURNAMENT_RESULT : TYPE.SHARE_TOURNAMENT_INFO);
          }});
+    renderList(tab, height);
     if (!waiting)
         return;
     const bool registered = state_->registered();
@@ -204,6 +240,43 @@ void TournamentDetailScene::renderInformationTab(Group& tab)
                      .text = std::string(registered ? MUI.TOURNAMMENT_DETAILS_TAB_CANCEL_REGISTRATION
                                                     : MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION),
                      .onRelease = [this, registered] { registered ? confirmCancellation() : confirmRegistration(); }});
+}
+
+void TournamentDetailScene::renderList(Group& tab, double top)
+{
+    const auto& detail = *state_->detail();
+    double y = top + inset;
+    const auto line = [&](std::string text, Color colour, std::string_view icon = {}) {
+        const double x = icon.empty() ? inset : inset + iconSize + 6;
+        if (!icon.empty())
+            tab.addImage(getImagePath(icon), {iconSize, iconSize}, {inset + iconSize / 2, y + prizeGap / 2});
+        tab.add<Text>({.text = std::move(text),
+                       .at = {x, y + prizeGap / 2},
+                       .font = lineFont,
+                       .color = colour,
+                       .anchor = anchor::CenterLeft,
+                       .box = {WIDTH - x - inset, prizeGap}});
+        y += prizeGap;
+    };
+    if (detail.note && !detail.note->en.empty() && !detail.note->vn.empty())
+        line(global().settings.language == core::Language::English ? detail.note->en : detail.note->vn, nameColour);
+
+    line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_AWARDS), COLOR::WHITE);
+    for (const auto& award : detail.awards)
+        line(prizeText(award), grey, prizeIcon(award.rank.value_or(0)));
+
+    y += inset;
+    line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_SCHEDULED_TIME), COLOR::WHITE);
+    if (!detail.beginningTime)
+        return;
+    line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_BEGINNING_DATE) + " " +
+             Util::convertDateTimeHourToString(*detail.beginningTime),
+         grey);
+    if (const auto start = Util::getTimeStamp(*detail.beginningTime); start && detail.roundTime > 0) {
+        const auto length = std::chrono::seconds(static_cast<std::int64_t>(detail.roundTime * detail.totalRound));
+        line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_END_DATE) + " " + Util::convertTimeStampToString(*start + length),
+             grey);
+    }
 }
 
 void TournamentDetailScene::confirmRegistration()

@@ -21,6 +21,7 @@ private:
     void takeCancellation(const ServerMessage& message);
     void renderMainContent();
     void renderInformationTab(Group& tab);
+    void renderList(Group& tab, double top);
     void confirmRegistration();
     void confirmCancellation();
     void getTournamentDetail();

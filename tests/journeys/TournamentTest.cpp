@@ -1,5 +1,7 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Alerts.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "local_server/Features.h"
 #include "protocol/Tournaments.h"
@@ -215,6 +217,8 @@ TEST_F(Tournaments, AWaitingOneIsAskedForWhileOpenAndTakesARegistrationAndItsWit
     expectText("Spring Cup");
     const std::string registered(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_REGISTER);
     expectText("9" + registered + "/11");
+    expectText(std::string(MUI.PRIZE_LABEL_1) + " 20K");
+    expectText(std::string("5 ") + MUI.PRIZE_LABEL_LOWEST + " 1K");
     EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 1U);
     wait(8s);
     EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 2U);
@@ -242,6 +246,30 @@ TEST_F(Tournaments, AWaitingOneIsAskedForWhileOpenAndTakesARegistrationAndItsWit
     EXPECT_EQ(sent(TYPE.LEAVE_TOURNAMENT_PAGE).size(), 1U);
     wait(9s);
     EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 0U);
+}
+
+TEST_F(Tournaments, ARefusedRegistrationSaysWhyAndLeavesTheButton)
+{
+    global().cookies.selectedTournament = local_server::findTournament(server(), "spring-cup");
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    waitScene(SCR_TOURNAMENT_DETAILS);
+    wait(1s);
+    const auto refuse = [this](protocol::Failure failure) {
+        deliver({GROUP.CHINESE_CHESS, TYPE.REGISTER_TOURNAMENT, protocol::CODE.FAILED_REQUEST, {}, {}, {}, failure});
+        wait(1s);
+    };
+    refuse({.type = ERROR.FULL_REGISTER});
+    expectText(MUI.REGISTER_TOURNAMENT_ERROR_FULL_REGISTER);
+    tapText("OK");
+    refuse({.type = ERROR.ERROR_MESSAGE_FROM_SERVER});
+    expectText("Vui lòng liên hệ admin");
+    tapText("OK");
+    refuse({.type = ERROR.ERROR_MESSAGE_FROM_SERVER, .others = base::Json::object({{"content", "Closed today"}})});
+    expectText("Closed today");
+    tapText("OK");
+    refuse({.type = ERROR.BET_NOT_FOUND});
+    EXPECT_FALSE(engine::runtime().alerts().isModal());
+    expectText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
 }
 
 }  // namespace
