@@ -52,10 +52,7 @@ struct TournamentSummary {
     void fields(auto& field)
     {
         field("_id", id);
-        field("name", names.name);
-        field("nameVN", names.nameVN);
-        field("nameEN", names.nameEN);
-        field("nameCN", names.nameCN);
+        names.fields(field);
         field("organizer", organizer);
         field("status", status);
         field("beginningTime", beginningTime);
@@ -240,10 +237,7 @@ struct TournamentDetail {
     void fields(auto& field)
     {
         field("_id", id);
-        field("name", names.name);
-        field("nameVN", names.nameVN);
-        field("nameEN", names.nameEN);
-        field("nameCN", names.nameCN);
+        names.fields(field);
         field("status", status);
         field("gameType", gameType);
         field("beginningTime", beginningTime);
