@@ -25,10 +25,12 @@ struct Award {
     int quantity = 0;
     Money money = 0;
     std::optional<Bilingual> extraBonus;
+    std::optional<int> rank;
     base::Json others;
 
     void fields(auto& field)
     {
+        field("rank", rank);
         field("quantity", quantity);
         field("money", money);
         field("extraBonus", extraBonus);
@@ -50,10 +52,7 @@ struct TournamentSummary {
     void fields(auto& field)
     {
         field("_id", id);
-        field("name", names.name);
-        field("nameVN", names.nameVN);
-        field("nameEN", names.nameEN);
-        field("nameCN", names.nameCN);
+        names.fields(field);
         field("organizer", organizer);
         field("status", status);
         field("beginningTime", beginningTime);
@@ -135,6 +134,166 @@ struct Standing {
         field("totalWhiteWin", totalWhiteWin);
         field("colors", colors);
         field.unknown(others);
+    }
+};
+
+/// A round's clock, as the server saw it when it made the record.
+struct TournamentRound {
+    int status = 0;  ///< A TournamentRoundStatus.
+    std::optional<std::string> beginningTime;
+    std::optional<std::string> plannedEndTime;
+    std::optional<std::string> currentTimeFromServer;
+    std::optional<double> totalWaitingTimeInSeconds;
+    base::Json others;
+
+    void fields(auto& field)
+    {
+        field("status", status);
+        field("beginningTime", beginningTime);
+        field("plannedEndTime", plannedEndTime);
+        field("currentTimeFromServer", currentTimeFromServer);
+        field("totalWaitingTimeInSeconds", totalWaitingTimeInSeconds);
+        field.unknown(others);
+    }
+};
+
+/// One side of a pairing.
+struct MatchPlayer {
+    std::string username;
+    std::string avatar;
+
+    void fields(auto& field)
+    {
+        field("username", username);
+        field("avatar", avatar);
+    }
+};
+
+/// Two players of a round, or one with a bye when there is no second.
+struct TournamentMatch {
+    Id id;
+    int roundIndex = 0;
+    std::string firstPlayerUsername;
+    std::string secondPlayerUsername;
+    std::optional<MatchPlayer> firstPlayer;
+    std::optional<MatchPlayer> secondPlayer;
+    std::optional<double> firstPlayerScore;
+    std::optional<double> secondPlayerScore;
+    int status = 0;             ///< A TournamentMatchStatus.
+    std::optional<int> result;  ///< A TournamentMatchResult; absent while undecided.
+    std::optional<std::string> winnerUsername;
+    std::optional<int> loseReason;
+    bool isFirstPlayerOnline = false;
+    bool isSecondPlayerOnline = false;
+    Id chineseChessGameId;
+    Id chineseChessTableId;
+    base::Json others;
+
+    void fields(auto& field)
+    {
+        field("_id", id);
+        field("roundIndex", roundIndex);
+        field("firstPlayerUsername", firstPlayerUsername);
+        field("secondPlayerUsername", secondPlayerUsername);
+        field("firstPlayer", firstPlayer);
+        field("secondPlayer", secondPlayer);
+        field("firstPlayerScore", firstPlayerScore);
+        field("secondPlayerScore", secondPlayerScore);
+        field("status", status);
+        field("result", result);
+        field("winnerUsername", winnerUsername);
+        field("loseReason", loseReason);
+        field("isFirstPlayerOnline", isFirstPlayerOnline);
+        field("isSecondPlayerOnline", isSecondPlayerOnline);
+        field("chineseChessGameId", chineseChessGameId);
+        field("chineseChessTableId", chineseChessTableId);
+        field.unknown(others);
+    }
+};
+
+/// A tournament as its own page shows it: the data of a GET_TOURNAMENT_DETAIL answer.
+struct TournamentDetail {
+    Id id;
+    TournamentNames names;
+    int status = 0;  ///< A TournamentStatus.
+    int gameType = 0;
+    std::optional<std::string> beginningTime;
+    int totalRound = 0;
+    std::optional<int> currentRoundIndex;
+    std::vector<Registrant> registers;
+    int minRegister = 0;
+    int maxRegister = 0;
+    Money registeringFee = 0;
+    double cancelRegisteringFee = 0;
+    std::vector<Award> awards;
+    std::optional<Bilingual> note;
+    double roundTime = 0;  ///< Seconds.
+    std::vector<Standing> latestRanks;
+    std::optional<std::vector<TournamentRound>> listRounds;
+    std::optional<std::vector<TournamentMatch>> currentMatches;
+    std::optional<std::string> conversationId;
+    base::Json others;
+
+    void fields(auto& field)
+    {
+        field("_id", id);
+        names.fields(field);
+        field("status", status);
+        field("gameType", gameType);
+        field("beginningTime", beginningTime);
+        field("totalRound", totalRound);
+        field("currentRoundIndex", currentRoundIndex);
+        field("registers", registers);
+        field("minRegister", minRegister);
+        field("maxRegister", maxRegister);
+        field("registeringFee", registeringFee);
+        field("cancelRegisteringFee", cancelRegisteringFee);
+        field("awards", awards);
+        field("note", note);
+        field("roundTime", roundTime);
+        field("latestRanks", latestRanks);
+        field("listRounds", listRounds);
+        field("currentMatches", currentMatches);
+        field("conversationId", conversationId);
+        field.unknown(others);
+    }
+};
+
+/// The data of a GET_TOURNAMENT_ROUND_DETAIL answer.
+struct RoundDetail {
+    int roundIndex = 0;
+    std::optional<TournamentRound> tournamentRound;
+    std::vector<TournamentMatch> matches;
+
+    void fields(auto& field)
+    {
+        field("roundIndex", roundIndex);
+        field("tournamentRound", tournamentRound);
+        field("matches", matches);
+    }
+};
+
+/// The data of a GET_TOURNAMENT_ROUND_RANKING answer.
+struct RoundRanking {
+    int roundIndex = 0;
+    std::vector<Standing> ranks;
+
+    void fields(auto& field)
+    {
+        field("roundIndex", roundIndex);
+        field("ranks", ranks);
+    }
+};
+
+/// The data of the requests about one round of a tournament.
+struct RoundRequest {
+    Id tournamentId;
+    int roundIndex = 0;
+
+    void fields(auto& field)
+    {
+        field("tournamentId", tournamentId);
+        field("roundIndex", roundIndex);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "scenes/RegisterScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/TestScene.h"
+#include "scenes/TournamentDetailScene.h"
 #include "scenes/TournamentLobbyScene.h"
 #include "scenes/TransactionScene.h"
 #include "scenes/VipAccountScene.h"
@@ -66,6 +67,7 @@ void registerScreens(engine::SceneManager& scenes)
 
     // Tournaments
     scenes.add<TournamentLobbyScene>(SCR_TOURNAMENT_LOBBY);
+    scenes.add<TournamentDetailScene>(SCR_TOURNAMENT_DETAILS);
     scenes.add<overlay_scene::RegisterTournamentSuccessfullyScene>(SCR_OVERLAY_REGISTER_TOURNAMENT);
     scenes.add<overlay_scene::AchievementLevelUp>(SCR_OVERLAY_ACHIEVEMENT_LEVEL_UP);
     scenes.add<overlay_scene::AchievementTournamentPrize>(SCR_OVERLAY_ACHIEVEMENT_TOURNAMENT_PRIZE);

@@ -1,6 +1,9 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Alerts.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "local_server/Features.h"
 #include "protocol/Tournaments.h"
 #include "scenes/Navigation.h"
 #include "scenes/Params.h"
@@ -202,6 +205,71 @@ TEST_F(Tournaments, TheBannerOpensTheTournamentThatItNames)
     wait(1s);
     ASSERT_TRUE(global().cookies.selectedTournament);
     EXPECT_EQ(global().cookies.selectedTournament->id.text(), "river-open");
+}
+
+TEST_F(Tournaments, AWaitingOneIsAskedForWhileOpenAndTakesARegistrationAndItsWithdrawal)
+{
+    global().cookies.selectedTournament = local_server::findTournament(server(), "spring-cup");
+    link().clearLog();
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    waitScene(SCR_TOURNAMENT_DETAILS);
+    wait(1s);
+    expectText("Spring Cup");
+    const std::string registered(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_REGISTER);
+    expectText("9" + registered + "/11");
+    expectText(std::string(MUI.PRIZE_LABEL_1) + " 20K");
+    expectText(std::string("5 ") + MUI.PRIZE_LABEL_LOWEST + " 1K");
+    EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 1U);
+    wait(8s);
+    EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 2U);
+
+    const auto money = global().user.money;
+    tapText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
+    tapText(MUI.TOURNAMENT_CONFIRMATION_AGREE);
+    wait(1s);
+    EXPECT_EQ(sent(TYPE.REGISTER_TOURNAMENT).size(), 1U);
+    EXPECT_EQ(global().user.money, money - 1000);
+    scenes::sceneManager().hideOverlay();
+    wait(1s);
+    expectText("10" + registered + "/12");
+
+    tapText(MUI.TOURNAMMENT_DETAILS_TAB_CANCEL_REGISTRATION);
+    tapText(MUI.TOURNAMENT_CONFIRMATION_AGREE);
+    wait(1s);
+    EXPECT_EQ(global().user.money, money - 100);
+    expectText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
+    expectText("9" + registered + "/11");
+
+    link().clearLog();
+    tapPicture("exit.png");
+    waitScene(SCR_TOURNAMENT_LOBBY);
+    EXPECT_EQ(sent(TYPE.LEAVE_TOURNAMENT_PAGE).size(), 1U);
+    wait(9s);
+    EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 0U);
+}
+
+TEST_F(Tournaments, ARefusedRegistrationSaysWhyAndLeavesTheButton)
+{
+    global().cookies.selectedTournament = local_server::findTournament(server(), "spring-cup");
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    waitScene(SCR_TOURNAMENT_DETAILS);
+    wait(1s);
+    const auto refuse = [this](protocol::Failure failure) {
+        deliver({GROUP.CHINESE_CHESS, TYPE.REGISTER_TOURNAMENT, protocol::CODE.FAILED_REQUEST, {}, {}, {}, failure});
+        wait(1s);
+    };
+    refuse({.type = ERROR.FULL_REGISTER});
+    expectText(MUI.REGISTER_TOURNAMENT_ERROR_FULL_REGISTER);
+    tapText("OK");
+    refuse({.type = ERROR.ERROR_MESSAGE_FROM_SERVER});
+    expectText("Vui lòng liên hệ admin");
+    tapText("OK");
+    refuse({.type = ERROR.ERROR_MESSAGE_FROM_SERVER, .others = base::Json::object({{"content", "Closed today"}})});
+    expectText("Closed today");
+    tapText("OK");
+    refuse({.type = ERROR.BET_NOT_FOUND});
+    EXPECT_FALSE(engine::runtime().alerts().isModal());
+    expectText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
 }
 
 }  // namespace

@@ -85,9 +85,18 @@ void standings(Studio& studio)
     studio.shoot("colours");
 }
 
+void detail(Studio& studio)
+{
+    studio.signIn();
+    global().cookies.selectedTournament = local_server::findTournament(studio.server(), "spring-cup");
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    studio.wait(2s);
+    studio.shoot("waiting");
+}
+
 const Entries entries{
     {"tournament-standings", standings}, {"tournament-lobby", lobby},           {"tournament-level-up", levelUp},
-    {"tournament-prize", prize},         {"tournament-registered", registered},
+    {"tournament-prize", prize},         {"tournament-registered", registered}, {"tournament-detail", detail},
 };
 
 }  // namespace

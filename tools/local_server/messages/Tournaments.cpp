@@ -27,6 +27,7 @@ struct Tournament {
     double cancelRegisteringFee = 0;  ///< The share of the fee that a cancellation keeps.
     int totalRound = 5;
     std::optional<int> currentRoundIndex;
+    int roundTime = 1800;  ///< Seconds.
 
     void fields(auto& field)
     {
@@ -38,6 +39,7 @@ struct Tournament {
         field("cancelRegisteringFee", cancelRegisteringFee);
         field("totalRound", totalRound);
         field("currentRoundIndex", currentRoundIndex);
+        field("roundTime", roundTime);
     }
 
     /// As GET_TOURNAMENT_DETAIL answers: the summary's keys beside the rest.
@@ -46,7 +48,7 @@ struct Tournament {
         auto json = base::toJson(summary);
         auto rest = base::toJson(*this);
         for (const char* key : {"registers", "minRegister", "maxRegister", "registeringFee", "cancelRegisteringFee",
-                                "totalRound", "currentRoundIndex"}) {
+                                "totalRound", "currentRoundIndex", "roundTime"}) {
             if (!rest[key].isNull())
                 json.set(key, rest[key]);
         }
@@ -67,7 +69,9 @@ struct Tournaments {
     explicit Tournaments(Server& server)
     {
         const auto now = std::chrono::floor<std::chrono::minutes>(server.now());
-        const std::vector<Award> podium{{1, 20'000}, {1, 10'000}, {1, 5'000}, {5, 1'000}};
+        std::vector<Award> podium{{1, 20'000}, {1, 10'000}, {1, 5'000}, {5, 1'000}};
+        for (std::size_t place = 0; place < podium.size(); ++place)
+            podium[place].rank = static_cast<int>(place) + 1;
         const auto seed = [&](std::string id, TournamentNames names, TournamentStatus status, Time beginning,
                               GameType type) -> Tournament& {
             return all.emplace_back(Tournament{.summary = {.id = Id(base::Json(std::move(id))),

@@ -1,0 +1,157 @@
+#include "core/TournamentDetailState.h"
+
+#include <gtest/gtest.h>
+
+namespace TournamentUtil {
+namespace {
+
+using protocol::Id;
+using protocol::RoundDetail;
+using protocol::RoundRanking;
+using protocol::TournamentDetail;
+
+TournamentDetail detailOf(const char* json)
+{
+    return base::fromJson<TournamentDetail>(base::Json::parse(json).value());
+}
+
+RoundDetail roundOf(int index, int pairings)
+{
+    RoundDetail round{.roundIndex = index};
+    round.matches.resize(static_cast<std::size_t>(pairings));
+    return round;
+}
+
+const Id cup{base::Json("cup")};
+
+TEST(TournamentDetailState, AWaitingOneShowsItsInformationPollsAndJoinsTheChatOnce)
+{
+    DetailState state(cup, "me");
+    const auto first = state.takeDetail(detailOf(R"({"_id":"cup","status":0,"conversationId":"c","registers":[]})"));
+    EXPECT_TRUE(first.taken);
+    EXPECT_EQ(first.joinChat, "c");
+    EXPECT_TRUE(first.poll);
+    EXPECT_TRUE(first.rebuildParticipants);
+    EXPECT_TRUE(first.rebuildRanking);
+    EXPECT_EQ(state.selectedTab(), DetailTab::INFO);
+    EXPECT_TRUE(state.showsTopPanel());
+
+    const auto second = state.takeDetail(detailOf(R"({"_id":"cup","status":0,"conversationId":"c"})"));
+    EXPECT_EQ(second.joinChat, std::nullopt);
+    EXPECT_FALSE(second.rebuildParticipants);
+    EXPECT_FALSE(second.rebuildRanking);
+
+    const auto started = state.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":1})"));
+    EXPECT_FALSE(started.poll);
+    EXPECT_EQ(started.askRound, 1);
+    EXPECT_EQ(state.selectedTab(), DetailTab::ROUND);
+    EXPECT_EQ(state.selectedRound(), 1);
+}
+
+TEST(TournamentDetailState, ADetailOfAnotherTournamentIsDropped)
+{
+    DetailState state(cup, "me");
+    EXPECT_FALSE(state.takeDetail(detailOf(R"({"_id":"other","status":0,"conversationId":"c"})")).taken);
+    EXPECT_EQ(state.detail(), nullptr);
+    EXPECT_EQ(state.tournamentId(), cup);  // a reconnection before any answer still asks for the shown one
+    EXPECT_TRUE(state.takeDetail(detailOf(R"({"_id":"cup","status":0,"conversationId":"c"})")).joinChat);
+}
+
+TEST(TournamentDetailState, ANewRoundSelectsTheCurrentOneAndTheRoundTab)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":1,"listRounds":[{}]})"));
+    state.selectTab(DetailTab::INFO);
+    state.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":2,"listRounds":[{},{}]})"));
+    EXPECT_EQ(state.selectedTab(), DetailTab::ROUND);
+    EXPECT_EQ(state.selectedRound(), 2);
+}
+
+TEST(TournamentDetailState, AFinishedOneShowsItsLastRoundWhoseAnswerIsKept)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":5,"totalRound":5})"));
+    state.selectRound(2);
+    const auto finished = state.takeDetail(detailOf(
+        R"({"_id":"cup","status":2,"currentRoundIndex":5,"totalRound":5,"latestRanks":[{"username":"a","score":4}]})"));
+    EXPECT_EQ(finished.askRound, 5);
+    EXPECT_EQ(state.selectedTab(), DetailTab::INFO);
+    EXPECT_EQ(state.selectedRound(), 5);
+    ASSERT_NE(state.ranks(5), nullptr);
+    EXPECT_EQ(state.ranks(5)->front().username, "a");
+
+    // The information tab is shown, yet the answer is kept for the round tab.
+    EXPECT_EQ(state.takeRound(roundOf(5, 4)), RoundRedraw::NONE);
+    ASSERT_NE(state.matches(5), nullptr);
+    EXPECT_EQ(state.matches(5)->size(), 4u);
+}
+
+TEST(TournamentDetailState, TheSameRoundAgainIsRefreshedInPlaceUntilItsPairingsChange)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":2,"totalRound":5})"));
+    EXPECT_EQ(state.takeRound(roundOf(2, 3)), RoundRedraw::FULL);
+    EXPECT_EQ(state.takeRound(roundOf(2, 3)), RoundRedraw::LIGHT);
+    EXPECT_EQ(state.takeRound(roundOf(2, 4)), RoundRedraw::FULL);
+    EXPECT_EQ(state.takeRound(roundOf(1, 4)), RoundRedraw::NONE);
+    EXPECT_EQ(state.matches(1)->size(), 4u);
+}
+
+TEST(TournamentDetailState, TheRankingPaneTakesOnlyItsOwnRoundWithRows)
+{
+    DetailState state(cup, "me");
+    const RoundRanking early{.roundIndex = 2, .ranks = {protocol::Standing{.username = "a"}}};
+    EXPECT_FALSE(state.takeRanking(early));  // before any detail: only cached
+    EXPECT_NE(state.ranks(2), nullptr);
+    state.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":2})"));
+    EXPECT_TRUE(state.takeRanking(early));
+    EXPECT_FALSE(state.takeRanking({.roundIndex = 1, .ranks = {protocol::Standing{.username = "b"}}}));
+    EXPECT_FALSE(state.takeRanking({.roundIndex = 2}));
+    EXPECT_EQ(state.ranks(2)->front().username, "a");
+}
+
+TEST(TournamentDetailState, RegisteredFollowsEachDetailAndEachSuccessButNoFailure)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(detailOf(R"({"_id":"cup","status":0,"registers":[{"username":"me"}]})"));
+    EXPECT_TRUE(state.registered());
+    state.takeCancellation(false);
+    EXPECT_TRUE(state.registered());
+    state.takeCancellation(true);
+    EXPECT_FALSE(state.registered());
+    state.takeRegistration(false);
+    EXPECT_FALSE(state.registered());
+    state.takeRegistration(true);
+    EXPECT_TRUE(state.registered());
+    state.takeDetail(detailOf(R"({"_id":"cup","status":0,"registers":[{"username":"you"}]})"));
+    EXPECT_FALSE(state.registered());  // withdrawn elsewhere
+}
+
+TEST(TournamentDetailState, TheCapacityIsTheNextTwoPlacesWithinTheBounds)
+{
+    const std::pair<int, int> cases[] = {{0, 8}, {7, 8}, {8, 10}, {9, 11}, {14, 16}, {15, 16}, {16, 16}};
+    for (const auto& [registrants, shown] : cases) {
+        DetailState state(cup, "me");
+        auto detail = detailOf(R"({"_id":"cup","minRegister":8,"maxRegister":16})");
+        detail.registers.resize(static_cast<std::size_t>(registrants));
+        state.takeDetail(detail);
+        EXPECT_EQ(state.capacity(), shown) << registrants;
+    }
+}
+
+TEST(TournamentDetailState, BackWithAPaneOpenOnlyRecentres)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(detailOf(R"({"_id":"cup","status":0,"conversationId":"c"})"));
+    const auto open = state.back(true);
+    EXPECT_TRUE(open.recentre);
+    EXPECT_FALSE(open.leavePage);
+    EXPECT_EQ(open.leaveChat, std::nullopt);
+    const auto closed = state.back(false);
+    EXPECT_TRUE(closed.leavePage);
+    EXPECT_EQ(closed.leaveChat, "c");
+    EXPECT_TRUE(closed.openLobby);
+}
+
+}  // namespace
+}  // namespace TournamentUtil
