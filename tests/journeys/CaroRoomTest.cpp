@@ -8,6 +8,7 @@
 #include "scenes/Navigation.h"
 #include "support/Journey.h"
 #include "views/caro/Board.h"
+#include "views/widget/ChatPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -22,16 +23,28 @@ using local_server::caro::matches;
 using protocol::ServerMessage;
 using rules::caro::Cell;
 
-const views::caro::Board* boardIn(const engine::Group& group)
+template <class Wanted>
+const Wanted* findIn(const engine::Group& group)
 {
     for (const auto& child : group.children()) {
-        if (const auto* board = dynamic_cast<const views::caro::Board*>(child.get()))
-            return board;
+        if (const auto* found = dynamic_cast<const Wanted*>(child.get()))
+            return found;
         if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()))
-            if (const auto* board = boardIn(*inner))
-                return board;
+            if (const auto* found = findIn<Wanted>(*inner))
+                return found;
     }
     return nullptr;
+}
+
+const views::caro::Board* boardIn(const engine::Group& group)
+{
+    return findIn<views::caro::Board>(group);
+}
+
+bool showsChat()
+{
+    const auto* popup = findIn<views::ChatPopup>(engine::runtime().stage());
+    return popup && popup->isVisible();
 }
 
 class CaroRoom : public Journey {
@@ -166,6 +179,33 @@ TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
     ASSERT_TRUE(ask(host, TYPE.KICK_GUEST).succeeded());
     waitScene(SCR_GOMOKU_LOBBY);
     expectText("lananh " + MUI.IS_KICKED_LABEL);
+}
+
+TEST_F(CaroRoom, ATapOnTheOwnBarOpensTheChatAndEachLineShowsInItsSpeakersBubble)
+{
+    hostWithGuest();
+    ask(guest, TYPE.SEND_CHAT_MESSAGE, Json::object({{"message", "chao ban"}}));
+    waitText("chao ban");
+    const auto guestLine = boxOfText("chao ban");
+    EXPECT_LT(guestLine.y, HEIGHT / 2) << "the guest's line hangs from the top bar";
+
+    tapText("lananh");
+    waitUntil(showsChat);
+    type("hello");
+    pressReturn();
+    waitUntil([this] { return !sent(TYPE.SEND_CHAT_MESSAGE).empty(); });
+    const auto line = lastSent(TYPE.SEND_CHAT_MESSAGE).data;
+    EXPECT_EQ(line["message"].asString(), "hello");
+    EXPECT_EQ(line["matchId"], match->id.json());
+    EXPECT_FALSE(showsChat());
+    waitText("hello");
+    EXPECT_GT(boxOfText("hello").y, HEIGHT / 2) << "the own line shows above the bottom bar";
+
+    tapText("lananh");
+    waitUntil(showsChat);
+    press(engine::Key::Back);
+    EXPECT_FALSE(showsChat());
+    EXPECT_EQ(scene(), SCR_GOMOKU_HOST) << "the back key closes the chat first";
 }
 
 }  // namespace

@@ -37,7 +37,15 @@ void GameScene::createScene()
     matchId_ = global().cookies.gomoku.matchId;
     group().addRect({WIDTH, HEIGHT}, {WIDTH / 2, HEIGHT / 2}, palette::lacquerLight);
     gomokuGroup_ = &group().addGroup();
+    chatGroup_ = &group().addGroup();
     dialogGroup_ = &group().addGroup();
+    chat_.emplace(*chatGroup_, role_,
+                  TableChat::Links{.send =
+                                       [this](const std::string& line) {
+                                           send(TYPE.SEND_CHAT_MESSAGE, Json::object({{"message", line}}));
+                                       },
+                                   .view = [this] { return view_; },
+                                   .details = [this]() -> const MatchDetails& { return details_; }});
     waiting_ = &group().add<views::WaitingView>();
 }
 
@@ -52,6 +60,7 @@ void GameScene::enterScene()
 
 void GameScene::exitScene()
 {
+    chat_->closeIfOpen();
     waiting_->stop();
     send(TYPE.LEAVE_MATCH);
     sender_.cancel();
@@ -84,6 +93,8 @@ void GameScene::serverCallback(const ServerMessage& message)
         playerMovesInGomoku(message);
     else if (type == TYPE.FINISH_MATCH)
         finishesGomokuCallback(message);
+    else if (type == TYPE.SEND_CHAT_MESSAGE && message.isPush())
+        chat_->chatInGomoku(message);
     else if (type == TYPE.SYNC_PLAYING_TIME && message.isPush())
         syncPlayingTimeInGomoku(message);
     else if (type == TYPE.REQUEST_TO_RESTART_MATCH && message.code == CODE.SERVER_REQUEST)
@@ -171,6 +182,8 @@ void GameScene::initialize()
             send(TYPE.GUEST_READY);
         else if (std::holds_alternative<views::caro::RestartMatch>(event))
             getDetailsOfTable(true, false);
+        else if (std::holds_alternative<views::caro::OpenChat>(event))
+            chat_->open();
         else if (isOwnTurn() && !sender_.isWaiting() && !isOver_)
             finishGomoku(GAME_DATA.TIME_UP);
     });
@@ -323,7 +336,7 @@ void GameScene::connectedToServerCallback()
 /// During a game the user is asked first: leaving loses it.
 void GameScene::onBackEvent()
 {
-    if (leaveDialog_)
+    if (leaveDialog_ || chat_->closeIfOpen())
         return;
     if (!isSeated() || !isPlaying() || isOver_)
         return gotoLobby();

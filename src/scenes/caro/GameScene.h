@@ -3,6 +3,7 @@
 #include "engine/Timer.h"
 #include "protocol/caro/Match.h"
 #include "scenes/BaseScene.h"
+#include "scenes/caro/TableChat.h"
 #include "scenes/room/MoveSender.h"
 #include "views/Dialog.h"
 
@@ -66,7 +67,9 @@ private:
     engine::Timer reconnect_;
     engine::Timer finishDelay_;
     Group* gomokuGroup_ = nullptr;
+    Group* chatGroup_ = nullptr;
     Group* dialogGroup_ = nullptr;
+    std::optional<TableChat> chat_;
     views::caro::Board* board_ = nullptr;
     views::caro::RoomView* view_ = nullptr;
     views::WaitingView* waiting_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/util/Money.h"
 #include "views/Avatar.h"
 #include "views/Controls.h"
+#include "views/caro/ChatBubbles.h"
 
 #include <fmt/core.h>
 
@@ -38,8 +39,8 @@ std::string clockText(std::chrono::seconds time)
 
 RoomView::RoomView(Role role) : role_(role)
 {
-    top_ = addBar(barHeight / 2);
-    bottom_ = addBar(HEIGHT - barHeight / 2);
+    top_ = addBar(barHeight / 2, false);
+    bottom_ = addBar(HEIGHT - barHeight / 2, true);
     status_ = &add<Label>({.at = {WIDTH / 2, barHeight + 12}, .width = WIDTH - 20, .textFontSize = 12});
     const bool isHost = role == Role::Host;
     action_ = &add<Button>(
@@ -49,20 +50,28 @@ RoomView::RoomView(Role role) : role_(role)
          .onRelease = [this, isHost] { isHost ? gomokuBoardEvent.emit(Start{}) : gomokuBoardEvent.emit(Ready{}); }});
     action_->setVisible(role != Role::Viewer);
     action_->setDisabled(true);
+    chat_ = &add<ChatBubbles>(barHeight);
 }
 
-RoomView::Bar RoomView::addBar(double y)
+/// Both bars take the touches that land on them; the bottom one opens the chat.
+RoomView::Bar RoomView::addBar(double y, bool opensChat)
 {
-    addRect({WIDTH, barHeight}, {WIDTH / 2, y}, barColour);
+    auto& strip = addGroup();
+    strip.addRect({WIDTH, barHeight}, {WIDTH / 2, y}, barColour);
+    strip.onTap([this, opensChat] {
+        if (opensChat)
+            gomokuBoardEvent.emit(OpenChat{});
+    });
     Bar bar;
-    bar.avatar = &add<Avatar>({.id = "000", .at = {avatarX, y}, .size = avatarSize, .noTouch = true});
-    bar.name = &add<Label>({.at = {nameX, y - 8}, .width = nameRoom, .textAlign = Align::Left, .bold = true});
-    bar.money = &add<Label>({.at = {nameX, y + 9}, .width = nameRoom, .textFontSize = 12, .textAlign = Align::Left});
-    bar.clock = &add<Label>({.at = {WIDTH - clockInset, y},
-                             .textFontSize = clockSize,
-                             .textColor = stoppedClock,
-                             .textAlign = Align::Right,
-                             .bold = true});
+    bar.avatar = &strip.add<Avatar>({.id = "000", .at = {avatarX, y}, .size = avatarSize, .noTouch = true});
+    bar.name = &strip.add<Label>({.at = {nameX, y - 8}, .width = nameRoom, .textAlign = Align::Left, .bold = true});
+    bar.money =
+        &strip.add<Label>({.at = {nameX, y + 9}, .width = nameRoom, .textFontSize = 12, .textAlign = Align::Left});
+    bar.clock = &strip.add<Label>({.at = {WIDTH - clockInset, y},
+                                   .textFontSize = clockSize,
+                                   .textColor = stoppedClock,
+                                   .textAlign = Align::Right,
+                                   .bold = true});
     return bar;
 }
 

@@ -71,6 +71,10 @@ void host(Studio& studio)
     ask(guest, match, TYPE.GUEST_READY);
     studio.wait(1s);
     studio.shoot("ready");
+    ask(guest, match, TYPE.SEND_CHAT_MESSAGE,
+        base::Json::object({{"message", "Chơi ván nữa nhé, lần này tôi đi trước!"}}));
+    studio.wait(500ms);
+    studio.shoot("chat");
 }
 
 /// Lan Anh is the guest of a game under way, and then loses it.
@@ -105,6 +109,10 @@ void viewer(Studio& studio)
     match.viewers.push_back(&studio.account("lananh"));
     enter(studio, match, Role::Viewer, SCR_GOMOKU_VIEWER);
     studio.shoot("playing");
+    ask(host, match, TYPE.SEND_CHAT_MESSAGE, base::Json::object({{"message", "Good luck"}}));
+    ask(guest, match, TYPE.SEND_CHAT_MESSAGE, base::Json::object({{"message", "You too"}}));
+    studio.wait(500ms);
+    studio.shoot("chat");
 }
 
 const Entries entries{
