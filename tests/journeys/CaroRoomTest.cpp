@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "local_server/Terms.h"
 #include "local_server/caro/House.h"
+#include "local_server/messages/Friends.h"
 #include "scenes/Navigation.h"
 #include "support/Journey.h"
 #include "views/caro/Board.h"
@@ -206,6 +207,50 @@ TEST_F(CaroRoom, ATapOnTheOwnBarOpensTheChatAndEachLineShowsInItsSpeakersBubble)
     press(engine::Key::Back);
     EXPECT_FALSE(showsChat());
     EXPECT_EQ(scene(), SCR_GOMOKU_HOST) << "the back key closes the chat first";
+}
+
+TEST_F(CaroRoom, TheHostsTapOnHisGuestFollowsUnfollowsAndKicksHim)
+{
+    hostWithGuest();
+    const auto follows = [this] {
+        return server().state<local_server::Friends>().follows(account("lananh"), account("minhtu"));
+    };
+    const std::string followText = MUI.PROFILE__NUMBER_FOLLOW_BUTTON;
+
+    tapPicture("avatar/000.png");
+    waitText(followText);
+    tapPicture("avatar/000.png");
+    expectNoText(followText);
+
+    tapPicture("avatar/000.png");
+    tapText(followText);
+    waitUntil(follows);
+    expectNoText(followText);
+    tapPicture("avatar/000.png");
+    tapText(MUI.PROFILE__NUMBER_UNFOLLOW_BUTTON);
+    waitUntil([&] { return !follows(); });
+
+    tapPicture("avatar/000.png");
+    waitText("minhtu", 1s);
+    ASSERT_EQ(countText("minhtu"), 2U) << "the bar's name and the dialog's title";
+    tapPicture("icon_kickout.png");
+    waitUntil([this] { return match->guest == nullptr; });
+    expectText(MUI.WAITING_FOR_GUESTS_LABEL);
+}
+
+TEST_F(CaroRoom, NoOneOpensTheUserInfoOfAPlayerInGame)
+{
+    hostWithGuest();
+    ask(guest, TYPE.GUEST_READY);
+    waitUntil([] { return showsPicture("btn_start.png"); });
+    tapPicture("avatar/000.png");
+    waitText(MUI.PROFILE__NUMBER_FOLLOW_BUTTON);
+    tapPicture("btn_start.png");
+    waitUntil([&] { return match->isPlaying(); });
+    expectNoText(MUI.PROFILE__NUMBER_FOLLOW_BUTTON);
+    tapPicture("avatar/000.png");
+    wait(500ms);
+    EXPECT_FALSE(shows(MUI.PROFILE__NUMBER_FOLLOW_BUTTON));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Network.h"
 #include "core/constants/Gomoku.h"
 #include "core/util/Sound.h"
+#include "protocol/Types.h"
 #include "scenes/Navigation.h"
 #include "views/caro/Board.h"
 #include "views/caro/RestartConfirmDialog.h"
@@ -184,6 +185,12 @@ void GameScene::initialize()
             getDetailsOfTable(true, false);
         else if (std::holds_alternative<views::caro::OpenChat>(event))
             chat_->open();
+        else if (std::holds_alternative<views::caro::KickOut>(event))
+            send(TYPE.KICK_GUEST);
+        else if (const auto* follow = std::get_if<views::caro::Follow>(&event))
+            befriend(TYPE.FOLLOW, follow->username);
+        else if (const auto* unfollow = std::get_if<views::caro::Unfollow>(&event))
+            befriend(TYPE.UNFOLLOW, unfollow->username);
         else if (isOwnTurn() && !sender_.isWaiting() && !isOver_)
             finishGomoku(GAME_DATA.TIME_UP);
     });
@@ -204,6 +211,12 @@ void GameScene::fillView()
         if (!(bottomMoves && sender_.isWaiting()))
             view_->runClock(bottomMoves, details_.remainingTimeForStep);
     }
+}
+
+/// As the public profile asks it.
+void GameScene::befriend(protocol::Type type, const std::string& username) const
+{
+    global().network->httpRequest({GROUP.FRIEND, type, protocol::UserRequest{username}});
 }
 
 void GameScene::sendOwnStone(int col, int row)

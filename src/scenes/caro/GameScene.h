@@ -47,6 +47,7 @@ private:
 
     void send(protocol::Type type, base::Json data = base::Json::object({})) const;
     void sendOwnStone(int col, int row);
+    void befriend(protocol::Type type, const std::string& username) const;
     void finishGomoku(int reason) const;
     void gotoLobby(const std::string& why = {});
 

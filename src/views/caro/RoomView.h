@@ -24,7 +24,14 @@ struct Ready {};
 struct RestartMatch {};  ///< The end-of-game screen was tapped.
 struct TimeUp {};        ///< The user's own clock has run out on his turn.
 struct OpenChat {};      ///< The bottom bar was tapped.
-using RoomEvent = std::variant<Start, Ready, RestartMatch, TimeUp, OpenChat>;
+struct KickOut {};       ///< The host would send his guest away.
+struct Follow {
+    std::string username;
+};
+struct Unfollow {
+    std::string username;
+};
+using RoomEvent = std::variant<Start, Ready, RestartMatch, TimeUp, OpenChat, KickOut, Follow, Unfollow>;
 
 /// The bars of a Caro table around its board: the opponent above, the user (or the host, for a viewer) below, each
 /// with a clock that runs on his turn, the button of the user's next step, and the end of a game.
@@ -60,7 +67,8 @@ private:
         std::chrono::seconds total{};
     };
 
-    Bar addBar(double y, bool opensChat);
+    Bar addBar(double y, bool isTop);
+    void toggleUserInfo();
     void fill(Bar& bar, const std::optional<protocol::caro::Seated>& player, int wins);
     void tick();
     void showClocks();
@@ -68,9 +76,12 @@ private:
     protocol::Role role_;
     Bar top_;
     Bar bottom_;
-    Label* status_ = nullptr;
+    Label* statusLine_ = nullptr;
     Button* action_ = nullptr;
     ChatBubbles* chat_ = nullptr;
+    protocol::GameStatus status_{};
+    std::string topName_;
+    Handle<Group> userInfo_;
     std::optional<bool> running_;  ///< The bottom clock, or the top one.
     std::chrono::seconds turnLeft_{};
     engine::Timer clock_;

@@ -68,6 +68,10 @@ void host(Studio& studio)
     guest.sitAt(match);
     studio.wait(1s);
     studio.shoot("waiting");
+    studio.tapPicture("avatar/000.png");
+    studio.wait(500ms);
+    studio.shoot("guest-info");
+    studio.tapPicture("avatar/000.png");
     ask(guest, match, TYPE.GUEST_READY);
     studio.wait(1s);
     studio.shoot("ready");
