@@ -253,4 +253,28 @@ TEST_F(CaroRoom, NoOneOpensTheUserInfoOfAPlayerInGame)
     EXPECT_FALSE(shows(MUI.PROFILE__NUMBER_FOLLOW_BUTTON));
 }
 
+TEST_F(CaroRoom, TheGuestIsRemindedEveryTenSecondsUntilReady)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& host = house("minhtu");
+    match = host.host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
+    match->guest = &account("lananh");
+    match->status = GAME_STATUS.WAITING;
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
+    waitText("minhtu");
+    const auto beeps = [this] { return phone().sound.timesPlayed("beep.mp3"); };
+    EXPECT_EQ(beeps(), 1);
+    push(GROUP.GOMOKU, TYPE.VIEWER_JOIN, Json::object({{"matchId", match->id.json()}, {"username", "someone"}}));
+    wait(10s);
+    EXPECT_EQ(beeps(), 2) << "a refresh starts no second reminder";
+
+    tapPicture("btn_ready.png");
+    waitUntil([&] { return match->status == GAME_STATUS.READY; });
+    wait(21s);
+    EXPECT_EQ(beeps(), 2);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/util/Sound.h"
 #include "protocol/Types.h"
 #include "scenes/Navigation.h"
+#include "scenes/room/Reminder.h"
 #include "views/caro/Board.h"
 #include "views/caro/RestartConfirmDialog.h"
 #include "views/caro/RoomView.h"
@@ -62,6 +63,7 @@ void GameScene::enterScene()
 void GameScene::exitScene()
 {
     chat_->closeIfOpen();
+    reminder_.end();
     waiting_->stop();
     send(TYPE.LEAVE_MATCH);
     sender_.cancel();
@@ -135,6 +137,7 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
         return getDetailsOfTable(true, true);
 
     const bool wasPlaying = hasDetails_ && isPlaying();
+    const auto before = hasDetails_ ? std::optional(details_.status) : std::nullopt;
     details_ = std::move(details);
     hasDetails_ = true;
     isOver_ = false;
@@ -143,6 +146,25 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
     if (!isPlaying() && wasPlaying)
         stopGame();
     initialize();
+    remindOnChange(before);
+}
+
+/// The player whom the table waits for is nudged: the guest to get ready, the host to start, and whoever has the
+/// first move of a game. Each reminder ends when its step is taken.
+void GameScene::remindOnChange(std::optional<protocol::GameStatus> before)
+{
+    const auto status = details_.status;
+    if (before == status)
+        return;
+    const bool isDue = (role_ == Role::Guest && status == GAME_STATUS.WAITING) ||
+                       (role_ == Role::Host && status == GAME_STATUS.READY) ||
+                       (status == GAME_STATUS.PLAYING && isOwnTurn() && board_->game().stoneCount() == 0);
+    if (!isDue)
+        return;
+    reminder_.renew();
+    room::remindWhile(reminder_, [this, status, version = details_.version] {
+        return details_.status == status && (status != GAME_STATUS.PLAYING || details_.version == version);
+    });
 }
 
 void GameScene::initialize()

@@ -37,6 +37,7 @@ private:
     void getDetailsOfTable(bool isForced, bool includeMoves);
     void detailsOfTableCallback(const ServerMessage& answer);
     void initialize();
+    void remindOnChange(std::optional<protocol::GameStatus> before);
     void fillView();
 
     void playerMovesInGomoku(const ServerMessage& message);
@@ -67,6 +68,7 @@ private:
     room::MoveSender sender_;
     engine::Timer reconnect_;
     engine::Timer finishDelay_;
+    base::Lifetime reminder_;  ///< Of the one reminder that runs.
     Group* gomokuGroup_ = nullptr;
     Group* chatGroup_ = nullptr;
     Group* dialogGroup_ = nullptr;
