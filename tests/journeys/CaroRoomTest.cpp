@@ -83,6 +83,20 @@ protected:
         waitText("minhtu");
     }
 
+    /// Lan Anh is the seated guest of the house's open table, not yet ready.
+    void guestOf(HousePlayer& host)
+    {
+        signIn("lananh");
+        wait(4s);
+        match = host.host({.bet = 0, .time = 5min});
+        ASSERT_TRUE(match);
+        global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
+        match->guest = &account("lananh");
+        match->status = GAME_STATUS.WAITING;
+        scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
+        waitText(host.account().username);
+    }
+
     void tapCell(Cell cell)
     {
         const auto* board = boardIn(engine::runtime().stage());
@@ -161,16 +175,8 @@ TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
 
 TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
 {
-    signIn("lananh");
-    wait(4s);
     auto& host = house("minhtu");
-    match = host.host({.bet = 0, .time = 5min});
-    ASSERT_TRUE(match);
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
-    match->guest = &account("lananh");
-    match->status = GAME_STATUS.WAITING;
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
-    waitText("minhtu");
+    guestOf(host);
 
     push(GROUP.GOMOKU, TYPE.HOST_LEAVE, Json::object({{"matchId", "an-older-table"}, {"username", "someone"}}));
     wait(1s);
@@ -255,16 +261,8 @@ TEST_F(CaroRoom, NoOneOpensTheUserInfoOfAPlayerInGame)
 
 TEST_F(CaroRoom, TheGuestIsRemindedEveryTenSecondsUntilReady)
 {
-    signIn("lananh");
-    wait(4s);
     auto& host = house("minhtu");
-    match = host.host({.bet = 0, .time = 5min});
-    ASSERT_TRUE(match);
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
-    match->guest = &account("lananh");
-    match->status = GAME_STATUS.WAITING;
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
-    waitText("minhtu");
+    guestOf(host);
     const auto beeps = [this] { return phone().sound.timesPlayed("beep.mp3"); };
     EXPECT_EQ(beeps(), 1);
     push(GROUP.GOMOKU, TYPE.VIEWER_JOIN, Json::object({{"matchId", match->id.json()}, {"username", "someone"}}));
