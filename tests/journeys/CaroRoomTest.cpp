@@ -5,9 +5,11 @@
 #include "engine/Stage.h"
 #include "local_server/Terms.h"
 #include "local_server/caro/House.h"
+#include "local_server/messages/Friends.h"
 #include "scenes/Navigation.h"
 #include "support/Journey.h"
 #include "views/caro/Board.h"
+#include "views/widget/ChatPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -22,16 +24,28 @@ using local_server::caro::matches;
 using protocol::ServerMessage;
 using rules::caro::Cell;
 
-const views::caro::Board* boardIn(const engine::Group& group)
+template <class Wanted>
+const Wanted* findIn(const engine::Group& group)
 {
     for (const auto& child : group.children()) {
-        if (const auto* board = dynamic_cast<const views::caro::Board*>(child.get()))
-            return board;
+        if (const auto* found = dynamic_cast<const Wanted*>(child.get()))
+            return found;
         if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()))
-            if (const auto* board = boardIn(*inner))
-                return board;
+            if (const auto* found = findIn<Wanted>(*inner))
+                return found;
     }
     return nullptr;
+}
+
+const views::caro::Board* boardIn(const engine::Group& group)
+{
+    return findIn<views::caro::Board>(group);
+}
+
+bool showsChat()
+{
+    const auto* popup = findIn<views::ChatPopup>(engine::runtime().stage());
+    return popup && popup->isVisible();
 }
 
 class CaroRoom : public Journey {
@@ -67,6 +81,20 @@ protected:
         wait(1s);
         ASSERT_TRUE(guest.sitAt(*match).succeeded());
         waitText("minhtu");
+    }
+
+    /// Lan Anh is the seated guest of the house's open table, not yet ready.
+    void guestOf(HousePlayer& host)
+    {
+        signIn("lananh");
+        wait(4s);
+        match = host.host({.bet = 0, .time = 5min});
+        ASSERT_TRUE(match);
+        global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
+        match->guest = &account("lananh");
+        match->status = GAME_STATUS.WAITING;
+        scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
+        waitText(host.account().username);
     }
 
     void tapCell(Cell cell)
@@ -147,16 +175,8 @@ TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
 
 TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
 {
-    signIn("lananh");
-    wait(4s);
     auto& host = house("minhtu");
-    match = host.host({.bet = 0, .time = 5min});
-    ASSERT_TRUE(match);
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
-    match->guest = &account("lananh");
-    match->status = GAME_STATUS.WAITING;
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
-    waitText("minhtu");
+    guestOf(host);
 
     push(GROUP.GOMOKU, TYPE.HOST_LEAVE, Json::object({{"matchId", "an-older-table"}, {"username", "someone"}}));
     wait(1s);
@@ -166,6 +186,93 @@ TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
     ASSERT_TRUE(ask(host, TYPE.KICK_GUEST).succeeded());
     waitScene(SCR_GOMOKU_LOBBY);
     expectText("lananh " + MUI.IS_KICKED_LABEL);
+}
+
+TEST_F(CaroRoom, ATapOnTheOwnBarOpensTheChatAndEachLineShowsInItsSpeakersBubble)
+{
+    hostWithGuest();
+    ask(guest, TYPE.SEND_CHAT_MESSAGE, Json::object({{"message", "chao ban"}}));
+    waitText("chao ban");
+    const auto guestLine = boxOfText("chao ban");
+    EXPECT_LT(guestLine.y, HEIGHT / 2) << "the guest's line hangs from the top bar";
+
+    tapText("lananh");
+    waitUntil(showsChat);
+    type("hello");
+    pressReturn();
+    waitUntil([this] { return !sent(TYPE.SEND_CHAT_MESSAGE).empty(); });
+    const auto line = lastSent(TYPE.SEND_CHAT_MESSAGE).data;
+    EXPECT_EQ(line["message"].asString(), "hello");
+    EXPECT_EQ(line["matchId"], match->id.json());
+    EXPECT_FALSE(showsChat());
+    waitText("hello");
+    EXPECT_GT(boxOfText("hello").y, HEIGHT / 2) << "the own line shows above the bottom bar";
+
+    tapText("lananh");
+    waitUntil(showsChat);
+    press(engine::Key::Back);
+    EXPECT_FALSE(showsChat());
+    EXPECT_EQ(scene(), SCR_GOMOKU_HOST) << "the back key closes the chat first";
+}
+
+TEST_F(CaroRoom, TheHostsTapOnHisGuestFollowsUnfollowsAndKicksHim)
+{
+    hostWithGuest();
+    const auto follows = [this] {
+        return server().state<local_server::Friends>().follows(account("lananh"), account("minhtu"));
+    };
+    const std::string followText = MUI.PROFILE__NUMBER_FOLLOW_BUTTON;
+
+    tapPicture("avatar/000.png");
+    waitText(followText);
+    tapPicture("avatar/000.png");
+    expectNoText(followText);
+
+    tapPicture("avatar/000.png");
+    tapText(followText);
+    waitUntil(follows);
+    expectNoText(followText);
+    tapPicture("avatar/000.png");
+    tapText(MUI.PROFILE__NUMBER_UNFOLLOW_BUTTON);
+    waitUntil([&] { return !follows(); });
+
+    tapPicture("avatar/000.png");
+    waitText("minhtu", 1s);
+    ASSERT_EQ(countText("minhtu"), 2U) << "the bar's name and the dialog's title";
+    tapPicture("icon_kickout.png");
+    waitUntil([this] { return match->guest == nullptr; });
+    expectText(MUI.WAITING_FOR_GUESTS_LABEL);
+}
+
+TEST_F(CaroRoom, NoOneOpensTheUserInfoOfAPlayerInGame)
+{
+    hostWithGuest();
+    ask(guest, TYPE.GUEST_READY);
+    waitUntil([] { return showsPicture("btn_start.png"); });
+    tapPicture("avatar/000.png");
+    waitText(MUI.PROFILE__NUMBER_FOLLOW_BUTTON);
+    tapPicture("btn_start.png");
+    waitUntil([&] { return match->isPlaying(); });
+    expectNoText(MUI.PROFILE__NUMBER_FOLLOW_BUTTON);
+    tapPicture("avatar/000.png");
+    wait(500ms);
+    EXPECT_FALSE(shows(MUI.PROFILE__NUMBER_FOLLOW_BUTTON));
+}
+
+TEST_F(CaroRoom, TheGuestIsRemindedEveryTenSecondsUntilReady)
+{
+    auto& host = house("minhtu");
+    guestOf(host);
+    const auto beeps = [this] { return phone().sound.timesPlayed("beep.mp3"); };
+    EXPECT_EQ(beeps(), 1);
+    push(GROUP.GOMOKU, TYPE.VIEWER_JOIN, Json::object({{"matchId", match->id.json()}, {"username", "someone"}}));
+    wait(10s);
+    EXPECT_EQ(beeps(), 2) << "a refresh starts no second reminder";
+
+    tapPicture("btn_ready.png");
+    waitUntil([&] { return match->status == GAME_STATUS.READY; });
+    wait(21s);
+    EXPECT_EQ(beeps(), 2);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "core/Network.h"
 #include "core/constants/Gomoku.h"
 #include "core/util/Sound.h"
+#include "protocol/Types.h"
 #include "scenes/Navigation.h"
+#include "scenes/room/Reminder.h"
 #include "views/caro/Board.h"
 #include "views/caro/RestartConfirmDialog.h"
 #include "views/caro/RoomView.h"
@@ -37,7 +39,15 @@ void GameScene::createScene()
     matchId_ = global().cookies.gomoku.matchId;
     group().addRect({WIDTH, HEIGHT}, {WIDTH / 2, HEIGHT / 2}, palette::lacquerLight);
     gomokuGroup_ = &group().addGroup();
+    chatGroup_ = &group().addGroup();
     dialogGroup_ = &group().addGroup();
+    chat_.emplace(*chatGroup_, role_,
+                  TableChat::Links{.send =
+                                       [this](const std::string& line) {
+                                           send(TYPE.SEND_CHAT_MESSAGE, Json::object({{"message", line}}));
+                                       },
+                                   .view = [this] { return view_; },
+                                   .details = [this]() -> const MatchDetails& { return details_; }});
     waiting_ = &group().add<views::WaitingView>();
 }
 
@@ -52,6 +62,8 @@ void GameScene::enterScene()
 
 void GameScene::exitScene()
 {
+    chat_->closeIfOpen();
+    reminder_.end();
     waiting_->stop();
     send(TYPE.LEAVE_MATCH);
     sender_.cancel();
@@ -84,6 +96,8 @@ void GameScene::serverCallback(const ServerMessage& message)
         playerMovesInGomoku(message);
     else if (type == TYPE.FINISH_MATCH)
         finishesGomokuCallback(message);
+    else if (type == TYPE.SEND_CHAT_MESSAGE && message.isPush())
+        chat_->chatInGomoku(message);
     else if (type == TYPE.SYNC_PLAYING_TIME && message.isPush())
         syncPlayingTimeInGomoku(message);
     else if (type == TYPE.REQUEST_TO_RESTART_MATCH && message.code == CODE.SERVER_REQUEST)
@@ -123,6 +137,7 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
         return getDetailsOfTable(true, true);
 
     const bool wasPlaying = hasDetails_ && isPlaying();
+    const auto before = hasDetails_ ? std::optional(details_.status) : std::nullopt;
     details_ = std::move(details);
     hasDetails_ = true;
     isOver_ = false;
@@ -131,6 +146,25 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
     if (!isPlaying() && wasPlaying)
         stopGame();
     initialize();
+    remindOnChange(before);
+}
+
+/// The player whom the table waits for is nudged: the guest to get ready, the host to start, and whoever has the
+/// first move of a game. Each reminder ends when its step is taken.
+void GameScene::remindOnChange(std::optional<protocol::GameStatus> before)
+{
+    const auto status = details_.status;
+    if (before == status)
+        return;
+    const bool isDue = (role_ == Role::Guest && status == GAME_STATUS.WAITING) ||
+                       (role_ == Role::Host && status == GAME_STATUS.READY) ||
+                       (status == GAME_STATUS.PLAYING && isOwnTurn() && board_->game().stoneCount() == 0);
+    if (!isDue)
+        return;
+    reminder_.renew();
+    room::remindWhile(reminder_, [this, status, version = details_.version] {
+        return details_.status == status && (status != GAME_STATUS.PLAYING || details_.version == version);
+    });
 }
 
 void GameScene::initialize()
@@ -171,6 +205,14 @@ void GameScene::initialize()
             send(TYPE.GUEST_READY);
         else if (std::holds_alternative<views::caro::RestartMatch>(event))
             getDetailsOfTable(true, false);
+        else if (std::holds_alternative<views::caro::OpenChat>(event))
+            chat_->open();
+        else if (std::holds_alternative<views::caro::KickOut>(event))
+            send(TYPE.KICK_GUEST);
+        else if (const auto* follow = std::get_if<views::caro::Follow>(&event))
+            befriend(TYPE.FOLLOW, follow->username);
+        else if (const auto* unfollow = std::get_if<views::caro::Unfollow>(&event))
+            befriend(TYPE.UNFOLLOW, unfollow->username);
         else if (isOwnTurn() && !sender_.isWaiting() && !isOver_)
             finishGomoku(GAME_DATA.TIME_UP);
     });
@@ -191,6 +233,12 @@ void GameScene::fillView()
         if (!(bottomMoves && sender_.isWaiting()))
             view_->runClock(bottomMoves, details_.remainingTimeForStep);
     }
+}
+
+/// As the public profile asks it.
+void GameScene::befriend(protocol::Type type, const std::string& username) const
+{
+    global().network->httpRequest({GROUP.FRIEND, type, protocol::UserRequest{username}});
 }
 
 void GameScene::sendOwnStone(int col, int row)
@@ -323,7 +371,7 @@ void GameScene::connectedToServerCallback()
 /// During a game the user is asked first: leaving loses it.
 void GameScene::onBackEvent()
 {
-    if (leaveDialog_)
+    if (leaveDialog_ || chat_->closeIfOpen())
         return;
     if (!isSeated() || !isPlaying() || isOver_)
         return gotoLobby();

@@ -3,6 +3,7 @@
 #include "engine/Timer.h"
 #include "protocol/caro/Match.h"
 #include "scenes/BaseScene.h"
+#include "scenes/caro/TableChat.h"
 #include "scenes/room/MoveSender.h"
 #include "views/Dialog.h"
 
@@ -36,6 +37,7 @@ private:
     void getDetailsOfTable(bool isForced, bool includeMoves);
     void detailsOfTableCallback(const ServerMessage& answer);
     void initialize();
+    void remindOnChange(std::optional<protocol::GameStatus> before);
     void fillView();
 
     void playerMovesInGomoku(const ServerMessage& message);
@@ -46,6 +48,7 @@ private:
 
     void send(protocol::Type type, base::Json data = base::Json::object({})) const;
     void sendOwnStone(int col, int row);
+    void befriend(protocol::Type type, const std::string& username) const;
     void finishGomoku(int reason) const;
     void gotoLobby(const std::string& why = {});
 
@@ -65,8 +68,11 @@ private:
     room::MoveSender sender_;
     engine::Timer reconnect_;
     engine::Timer finishDelay_;
+    base::Lifetime reminder_;  ///< Of the one reminder that runs.
     Group* gomokuGroup_ = nullptr;
+    Group* chatGroup_ = nullptr;
     Group* dialogGroup_ = nullptr;
+    std::optional<TableChat> chat_;
     views::caro::Board* board_ = nullptr;
     views::caro::RoomView* view_ = nullptr;
     views::WaitingView* waiting_ = nullptr;

@@ -3,6 +3,8 @@
 #include "core/util/Money.h"
 #include "views/Avatar.h"
 #include "views/Controls.h"
+#include "views/caro/ChatBubbles.h"
+#include "views/caro/UserInfoDialog.h"
 
 #include <fmt/core.h>
 
@@ -23,6 +25,7 @@ constexpr double clockSize = 18;
 constexpr Size actionSize{64, 30};
 constexpr double actionInset = 120;
 constexpr Size finishSize{240, 150};
+constexpr double userInfoX = 108;  ///< The dialog's middle: its left edge lines up with the avatar's.
 
 constexpr Color barColour = palette::lacquer;
 constexpr Color runningClock = palette::gold;
@@ -38,9 +41,9 @@ std::string clockText(std::chrono::seconds time)
 
 RoomView::RoomView(Role role) : role_(role)
 {
-    top_ = addBar(barHeight / 2);
-    bottom_ = addBar(HEIGHT - barHeight / 2);
-    status_ = &add<Label>({.at = {WIDTH / 2, barHeight + 12}, .width = WIDTH - 20, .textFontSize = 12});
+    top_ = addBar(barHeight / 2, true);
+    bottom_ = addBar(HEIGHT - barHeight / 2, false);
+    statusLine_ = &add<Label>({.at = {WIDTH / 2, barHeight + 12}, .width = WIDTH - 20, .textFontSize = 12});
     const bool isHost = role == Role::Host;
     action_ = &add<Button>(
         {.at = {WIDTH - actionInset, HEIGHT - barHeight / 2},
@@ -49,20 +52,33 @@ RoomView::RoomView(Role role) : role_(role)
          .onRelease = [this, isHost] { isHost ? gomokuBoardEvent.emit(Start{}) : gomokuBoardEvent.emit(Ready{}); }});
     action_->setVisible(role != Role::Viewer);
     action_->setDisabled(true);
+    chat_ = &add<ChatBubbles>(barHeight);
 }
 
-RoomView::Bar RoomView::addBar(double y)
+/// Both bars take the touches that land on them; the bottom one opens the chat.
+/// The top avatar opens the user-info dialog of the host's guest, while the table allows it.
+RoomView::Bar RoomView::addBar(double y, bool isTop)
 {
-    addRect({WIDTH, barHeight}, {WIDTH / 2, y}, barColour);
+    auto& strip = addGroup();
+    strip.addRect({WIDTH, barHeight}, {WIDTH / 2, y}, barColour);
+    strip.onTap([this, isTop] {
+        if (!isTop)
+            gomokuBoardEvent.emit(OpenChat{});
+    });
     Bar bar;
-    bar.avatar = &add<Avatar>({.id = "000", .at = {avatarX, y}, .size = avatarSize, .noTouch = true});
-    bar.name = &add<Label>({.at = {nameX, y - 8}, .width = nameRoom, .textAlign = Align::Left, .bold = true});
-    bar.money = &add<Label>({.at = {nameX, y + 9}, .width = nameRoom, .textFontSize = 12, .textAlign = Align::Left});
-    bar.clock = &add<Label>({.at = {WIDTH - clockInset, y},
-                             .textFontSize = clockSize,
-                             .textColor = stoppedClock,
-                             .textAlign = Align::Right,
-                             .bold = true});
+    bar.avatar = &strip.add<Avatar>({.id = "000", .at = {avatarX, y}, .size = avatarSize, .noTouch = !isTop});
+    if (isTop) {
+        bar.avatar->setEnabled(false);
+        bar.avatar->avatarEvent.listen(lifetime(), [this] { toggleUserInfo(); });
+    }
+    bar.name = &strip.add<Label>({.at = {nameX, y - 8}, .width = nameRoom, .textAlign = Align::Left, .bold = true});
+    bar.money =
+        &strip.add<Label>({.at = {nameX, y + 9}, .width = nameRoom, .textFontSize = 12, .textAlign = Align::Left});
+    bar.clock = &strip.add<Label>({.at = {WIDTH - clockInset, y},
+                                   .textFontSize = clockSize,
+                                   .textColor = stoppedClock,
+                                   .textAlign = Align::Right,
+                                   .bold = true});
     return bar;
 }
 
@@ -83,6 +99,27 @@ void RoomView::fill(Bar& bar, const std::optional<protocol::caro::Seated>& playe
 void RoomView::updateTopView(const std::optional<protocol::caro::Seated>& player, int wins)
 {
     fill(top_, player, wins);
+    topName_ = player ? player->username : "";
+}
+
+void RoomView::toggleUserInfo()
+{
+    if (userInfo_)
+        return userInfo_.remove();
+    auto& dialog = add<UserInfoDialog>(UserInfoDialog::Options{
+        .status = status_, .isOpponent = true, .username = topName_, .at = {userInfoX, barHeight}});
+    dialog.dialogEvent.listen(dialog.lifetime(), [this](const UserInfoDialog::Event& event) {
+        using Type = UserInfoDialog::Event::Type;
+        const std::string username = event.username;
+        userInfo_.remove();
+        if (event.type == Type::KickOut)
+            gomokuBoardEvent.emit(KickOut{});
+        else if (event.type == Type::Follow)
+            gomokuBoardEvent.emit(Follow{username});
+        else
+            gomokuBoardEvent.emit(Unfollow{username});
+    });
+    userInfo_ = dialog;
 }
 
 void RoomView::updateBottomView(const std::optional<protocol::caro::Seated>& player, int wins)
@@ -93,13 +130,17 @@ void RoomView::updateBottomView(const std::optional<protocol::caro::Seated>& pla
 void RoomView::updateStatus(GameStatus status)
 {
     using Constants::GAME_STATUS;
+    status_ = status;
+    top_.avatar->setEnabled(role_ == Role::Host && (status == GAME_STATUS.WAITING || status == GAME_STATUS.READY));
+    if (!top_.avatar->isVisible() || status >= GAME_STATUS.PLAYING)
+        userInfo_.remove();
     const bool mayAct = role_ == Role::Host ? status == GAME_STATUS.READY : status == GAME_STATUS.WAITING;
     action_->setDisabled(!mayAct);
     action_->setVisible(role_ != Role::Viewer && status < GAME_STATUS.PLAYING);
     std::string text;
     if (status == GAME_STATUS.NEW)
         text = MUI.WAITING_FOR_GUESTS_LABEL;
-    status_->setText(text);
+    statusLine_->setText(text);
 }
 
 void RoomView::adjustTimer(std::chrono::seconds top, std::chrono::seconds bottom)

@@ -13,13 +13,25 @@ class Label;
 }  // namespace views
 
 namespace views::caro {
+class ChatBubbles;
+}
+
+namespace views::caro {
 
 /// What the user asked of the table through the room view.
 struct Start {};
 struct Ready {};
 struct RestartMatch {};  ///< The end-of-game screen was tapped.
 struct TimeUp {};        ///< The user's own clock has run out on his turn.
-using RoomEvent = std::variant<Start, Ready, RestartMatch, TimeUp>;
+struct OpenChat {};      ///< The bottom bar was tapped.
+struct KickOut {};       ///< The host would send his guest away.
+struct Follow {
+    std::string username;
+};
+struct Unfollow {
+    std::string username;
+};
+using RoomEvent = std::variant<Start, Ready, RestartMatch, TimeUp, OpenChat, KickOut, Follow, Unfollow>;
 
 /// The bars of a Caro table around its board: the opponent above, the user (or the host, for a viewer) below, each
 /// with a clock that runs on his turn, the button of the user's next step, and the end of a game.
@@ -44,6 +56,8 @@ public:
     void showFinishGame(bool isWinner, int reason, protocol::Money winMoney);
     [[nodiscard]] bool showsFinishGame() const { return static_cast<bool>(finish_); }
 
+    [[nodiscard]] ChatBubbles& chat() const { return *chat_; }
+
 private:
     struct Bar {
         Avatar* avatar = nullptr;
@@ -53,7 +67,8 @@ private:
         std::chrono::seconds total{};
     };
 
-    Bar addBar(double y);
+    Bar addBar(double y, bool isTop);
+    void toggleUserInfo();
     void fill(Bar& bar, const std::optional<protocol::caro::Seated>& player, int wins);
     void tick();
     void showClocks();
@@ -61,8 +76,12 @@ private:
     protocol::Role role_;
     Bar top_;
     Bar bottom_;
-    Label* status_ = nullptr;
+    Label* statusLine_ = nullptr;
     Button* action_ = nullptr;
+    ChatBubbles* chat_ = nullptr;
+    protocol::GameStatus status_{};
+    std::string topName_;
+    Handle<Group> userInfo_;
     std::optional<bool> running_;  ///< The bottom clock, or the top one.
     std::chrono::seconds turnLeft_{};
     engine::Timer clock_;

@@ -68,9 +68,17 @@ void host(Studio& studio)
     guest.sitAt(match);
     studio.wait(1s);
     studio.shoot("waiting");
+    studio.tapPicture("avatar/000.png");
+    studio.wait(500ms);
+    studio.shoot("guest-info");
+    studio.tapPicture("avatar/000.png");
     ask(guest, match, TYPE.GUEST_READY);
     studio.wait(1s);
     studio.shoot("ready");
+    ask(guest, match, TYPE.SEND_CHAT_MESSAGE,
+        base::Json::object({{"message", "Chơi ván nữa nhé, lần này tôi đi trước!"}}));
+    studio.wait(500ms);
+    studio.shoot("chat");
 }
 
 /// Lan Anh is the guest of a game under way, and then loses it.
@@ -105,6 +113,10 @@ void viewer(Studio& studio)
     match.viewers.push_back(&studio.account("lananh"));
     enter(studio, match, Role::Viewer, SCR_GOMOKU_VIEWER);
     studio.shoot("playing");
+    ask(host, match, TYPE.SEND_CHAT_MESSAGE, base::Json::object({{"message", "Good luck"}}));
+    ask(guest, match, TYPE.SEND_CHAT_MESSAGE, base::Json::object({{"message", "You too"}}));
+    studio.wait(500ms);
+    studio.shoot("chat");
 }
 
 const Entries entries{

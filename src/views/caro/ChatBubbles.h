@@ -1,0 +1,30 @@
+#pragma once
+
+#include "views/Kit.h"
+
+namespace views::room {
+class ChatBubble;
+}
+
+namespace views::caro {
+
+/// The three chat bubbles of a Caro table: the top player's and the viewers' below the top bar, the bottom player's
+/// above the bottom bar. Each shows one line at a time.
+class ChatBubbles : public Group {
+public:
+    /// `barHeight`: how high each player's bar is, from the screen's edge.
+    explicit ChatBubbles(double barHeight);
+
+    void showTopMsg(std::string text);
+    void showViewerMsg(std::string text);
+    void showBottomMsg(std::string text);
+
+private:
+    room::ChatBubble& addBubble(const char* name, Point at, bool hangs);
+
+    room::ChatBubble& top_;
+    room::ChatBubble& viewers_;
+    room::ChatBubble& bottom_;
+};
+
+}  // namespace views::caro
