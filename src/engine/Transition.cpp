@@ -104,6 +104,7 @@ void Transition::play(Group* arriving, Duration time)
 {
     if (arriving) {
         arriving_ = *arriving;
+        hasArriving_ = true;
         arriving->setVisible(false);  // Its picture stands in for it.
     }
     toFront();
@@ -111,7 +112,8 @@ void Transition::play(Group* arriving, Duration time)
     animate(
         lifetime(), time, Easing::InOutQuad,
         [this](double progress) {
-            takeArrivingPicture();
+            if (showsArriving(progress))
+                takeArrivingPicture();
             show(progress);
         },
         [this] { finish(); });
@@ -126,6 +128,14 @@ void Transition::takeArrivingPicture()
     arrivingStill_ = &addGroup();
     arrivingStill_->add<Still>(pictureOf(*arriving_, stage), stage);
     arrivingStill_->toBack();
+}
+
+/// Flip and ZoomOutIn show the arriving scene only in their second half. Its picture waits till then, so that the
+/// large pictures of its first painting are decoded on their workers meanwhile rather than awaited in the first frame.
+bool Transition::showsArriving(double progress) const
+{
+    const bool halves = (effect_ == Effect::Flip || effect_ == Effect::ZoomOutIn) && leaving_;
+    return !halves || progress > 0.5;
 }
 
 void Transition::finish()
@@ -156,7 +166,7 @@ void Transition::show(double progress)
     case Effect::Flip:
     case Effect::ZoomOutIn: {
         // When one leaves and another arrives, each has half of the time.
-        const double pace = leaving_ && arriving ? 2 : 1;
+        const double pace = leaving_ && hasArriving_ ? 2 : 1;
         place(leaving_, shrunk(effect_, std::max(0.0, 1 - progress * pace)));
         place(arriving, shrunk(effect_, std::max(0.0, 1 - (1 - progress) * pace)));
         break;

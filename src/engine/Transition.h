@@ -21,6 +21,7 @@ public:
     void finish();
 
 private:
+    [[nodiscard]] bool showsArriving(double progress) const;
     void takeArrivingPicture();
     void show(double progress);
 
@@ -28,6 +29,7 @@ private:
     Group* leaving_ = nullptr;
     Group* arrivingStill_ = nullptr;
     base::Handle<Group> arriving_;
+    bool hasArriving_ = false;
 };
 
 }  // namespace engine

@@ -217,6 +217,26 @@ TEST_F(Scenes, ATransitionShowsAPictureOfTheArrivingScreenInItsPlace)
     EXPECT_EQ(shown.pixel(shown.rect().center()), toQt(palette::gold).rgb());
 }
 
+TEST_F(Scenes, AFlipPicturesTheArrivingScreenOnlyWhenItsHalfBegins)
+{
+    auto& scenes = withProbes(log);
+    Group* view = nullptr;
+    const Probe::Script script = [&](Probe& screen) {
+        view = &screen.view();
+        view->addRect({320, 480}, {160, 240}, palette::gold);
+    };
+    scenes.gotoScene("a");
+    scenes.gotoScene("b", {.effect = Effect::Flip, .time = 400ms, .params = script});
+    runtime.advance(100ms);
+    ASSERT_NE(view, nullptr);
+    view->addRect({320, 480}, {160, 240}, palette::white);  // What the screen shows by its second half.
+    runtime.advance(200ms);
+    ASSERT_TRUE(scenes.isInTransition());
+
+    const QImage shown = QImage::fromData(QByteArray::fromStdString(capturePng(runtime.stage())));
+    EXPECT_EQ(shown.pixel(shown.rect().center()), toQt(palette::white).rgb());
+}
+
 TEST_F(Scenes, AScreenMayLeaveFromItsCreateHookAndAnUnknownNameChangesNothing)
 {
     auto& scenes = withProbes(log);
