@@ -49,16 +49,16 @@ struct Result {
     Color color = plain;
 };
 
-const std::pair<int, std::string_view> reasons[] = {
-    {1, MUI.TOURNAMENT_MATCH_STATUS_LABEL_CHECKMATED},   {3, MUI.TOURNAMENT_MATCH_STATUS_LABEL_TIME_UP},
-    {4, MUI.TOURNAMENT_MATCH_STATUS_LABEL_RESIGNED},     {5, MUI.TOURNAMENT_MATCH_STATUS_LABEL_QUIT},
-    {6, MUI.TOURNAMENT_MATCH_STATUS_LABEL_DISCONNECTED}, {11, MUI.TOURNAMENT_MATCH_STATUS_LABEL_ABSENT},
-    {13, MUI.TOURNAMENT_MATCH_STATUS_LABEL_NO_READY},    {14, MUI.TOURNAMENT_MATCH_STATUS_LABEL_NO_START},
-    {15, MUI.TOURNAMENT_MATCH_STATUS_LABEL_NO_MOVE},
-};
-
 Result reasonOf(const std::optional<int>& reason)
 {
+    // The texts are read at start, so the table is made when it is used.
+    const std::pair<int, std::string_view> reasons[] = {
+        {1, MUI.TOURNAMENT_MATCH_STATUS_LABEL_CHECKMATED},   {3, MUI.TOURNAMENT_MATCH_STATUS_LABEL_TIME_UP},
+        {4, MUI.TOURNAMENT_MATCH_STATUS_LABEL_RESIGNED},     {5, MUI.TOURNAMENT_MATCH_STATUS_LABEL_QUIT},
+        {6, MUI.TOURNAMENT_MATCH_STATUS_LABEL_DISCONNECTED}, {11, MUI.TOURNAMENT_MATCH_STATUS_LABEL_ABSENT},
+        {13, MUI.TOURNAMENT_MATCH_STATUS_LABEL_NO_READY},    {14, MUI.TOURNAMENT_MATCH_STATUS_LABEL_NO_START},
+        {15, MUI.TOURNAMENT_MATCH_STATUS_LABEL_NO_MOVE},
+    };
     for (const auto& [code, text] : reasons)
         if (reason == code)
             return {text};
