@@ -113,8 +113,8 @@ void TournamentDetailScene::getTournamentDetail()
 
 void TournamentDetailScene::askAgain()
 {
-    if (state_->detail())
-        getTournamentDetail();
+    // Before any answer this asks for the tournament the page was opened for, in case the first request was lost.
+    getTournamentDetail();
 }
 
 void TournamentDetailScene::serverCallback(const ServerMessage& message)
@@ -230,8 +230,9 @@ void TournamentDetailScene::takeSharing(const ServerMessage& message)
 
 void TournamentDetailScene::addLeftGroup()
 {
+    // A pane made anew shows only where the page already stands aside for it.
     leftViewGroup().clear();
-    leftViewGroup().setVisible(false);
+    leftViewGroup().setVisible(getCurrentPosition() == POSITION_LEFT);
     if (!state_ || !state_->detail())
         return;
     const int round = state_->standingsRound();
@@ -244,7 +245,7 @@ void TournamentDetailScene::addLeftGroup()
 void TournamentDetailScene::addRightGroup()
 {
     rightViewGroup().clear();
-    rightViewGroup().setVisible(false);
+    rightViewGroup().setVisible(getCurrentPosition() == POSITION_RIGHT);
     if (!state_ || !state_->detail())
         return;
     views::tournament::drawParticipants(rightViewGroup(), paneWidth(POSITION_RIGHT), state_->detail()->registers,

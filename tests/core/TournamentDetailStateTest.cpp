@@ -241,9 +241,10 @@ TEST(TournamentDetailState, TheStandingsAreOfTheLastPlayedRoundAndTheSecondPlaye
         R"({"_id":"cup","status":1,"currentRoundIndex":3,"totalRound":5,"listRounds":[{"status":2},{"status":2},{"status":0}]})"));
     EXPECT_EQ(state.standingsRound(), 2);
     EXPECT_FALSE(state.resultRows());
-    state.takeRanking({.roundIndex = 2, .ranks = {protocol::Standing{.username = "a"}}});
+    EXPECT_FALSE(state.takeRanking({.roundIndex = 3, .ranks = {protocol::Standing{.username = "b"}}}));  // not its own
+    EXPECT_TRUE(state.takeRanking({.roundIndex = 2, .ranks = {protocol::Standing{.username = "a"}}}));
     ASSERT_TRUE(state.resultRows());
-    EXPECT_EQ(state.resultRows()->round, 2);
+    EXPECT_EQ(state.resultRows()->round, 3);  // the selected round's own, once cached
     state.selectRound(1);
     EXPECT_EQ(state.standingsRound(), 1);
 

@@ -197,6 +197,10 @@ TEST_F(TournamentPage, AFinishedOneShowsItsPodiumItsLastRoundItsStandingsAndItsR
     wait(1s);
     expectNoText("Round 5 of 5");
 
+    tapText(MUI.TOURNAMMENT_DETAILS_TAB_SHARE_RESULT);
+    EXPECT_EQ(lastSent(TYPE.SHARE_TOURNAMENT_RESULT).data,
+              Json::object({{"tournamentId", lanternMasters}, {"language", "en"}}));
+
     tapText("Round 5 - Finished");
     wait(1s);
     expectText(MUI.TOURNAMENT_MATCH_STATUS_LABEL_WIN);

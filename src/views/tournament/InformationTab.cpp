@@ -139,27 +139,27 @@ void InformationTab::renderButtons(double y)
 {
     const auto& detail = *state_.detail();
     const bool finished = is(detail, TournamentStatus::FINISHED);
-    const auto button = [this, y](double x, std::string_view picture, std::string_view text, Action action) {
-        add<Button>(
-            {.at = {x, y},
-             .size = buttonSize,
-             .images = {getImagePath(std::string(picture) + ".png"), getImagePath(std::string(picture) + "_click.png")},
-             .text = std::string(text),
-             .fontSize = 14,
-             .onRelease = [this, action] { acted.emit(action); }});
+    const auto button = [this, y](double x, const ButtonImages& images, std::string_view text, Action action) {
+        add<Button>({.at = {x, y},
+                     .size = buttonSize,
+                     .images = images,
+                     .text = std::string(text),
+                     .fontSize = 14,
+                     .onRelease = [this, action] { acted.emit(action); }});
     };
-    const std::string_view share = "tournament_share_result_normal";
+    const ButtonImages share{getImagePath("tournament_share_result_normal.png"),
+                             getImagePath("tournament_share_result_click.png")};
+    const ButtonImages main{getImagePath("tournament_see_result.png"), getImagePath("tournament_see_result_click.png")};
     if (finished)
         button(WIDTH / 4, share, MUI.TOURNAMMENT_DETAILS_TAB_SHARE_RESULT, Action::SHARE_RESULT);
     else
         button(WIDTH / 4, share, MUI.TOURNAMMENT_DETAILS_TAB_SHARE, Action::SHARE);
     if (!is(detail, TournamentStatus::WAITING))
-        return button(WIDTH * 3 / 4, "tournament_see_result", MUI.TOURNAMMENT_DETAILS_TAB_SEE_RESULT_DETAIL,
-                      Action::SEE_RESULT);
+        return button(WIDTH * 3 / 4, main, MUI.TOURNAMMENT_DETAILS_TAB_SEE_RESULT_DETAIL, Action::SEE_RESULT);
     if (state_.registered())
-        button(WIDTH * 3 / 4, "tournament_see_result", MUI.TOURNAMMENT_DETAILS_TAB_CANCEL_REGISTRATION, Action::CANCEL);
+        button(WIDTH * 3 / 4, main, MUI.TOURNAMMENT_DETAILS_TAB_CANCEL_REGISTRATION, Action::CANCEL);
     else
-        button(WIDTH * 3 / 4, "tournament_see_result", MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION, Action::REGISTER);
+        button(WIDTH * 3 / 4, main, MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION, Action::REGISTER);
 }
 
 void InformationTab::renderList(double top, double height)
