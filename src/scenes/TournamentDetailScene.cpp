@@ -150,6 +150,8 @@ void TournamentDetailScene::takeDetail(const ServerMessage& message)
     if (outcome.askRound)
         askRound(*outcome.askRound);
     hideLoadingIndicator();
+    if (outcome.rebuildRanking)
+        renderSwipeIcon();  // once, at the first detail, when the panes get something to show
     if (outcome.rebuildParticipants)
         addRightGroup();
     if (outcome.rebuildRanking)
@@ -266,13 +268,7 @@ void TournamentDetailScene::renderMainContent()
         return;
     double top = DetailTabBar::height;
     if (state_->showsTopPanel()) {
-        auto& panel = content_->add<TopPanel>(*state_, engine::now());
-        panel.setY(top);
-        panel.enterGame.listen(lifetime(), [this] {
-            if (const auto* game = state_->timerPanel(engine::now()).game)
-                joinMatch(*game);
-        });
-        topPanel_ = panel;
+        addTopPanel(top);
         top += TopPanel::height;
     }
     const double height = HEIGHT - ACTION_BAR_HEIGHT + userBarOverlap - top;
@@ -298,6 +294,17 @@ void TournamentDetailScene::renderMainContent()
     renderTopBar();
 }
 
+void TournamentDetailScene::addTopPanel(double y)
+{
+    auto& panel = content_->add<TopPanel>(*state_, engine::now());
+    panel.setY(y);
+    panel.enterGame.listen(lifetime(), [this] {
+        if (const auto* game = state_->timerPanel(engine::now()).game)
+            joinMatch(*game);
+    });
+    topPanel_ = panel;
+}
+
 void TournamentDetailScene::renderTopBar()
 {
     bar_->clear();
@@ -313,13 +320,7 @@ void TournamentDetailScene::lightRefresh()
     if (topPanel_ && state_->showsTopPanel()) {
         const double y = topPanel_->y();
         topPanel_->removeSelf();
-        auto& panel = content_->add<TopPanel>(*state_, engine::now());
-        panel.setY(y);
-        panel.enterGame.listen(lifetime(), [this] {
-            if (const auto* game = state_->timerPanel(engine::now()).game)
-                joinMatch(*game);
-        });
-        topPanel_ = panel;
+        addTopPanel(y);
     }
     renderTopBar();
 }

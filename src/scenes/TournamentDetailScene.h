@@ -36,6 +36,7 @@ private:
 
     void renderAll();
     void renderMainContent();
+    void addTopPanel(double y);
     void renderTopBar();
     void lightRefresh();
     void act(std::size_t pairing);
