@@ -231,6 +231,36 @@ TEST_F(SeededTournaments, VisitorsOfAPageHearOfEachChangeUntilTheyLeave)
     EXPECT_EQ(shared.dataAs<std::string>(), "sharing/tournament-spring-cup.png");
 }
 
+TEST_F(SeededTournaments, RoundsAreKeptWithTheAccountsAndAFolderWithoutThemIsSeededAfresh)
+{
+    ASSERT_EQ(server.console().run("tournament-start spring-cup"), "spring-cup: round 1 of 5");
+    auto saved = server.save();
+    Server again{{.now = start, .saved = saved}};
+    Client lanAgain{again, "lanh"};
+    const auto restored = ask(lanAgain, TYPE.GET_TOURNAMENT_DETAIL).dataAs<TournamentDetail>();
+    EXPECT_EQ(restored.status, static_cast<int>(TournamentStatus::INPROGRESS));
+    const auto results = [](const TournamentDetail& detail) {
+        std::vector<std::pair<Id, std::optional<std::string>>> results;
+        for (const auto& match : detail.currentMatches.value_or(std::vector<TournamentMatch>{}))
+            results.emplace_back(match.id, match.winnerUsername);
+        return results;
+    };
+    EXPECT_EQ(results(restored), results(detail("spring-cup")));
+    EXPECT_EQ(results(restored).size(), 5U);
+
+    auto tournaments = saved["tournaments"]["all"].items();
+    for (auto& tournament : tournaments)
+        tournament.set("rounds", base::Json::array());
+    saved.set("tournaments", base::Json::object({{"all", base::Json::array(tournaments)}}));
+    Server old{{.now = start, .saved = saved}};
+    Client lanOld{old, "lanh"};
+    const auto running = ask(lanOld, TYPE.GET_TOURNAMENT_DETAIL, "river-open").dataAs<TournamentDetail>();
+    ASSERT_TRUE(running.listRounds);
+    EXPECT_EQ(running.listRounds->size(), 2U);
+    EXPECT_EQ(ask(lanOld, TYPE.GET_TOURNAMENT_DETAIL).dataAs<TournamentDetail>().status,
+              static_cast<int>(TournamentStatus::WAITING));
+}
+
 /// A user, whom a house player plays as a client would be, registered for the waiting tournament, which has started.
 struct StartedTournament : SeededTournaments {
     chess::HousePlayer& user = chess::house(server).player("quynh");

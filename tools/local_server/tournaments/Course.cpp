@@ -207,9 +207,9 @@ chess::HousePlayer& houseEntrant(Server& server, const Tournament& tournament, c
 {
     auto& player = chess::house(server).player(username);
     const auto registrant = std::ranges::find(tournament.registers, username, &Registrant::username);
-    if (registrant != tournament.registers.end() && player.account().chess.level == 0) {
+    if (registrant != tournament.registers.end()) {
         player.account().avatar = registrant->avatar;
-        player.account().chess.level = registrant->chineseChessLevel.value_or(1);
+        player.account().chess.level = registrant->chineseChessLevel.value_or(player.account().chess.level);
     }
     return player;
 }

@@ -177,6 +177,13 @@ std::optional<TournamentRef> findTournament(Server& server, std::string_view nam
 
 void addTournaments(Server& server)
 {
+    // A data folder from before tournaments were played holds them without their rounds.
+    auto& kept = tournaments::tournaments(server);
+    if (std::ranges::any_of(kept.all, [](const Tournament& each) {
+            return std::ssize(each.rounds) < each.currentRoundIndex.value_or(0);
+        }))
+        kept.all = Tournaments(server).all;
+
     server.connections().wentOffline.listen(server.lifetime(), [&server](const std::string& username) {
         auto& visitors = server.state<Visitors>();
         for (auto& [id, each] : visitors.ofPage)
