@@ -114,6 +114,17 @@ std::vector<std::pair<std::string, std::string>> pairLaterRound(const Tournament
     return pairs;
 }
 
+/// The game of a pairing between two house players, won by `winner`; none while either sits at another table.
+Id playHouseGame(Server& server, const Tournament& tournament, const TournamentMatch& match, const std::string& winner)
+{
+    auto& first = houseEntrant(server, tournament, match.firstPlayerUsername);
+    auto& second = houseEntrant(server, tournament, match.secondPlayerUsername);
+    if (first.table() || second.table())
+        return {};
+    const bool isMystery = tournament.summary.gameType == static_cast<int>(GameType::MYSTERY_CHESS);
+    return chess::playQuickGame(server, second, first, {isMystery, winner == first.name()}).summary.gameId;
+}
+
 /// A game that a user has not come to: whoever came wins, and with nobody there both lose.
 void forfeit(Server& server, Tournament& tournament, TournamentMatch& match)
 {
@@ -251,31 +262,22 @@ void decide(Server& server, Tournament& tournament, TournamentMatch& match, Tour
 
 void playSeededGames(Server& server, Tournament& tournament)
 {
-    const bool isMystery = tournament.summary.gameType == static_cast<int>(GameType::MYSTERY_CHESS);
     for (auto& round : tournament.rounds) {
         for (auto& match : round.matches) {
             const bool isWon = match.result == static_cast<int>(TournamentMatchResult::WIN_LOSE);
-            if (!isWon || chess::history(server).find(match.chineseChessGameId) ||
-                !tournament.isHouseEntrant(match.firstPlayerUsername) ||
-                !tournament.isHouseEntrant(match.secondPlayerUsername))
-                continue;
-            auto& first = houseEntrant(server, tournament, match.firstPlayerUsername);
-            auto& second = houseEntrant(server, tournament, match.secondPlayerUsername);
-            match.chineseChessGameId =
-                chess::playQuickGame(server, second, first, {isMystery, match.winnerUsername == first.name()})
-                    .summary.gameId;
+            if (isWon && !chess::history(server).find(match.chineseChessGameId) &&
+                tournament.isHouseEntrant(match.firstPlayerUsername) &&
+                tournament.isHouseEntrant(match.secondPlayerUsername))
+                match.chineseChessGameId = playHouseGame(server, tournament, match, *match.winnerUsername);
         }
     }
 }
 
 void playOut(Server& server, Tournament& tournament, TournamentMatch& match)
 {
-    auto& first = houseEntrant(server, tournament, match.firstPlayerUsername);
-    auto& second = houseEntrant(server, tournament, match.secondPlayerUsername);
     const auto& winner = houseWinner(match);
-    const bool isMystery = tournament.summary.gameType == static_cast<int>(GameType::MYSTERY_CHESS);
-    const auto gameId = chess::playQuickGame(server, second, first, {isMystery, winner == first.name()}).summary.gameId;
-    settle(match, TournamentMatchResult::WIN_LOSE, winner, GAME_DATA.RESIGNED, gameId);
+    settle(match, TournamentMatchResult::WIN_LOSE, winner, GAME_DATA.RESIGNED,
+           playHouseGame(server, tournament, match, winner));
 }
 
 Round& pairRound(Server& server, Tournament& tournament, Time beginning)
