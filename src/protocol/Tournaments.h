@@ -331,7 +331,7 @@ struct RoundRequest {
     }
 };
 
-/// The data of a JOIN_TOURNAMENT_MATCH request.
+/// The data of JOIN_TOURNAMENT_MATCH: the pairing and its two players' names.
 struct JoinMatchRequest {
     Id tournamentId;
     int roundIndex = 0;
@@ -349,9 +349,9 @@ struct JoinMatchRequest {
     }
 };
 
-/// The data of a JOIN_TOURNAMENT_MATCH answer: the pairing, with the table to join.
-struct JoinedMatch {
-    std::optional<TournamentMatch> tournamentMatch;
+/// The data of a JOIN_TOURNAMENT_MATCH answer; the pairing names its table unless there is none to join.
+struct JoinMatchAnswer {
+    TournamentMatch tournamentMatch;
 
     void fields(auto& field) { field("tournamentMatch", tournamentMatch); }
 };

@@ -208,10 +208,10 @@ void TournamentDetailScene::takeCancellation(const ServerMessage& message)
 
 void TournamentDetailScene::takeJoinedMatch(const ServerMessage& message)
 {
-    const auto joined = message.dataAs<protocol::JoinedMatch>();
-    if (!joined.tournamentMatch || joined.tournamentMatch->chineseChessTableId.empty())
+    const auto joined = message.dataAs<protocol::JoinMatchAnswer>();
+    const auto& match = joined.tournamentMatch;
+    if (match.chineseChessTableId.empty())
         return;
-    const auto& match = *joined.tournamentMatch;
     global().cookies.previousScence = std::string(Constants::SCR_TOURNAMENT_DETAILS);
     gotoGameScene(match.chineseChessTableId, GAME_DATA.TOURNAMENT, state_->roleAt(match));
 }

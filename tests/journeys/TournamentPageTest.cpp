@@ -138,7 +138,7 @@ TEST_F(TournamentPage, ARunningOneShowsItsRoundCountsDownByTheServersClockAndSea
 
     auto seated = running().currentMatches->front();
     seated.chineseChessTableId = protocol::Id(Json("t-own"));
-    push(GROUP.CHINESE_CHESS, TYPE.JOIN_TOURNAMENT_MATCH, protocol::JoinedMatch{seated});
+    push(GROUP.CHINESE_CHESS, TYPE.JOIN_TOURNAMENT_MATCH, protocol::JoinMatchAnswer{seated});
     wait(50ms);
     ASSERT_EQ(sent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE).size(), 1U);
     EXPECT_EQ(lastSent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE).data["tableId"], Json("t-own"));
