@@ -1,13 +1,16 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/SceneManager.h"
 #include "local_server/Features.h"
 #include "local_server/chess/History.h"
+#include "local_server/chess/Tables.h"
 #include "protocol/TournamentStates.h"
 #include "protocol/Tournaments.h"
 #include "scenes/Navigation.h"
 #include "support/Journey.h"
+#include "views/chinese_chess/Objects.h"
 
 #include <algorithm>
 
@@ -143,6 +146,61 @@ TEST_F(TournamentPage, ARunningOneShowsItsRoundCountsDownByTheServersClockAndSea
     ASSERT_EQ(sent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE).size(), 1U);
     EXPECT_EQ(lastSent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE).data["tableId"], Json("t-own"));
     EXPECT_EQ(global().cookies.previousScence, SCR_TOURNAMENT_DETAILS);
+}
+
+/// The shown text that begins so, or "".
+std::string textStarting(std::string_view start)
+{
+    for (const auto& text : drive::Driver::texts())
+        if (text.starts_with(start))
+            return text;
+    return {};
+}
+
+TEST_F(TournamentPage, TheStartLeadsToRoundOneWhoseGreenButtonSeatsTheUserAsHostAgainstTheHouseAndBack)
+{
+    global().cookies.selectedTournament = local_server::findTournament(server(), "spring-cup");
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    waitScene(SCR_TOURNAMENT_DETAILS);
+    wait(1s);
+    tapText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
+    tapText(MUI.TOURNAMENT_CONFIRMATION_AGREE);
+    wait(1s);
+    scenes::sceneManager().hideOverlay();
+    wait(1s);
+
+    console("tournament-start spring-cup");
+    wait(1s);
+    expectText("Round 1 - Playing");
+    expectText(MUI.TOURNAMMENT_DETAILS_TAB_PAIRS);
+    link().clearLog();
+    wait(9s);
+    EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 0U);  // no more polling once it runs
+
+    tapText(MUI.TOURNAMMENT_TIMER_STATUS_WAITING_FOR_ENTER_MATCH);
+    waitScene(SCR_CHINESE_CHESS_HOST);
+    const auto opponent = lastSent(TYPE.JOIN_TOURNAMENT_MATCH).data["firstPlayer"].asString().value_or("");
+    EXPECT_TRUE(opponent.starts_with("kythu")) << opponent;
+    const auto* table = local_server::chess::tables(server()).find(
+        base::fromJson<protocol::Id>(lastSent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE).data["tableId"]));
+    ASSERT_TRUE(table);
+    wait(3s);  // the house player comes and gets ready
+    const std::string label(MUI.TOURNAMENT_START_BUTTON_LABEL);
+    const auto start = textStarting(label.substr(0, label.find("%s")));
+    ASSERT_FALSE(start.empty()) << describeScreen();
+    tapText(start);
+    wait(2s);
+    console("resign " + std::to_string(table->number) + " " + opponent);
+    wait(2s);
+    tapText(MUI.CLOSE_BUTTON_LABEL);
+    tap(views::chess::centerOf({1, 5}));  // the finished game's layer
+    waitScene(SCR_TOURNAMENT_DETAILS, 10s);
+    wait(2s);
+    const drive::Sight sight;
+    const double own = boxOfText("lananh").center().y;
+    EXPECT_TRUE(std::ranges::any_of(sight.all(), [own](const drive::Sighting& seen) {
+        return seen.label == MUI.TOURNAMENT_MATCH_STATUS_LABEL_WIN && std::abs(seen.box.center().y - own) < 25;
+    })) << describeScreen();
 }
 
 TEST_F(TournamentPage, APairingOfOthersIsWatchedAndAByeDoesNothing)
