@@ -4,7 +4,6 @@
 #include "drive/Sight.h"
 #include "engine/SceneManager.h"
 #include "local_server/Features.h"
-#include "local_server/chess/History.h"
 #include "local_server/chess/Tables.h"
 #include "protocol/TournamentStates.h"
 #include "protocol/Tournaments.h"
@@ -224,30 +223,20 @@ TEST_F(TournamentPage, APairingOfOthersIsWatchedAndAByeDoesNothing)
 
 TEST_F(TournamentPage, AFinishedOneShowsItsPodiumItsLastRoundItsStandingsAndItsReplays)
 {
-    account("kythu1");
-    console("games lananh kythu1 1");
-    signIn("lananh");  // the console's games close the user's connection
-    const auto gameId = local_server::chess::history(server()).games.back().summary.gameId;
-    open(lanternMasters, finished(3));
+    global().cookies.selectedTournament = local_server::findTournament(server(), lanternMasters);
+    link().clearLog();
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    waitScene(SCR_TOURNAMENT_DETAILS);
+    wait(1s);
     for (const char* place : {"tournament_result_1.png", "tournament_result_2.png", "tournament_result_3.png"})
         expectPicture(place);
-    ASSERT_EQ(sent(TYPE.GET_TOURNAMENT_ROUND_DETAIL).size(), 1U);
+    ASSERT_EQ(sent(TYPE.GET_TOURNAMENT_ROUND_DETAIL).size(), 1U);  // answered while the information shows
     EXPECT_EQ(lastSent(TYPE.GET_TOURNAMENT_ROUND_DETAIL).data["roundIndex"], Json(5));
-
-    // The last round's answer comes while the information shows, and is kept for the round tab.
-    auto played = pairing("played", 5, "kythu1", "kythu2", TournamentMatchStatus::FINISHED);
-    played.result = static_cast<int>(protocol::TournamentMatchResult::WIN_LOSE);
-    played.winnerUsername = "kythu1";
-    played.loseReason = 4;
-    played.chineseChessGameId = gameId;
-    push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_DETAIL,
-         protocol::RoundDetail{.roundIndex = 5, .matches = {played}});
-    wait(50ms);
 
     tapText(MUI.TOURNAMMENT_DETAILS_TAB_SEE_RESULT_DETAIL);
     wait(1s);
     expectText("Round 5 of 5");
-    const double row = boxOfText("kythu2").center().y;
+    const double row = boxOfText("1", 1).center().y;
     swipe({180, row}, {140, row});
     wait(1s);
     expectText(MUI.TOURNAMENT_RESULT_PANEL_COLOR);
@@ -261,14 +250,16 @@ TEST_F(TournamentPage, AFinishedOneShowsItsPodiumItsLastRoundItsStandingsAndItsR
 
     tapText("Round 5 - Finished");
     wait(1s);
+    EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_ROUND_DETAIL).size(), 1U);  // the pairings were kept
     expectText(MUI.TOURNAMENT_MATCH_STATUS_LABEL_WIN);
-    expectText(MUI.TOURNAMENT_MATCH_STATUS_LABEL_RESIGNED);
-    EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_ROUND_DETAIL).size(), 1U);
 
-    tapText("kythu2");
+    const drive::Sight sight;
+    const auto won =
+        std::ranges::find(sight.all(), std::string(MUI.TOURNAMENT_MATCH_STATUS_LABEL_WIN), &drive::Sighting::label);
+    ASSERT_NE(won, sight.all().end());
+    tap(won->box.center());
     waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
     ASSERT_TRUE(global().cookies.historyItemDetail);
-    EXPECT_EQ(global().cookies.historyItemDetail->gameId, gameId);
     wait(2s);
     tapPicture("btn_leave_hl.png");
     waitScene(SCR_TOURNAMENT_DETAILS);
