@@ -138,19 +138,18 @@ std::vector<protocol::Standing> standingsOf(int rounds)
     return rows;
 }
 
-/// A tournament in its second round, whose games may be entered for two more minutes, or one that has finished.
-protocol::TournamentDetail sampleDetail(Studio& studio, bool finished)
+/// A tournament in its second round, whose games the user may enter for two more minutes.
+protocol::TournamentDetail sampleDetail(Studio& studio)
 {
     using enum protocol::TournamentMatchStatus;
-    const auto ref = local_server::findTournament(studio.server(), finished ? "lantern-masters" : "river-open");
+    const auto ref = local_server::findTournament(studio.server(), "river-open");
     protocol::TournamentDetail detail{.id = ref->id,
                                       .names = {.name = ref->name},
-                                      .status = static_cast<int>(finished ? protocol::TournamentStatus::FINISHED
-                                                                          : protocol::TournamentStatus::INPROGRESS),
-                                      .gameType = finished ? 2 : 1,
+                                      .status = static_cast<int>(protocol::TournamentStatus::INPROGRESS),
+                                      .gameType = 1,
                                       .beginningTime = "2026-03-01T08:30:00.000Z",
                                       .totalRound = 5,
-                                      .currentRoundIndex = finished ? 5 : 2,
+                                      .currentRoundIndex = 2,
                                       .minRegister = 4,
                                       .maxRegister = 8,
                                       .roundTime = 1800,
@@ -158,57 +157,43 @@ protocol::TournamentDetail sampleDetail(Studio& studio, bool finished)
     for (std::size_t player = 0; player < std::size(players); ++player)
         detail.registers.push_back({players[player], avatarOf(player), 20 - static_cast<int>(player) * 2});
     detail.awards = {{.quantity = 1, .money = 20'000, .rank = 1}, {.quantity = 1, .money = 10'000, .rank = 2}};
-    const int rounds = finished ? 5 : 2;
-    detail.listRounds.emplace();
-    for (int round = 1; round < rounds; ++round)
-        detail.listRounds->push_back({.status = static_cast<int>(protocol::TournamentRoundStatus::FINISHED)});
-    detail.listRounds->push_back({.status = static_cast<int>(finished ? protocol::TournamentRoundStatus::FINISHED
-                                                                      : protocol::TournamentRoundStatus::IN_PROGRESS),
-                                  .beginningTime = "2026-03-01T09:27:00.000Z",
-                                  .plannedEndTime = "2026-03-01T09:57:00.000Z",
-                                  .currentTimeFromServer = "2026-03-01T09:30:00.000Z"});
-    detail.latestRanks = standingsOf(rounds);
+    detail.listRounds = {{.status = static_cast<int>(protocol::TournamentRoundStatus::FINISHED)},
+                         {.status = static_cast<int>(protocol::TournamentRoundStatus::IN_PROGRESS),
+                          .beginningTime = "2026-03-01T09:27:00.000Z",
+                          .plannedEndTime = "2026-03-01T09:57:00.000Z",
+                          .currentTimeFromServer = "2026-03-01T09:30:00.000Z"}};
+    detail.latestRanks = standingsOf(1);
 
     auto& matches = detail.currentMatches.emplace();
-    matches.push_back(pairing(rounds, 1, 0, finished ? FINISHED : PLAYING));
-    matches.push_back(pairing(rounds, 2, 3, finished ? FINISHED : PLAYING));
-    matches.push_back(pairing(rounds, 4, 5, finished ? FINISHED : WAITING_FOR_PLAYER));
-    matches.push_back(pairing(rounds, 6, 0, FINISHED));
+    matches.push_back(pairing(2, 1, 0, PLAYING));
+    matches.push_back(pairing(2, 2, 3, PLAYING));
+    matches.push_back(pairing(2, 4, 5, WAITING_FOR_PLAYER));
+    matches.push_back(pairing(2, 6, 0, FINISHED));
     matches[0].secondPlayerUsername = players[0];  // the user plays second, as host
     matches[0].secondPlayer = playerAt(0);
     matches[0].isSecondPlayerOnline = true;
     matches[1].chineseChess = protocol::MatchTable{.totalBets = 4, .totalViewers = 7};
     matches[2].chineseChess = protocol::MatchTable{.totalViewers = 2};
     matches[3].result = static_cast<int>(protocol::TournamentMatchResult::BYE);
-    if (finished) {
-        using enum protocol::TournamentMatchResult;
-        const std::pair<protocol::TournamentMatchResult, int> ends[] = {{WIN_LOSE, 1}, {DRAW, 0}, {WIN_LOSE, 4}};
-        for (std::size_t index = 0; index < std::size(ends); ++index) {
-            matches[index].result = static_cast<int>(ends[index].first);
-            matches[index].winnerUsername = matches[index].firstPlayerUsername;
-            matches[index].loseReason = ends[index].second;
-            matches[index].chineseChessGameId = protocol::Id(base::Json("game" + std::to_string(index)));
-        }
-    }
     return detail;
 }
 
-void openSample(Studio& studio, bool finished)
+void openDetail(Studio& studio, const std::string& id)
 {
     studio.signIn();
-    const auto detail = sampleDetail(studio, finished);
-    global().cookies.selectedTournament = local_server::findTournament(studio.server(), detail.id.text());
+    global().cookies.selectedTournament = local_server::findTournament(studio.server(), id);
     scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
     studio.wait(2s);
-    studio.push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_DETAIL, detail);
-    studio.push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_RANKING,
-                protocol::RoundRanking{.roundIndex = finished ? 5 : 1, .ranks = standingsOf(finished ? 5 : 1)});
-    studio.wait(1s);
 }
 
 void running(Studio& studio)
 {
-    openSample(studio, false);
+    const auto detail = sampleDetail(studio);
+    openDetail(studio, detail.id.text());
+    studio.push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_DETAIL, detail);
+    studio.push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_RANKING,
+                protocol::RoundRanking{.roundIndex = 1, .ranks = standingsOf(1)});
+    studio.wait(1s);
     studio.shoot("round");
     studio.tapText(MUI.TOURNAMMENT_DETAILS_TAB_LABEL_INFO);
     studio.wait(1s);
@@ -225,7 +210,7 @@ void running(Studio& studio)
 
 void finished(Studio& studio)
 {
-    openSample(studio, true);
+    openDetail(studio, "lantern-masters");
     studio.shoot("podium");
     studio.tapPicture("icon_rounds.png");
     studio.wait(1s);
