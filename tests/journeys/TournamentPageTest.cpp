@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "local_server/Features.h"
 #include "local_server/chess/Tables.h"
+#include "local_server/chess/TournamentTables.h"
 #include "protocol/TournamentStates.h"
 #include "protocol/Tournaments.h"
 #include "scenes/Navigation.h"
@@ -113,6 +114,36 @@ protected:
         push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_DETAIL, shown);
         wait(50ms);
     }
+
+    /// Registers for the waiting tournament, has it start and enters the user's first game from its page.
+    local_server::chess::Table& enterOwnGame()
+    {
+        global().cookies.selectedTournament = local_server::findTournament(server(), "spring-cup");
+        scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+        waitScene(SCR_TOURNAMENT_DETAILS);
+        wait(1s);
+        tapText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
+        tapText(MUI.TOURNAMENT_CONFIRMATION_AGREE);
+        wait(1s);
+        scenes::sceneManager().hideOverlay();
+        wait(1s);
+
+        console("tournament-start spring-cup");
+        wait(1s);
+        expectText("Round 1 - Playing");
+        expectText(MUI.TOURNAMMENT_DETAILS_TAB_PAIRS);
+        link().clearLog();
+        wait(9s);
+        EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 0U);  // no more polling once it runs
+
+        tapText(MUI.TOURNAMMENT_TIMER_STATUS_WAITING_FOR_ENTER_MATCH);
+        waitScene(SCR_CHINESE_CHESS_HOST);
+        auto* table = local_server::chess::tables(server()).find(
+            base::fromJson<protocol::Id>(lastSent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE).data["tableId"]));
+        if (!table)
+            throw std::runtime_error("no table was joined");
+        return *table;
+    }
 };
 
 TEST_F(TournamentPage, ARunningOneShowsItsRoundCountsDownByTheServersClockAndSeatsTheUserAsHost)
@@ -158,38 +189,16 @@ std::string textStarting(std::string_view start)
 
 TEST_F(TournamentPage, TheStartLeadsToRoundOneWhoseGreenButtonSeatsTheUserAsHostAgainstTheHouseAndBack)
 {
-    global().cookies.selectedTournament = local_server::findTournament(server(), "spring-cup");
-    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
-    waitScene(SCR_TOURNAMENT_DETAILS);
-    wait(1s);
-    tapText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
-    tapText(MUI.TOURNAMENT_CONFIRMATION_AGREE);
-    wait(1s);
-    scenes::sceneManager().hideOverlay();
-    wait(1s);
-
-    console("tournament-start spring-cup");
-    wait(1s);
-    expectText("Round 1 - Playing");
-    expectText(MUI.TOURNAMMENT_DETAILS_TAB_PAIRS);
-    link().clearLog();
-    wait(9s);
-    EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 0U);  // no more polling once it runs
-
-    tapText(MUI.TOURNAMMENT_TIMER_STATUS_WAITING_FOR_ENTER_MATCH);
-    waitScene(SCR_CHINESE_CHESS_HOST);
+    auto& table = enterOwnGame();
     const auto opponent = lastSent(TYPE.JOIN_TOURNAMENT_MATCH).data["firstPlayer"].asString().value_or("");
     EXPECT_TRUE(opponent.starts_with("kythu")) << opponent;
-    const auto* table = local_server::chess::tables(server()).find(
-        base::fromJson<protocol::Id>(lastSent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE).data["tableId"]));
-    ASSERT_TRUE(table);
     wait(3s);  // the house player comes and gets ready
     const std::string label(MUI.TOURNAMENT_START_BUTTON_LABEL);
     const auto start = textStarting(label.substr(0, label.find("%s")));
     ASSERT_FALSE(start.empty()) << describeScreen();
     tapText(start);
     wait(2s);
-    console("resign " + std::to_string(table->number) + " " + opponent);
+    console("resign " + std::to_string(table.number) + " " + opponent);
     wait(2s);
     tapText(MUI.CLOSE_BUTTON_LABEL);
     tap(views::chess::centerOf({1, 5}));  // the finished game's layer
@@ -200,6 +209,19 @@ TEST_F(TournamentPage, TheStartLeadsToRoundOneWhoseGreenButtonSeatsTheUserAsHost
     EXPECT_TRUE(std::ranges::any_of(sight.all(), [own](const drive::Sighting& seen) {
         return seen.label == MUI.TOURNAMENT_MATCH_STATUS_LABEL_WIN && std::abs(seen.box.center().y - own) < 25;
     })) << describeScreen();
+}
+
+TEST_F(TournamentPage, AGameThatTheServerCancelsLeadsBackToThePageOnce)
+{
+    auto& table = enterOwnGame();
+    local_server::chess::cancelTournamentTable(table);
+    expectText(MUI.TOURNAMENT_MATCH_CANCEL);
+    wait(4s);
+    EXPECT_EQ(scene(), SCR_CHINESE_CHESS_HOST);
+    waitScene(SCR_TOURNAMENT_DETAILS, 3s);
+    wait(10s);
+    EXPECT_EQ(scene(), SCR_TOURNAMENT_DETAILS);
+    EXPECT_EQ(sent(TYPE.JOIN_TOURNAMENT_MATCH).size(), 1U);
 }
 
 TEST_F(TournamentPage, APairingOfOthersIsWatchedAndAByeDoesNothing)
