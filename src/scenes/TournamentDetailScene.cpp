@@ -288,6 +288,7 @@ void TournamentDetailScene::renderMainContent()
         auto& tab = content_->add<RoundTab>(*state_, height, fadeRows_);
         tab.setY(top);
         tab.rowActed.listen(lifetime(), [this](std::size_t pairing) { act(pairing); });
+        tab.rowSwiped.listen(lifetime(), [this](bool toTheLeft) { toTheLeft ? showRightView() : showLeftView(); });
         roundTab_ = tab;
         fadeRows_ = false;
     }

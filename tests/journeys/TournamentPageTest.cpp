@@ -230,6 +230,15 @@ TEST_F(TournamentPage, APairingOfOthersIsWatchedAndAByeDoesNothing)
     tapText("kythu4");
     wait(1s);
     EXPECT_EQ(sent(TYPE.JOIN_TOURNAMENT_MATCH).size(), 0U);
+
+    // A swipe along a row uncovers a pane and joins nothing; a tap then only closes it.
+    const auto row = boxOfText("kythu3").center();
+    swipe(row, row + engine::Point{-80, 0});
+    wait(1s);
+    expectText(MUI.TOURNAMMENT_LABEL_PARTICIPANTS);
+    tap({40, row.y});
+    wait(1s);
+    EXPECT_EQ(sent(TYPE.JOIN_TOURNAMENT_MATCH).size(), 0U);
     tapText("kythu3");
     ASSERT_EQ(sent(TYPE.JOIN_TOURNAMENT_MATCH).size(), 1U);
     EXPECT_EQ(lastSent(TYPE.JOIN_TOURNAMENT_MATCH).data["matchId"], Json("others"));

@@ -113,6 +113,8 @@ RoundTab::RoundTab(const TournamentUtil::DetailState& state, double height, bool
     list_->rowTouched.listen(lifetime(), [this](const RowTouch& touch) {
         if (touch.phase == RowPhase::Tap)
             rowActed.emit(touch.index);
+        else if (touch.phase == RowPhase::SwipeLeft || touch.phase == RowPhase::SwipeRight)
+            rowSwiped.emit(touch.phase == RowPhase::SwipeLeft);
     });
     list_->scrolled.listen(lifetime(), [this](double) { fadeIn_ = false; });
     fadeEnd_.once(fadeLasts, [this] { fadeIn_ = false; });

@@ -12,6 +12,7 @@ public:
     RoundTab(const TournamentUtil::DetailState& state, double height, bool fadeIn);
 
     Signal<std::size_t> rowActed;  ///< The pairing's place in the round.
+    Signal<bool> rowSwiped;        ///< True for a swipe to the left, which uncovers the right pane.
 
     /// Draws the rows again from the state, as many as it now holds.
     void reloadRows();
