@@ -142,6 +142,21 @@ TEST_F(SeededTournaments, RegistrationIsRefusedWhenFullStartedPoorOrUnknown)
     EXPECT_EQ(registrants(), 16);
 }
 
+TEST_F(SeededTournaments, TheConsoleFillsATournamentAndCongratulatesOnAPrize)
+{
+    EXPECT_EQ(server.console().run("tournament-fill spring-cup"), "ok");
+    EXPECT_EQ(registrants(), 16);
+    EXPECT_EQ(ask(lan, TYPE.REGISTER_TOURNAMENT).errorType(), ERROR.FULL_REGISTER);
+
+    lan.inbox.clear();
+    EXPECT_EQ(server.console().run("tournament-prize lanh lantern-masters 2"), "ok");
+    const auto prizes = lan.take(TYPE.ACHIEVEMENT_SHARING);
+    ASSERT_EQ(prizes.size(), 1U);
+    const auto prize = prizes.front().dataAs<Achievement>();
+    EXPECT_EQ(prize.ranking, 2);
+    EXPECT_EQ(prize.tournament->id.text(), "lantern-masters");
+}
+
 TEST_F(SeededTournaments, TheHomeCountsTheOpenAndTheRunningOnes)
 {
     const auto counts = lan.send({GROUP.CHINESE_CHESS, TYPE.GET_SUMMARY_TOURNAMENTS_LIST}).dataAs<TournamentCounts>();
