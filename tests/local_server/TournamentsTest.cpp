@@ -263,6 +263,11 @@ TEST_F(SeededTournaments, RoundsAreKeptWithTheAccountsAndAFolderWithoutThemIsSee
     EXPECT_EQ(results(restored), results(detail("spring-cup")));
     EXPECT_EQ(results(restored).size(), 5U);
 
+    Server later{{.now = start + 48h, .saved = saved}};
+    Client lanLater{later, "lanh"};
+    const auto moved = ask(lanLater, TYPE.GET_TOURNAMENT_DETAIL, "river-open").dataAs<TournamentDetail>();
+    EXPECT_EQ(moved.listRounds->at(1).beginningTime, isoText(start + 48h - 2min)) << "the round began just now";
+
     auto tournaments = saved["tournaments"]["all"].items();
     for (auto& tournament : tournaments)
         tournament.set("rounds", base::Json::array());

@@ -33,6 +33,22 @@ bool Tournament::isHouseEntrant(std::string_view username) const
     return std::ranges::find(houseEntrants, username) != houseEntrants.end();
 }
 
+void Tournament::moveBy(Duration by)
+{
+    setBeginning(Time(beginning + by));
+    for (auto& each : rounds) {
+        each.beginning += by;
+        each.plannedEnd += by;
+    }
+}
+
+void Tournaments::moveTo(Time now)
+{
+    for (auto& tournament : all)
+        tournament.moveBy(now.time_since_epoch() - placedAt);
+    placedAt = now.time_since_epoch();
+}
+
 Tournament* Tournaments::find(const Id& id)
 {
     const auto found = std::ranges::find(all, id, [](const Tournament& each) { return each.summary.id; });

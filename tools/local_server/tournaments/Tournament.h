@@ -83,6 +83,9 @@ struct Tournament {
     protocol::TournamentMatch* match(const protocol::Id& matchId);
 
     [[nodiscard]] bool isHouseEntrant(std::string_view username) const;
+
+    /// Moves every time of the tournament and its rounds.
+    void moveBy(Duration by);
 };
 
 /// The tournaments of the service, which a new data folder starts with.
@@ -90,10 +93,18 @@ struct Tournaments {
     static constexpr std::string_view savedAs = "tournaments";
 
     std::vector<Tournament> all;
+    Duration placedAt{};  ///< Since the epoch: the moment that the times are reckoned from.
 
     explicit Tournaments(Server& server);
 
-    void fields(auto& field) { field("all", all); }
+    void fields(auto& field)
+    {
+        field("all", all);
+        field("placedAt", placedAt);
+    }
+
+    /// Each start of the server moves every time by the time it was away, so that what was near stays near.
+    void moveTo(Time now);
 
     Tournament* find(const protocol::Id& id);
 
