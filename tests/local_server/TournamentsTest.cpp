@@ -281,6 +281,25 @@ TEST_F(SeededTournaments, RoundsAreKeptWithTheAccountsAndAFolderWithoutThemIsSee
               static_cast<int>(TournamentStatus::WAITING));
 }
 
+TEST_F(SeededTournaments, AnOddFieldGivesTheByeToAHousePlayerAndEachUserAHouseOpponent)
+{
+    Client khoa(server, "khoa");
+    ASSERT_TRUE(ask(lan, TYPE.REGISTER_TOURNAMENT).succeeded());
+    ASSERT_TRUE(ask(khoa, TYPE.REGISTER_TOURNAMENT).succeeded());
+    server.console().run("tournament-start spring-cup");
+    const auto matches = round("spring-cup", 1).matches;
+    ASSERT_EQ(matches.size(), 6U);
+    for (const char* user : {"lanh", "khoa"}) {
+        EXPECT_TRUE(std::ranges::any_of(matches, [&](const TournamentMatch& match) {
+            return match.secondPlayerUsername == user && match.firstPlayerUsername.starts_with("kythu");
+        })) << user;
+    }
+    const auto bye = std::ranges::find(matches, std::string(), &TournamentMatch::secondPlayerUsername);
+    ASSERT_NE(bye, matches.end());
+    EXPECT_TRUE(bye->firstPlayerUsername.starts_with("kythu"));
+    EXPECT_EQ(bye->result, static_cast<int>(TournamentMatchResult::BYE));
+}
+
 /// A user, whom a house player plays as a client would be, registered for the waiting tournament, which has started.
 struct StartedTournament : SeededTournaments {
     chess::HousePlayer& user = chess::house(server).player("quynh");

@@ -309,8 +309,10 @@ Round& pairRound(Server& server, Tournament& tournament, Time beginning)
     auto players = pairingOrder(server, tournament, index);
     std::optional<std::string> bye;
     if (players.size() % 2 == 1) {
-        auto sitsOut = std::find_if(players.rbegin(), players.rend(),
-                                    [&](const std::string& each) { return !hadBye(tournament, each); });
+        // In the first round a house player sits out, so that every user has a game.
+        auto sitsOut = std::find_if(players.rbegin(), players.rend(), [&](const std::string& each) {
+            return index == 1 ? tournament.isHouseEntrant(each) : !hadBye(tournament, each);
+        });
         if (sitsOut == players.rend())
             sitsOut = players.rbegin();
         bye = *sitsOut;

@@ -37,15 +37,18 @@ bool mayOpenTable(Server& server, const Tournament& tournament, const Tournament
 void openTable(Server& server, Tournament& tournament, TournamentMatch& match)
 {
     const auto& round = *tournament.round(match.roundIndex);
-    const auto accountOf = [&](const std::string& username) -> Account& {
+    const auto accountOf = [&](const std::string& username) -> Account* {
         if (tournament.isHouseEntrant(username))
-            return houseEntrant(server, tournament, username).account();
-        return *server.accounts().find(username);
+            return &houseEntrant(server, tournament, username).account();
+        return server.accounts().find(username);
     };
+    auto* host = accountOf(match.secondPlayerUsername);
+    auto* guest = accountOf(match.firstPlayerUsername);
+    if (!host || !guest)
+        return;
     const Time roundStart(round.beginning);
     auto& table = chess::openTournamentTable(
-        server, accountOf(match.secondPlayerUsername), accountOf(match.firstPlayerUsername),
-        {match.id, roundStart, roundStart + std::chrono::seconds(tournament.roundWaitingTime)},
+        server, *host, *guest, {match.id, roundStart, roundStart + std::chrono::seconds(tournament.roundWaitingTime)},
         {.time = std::chrono::minutes(10),
          .isMystery = tournament.summary.gameType == static_cast<int>(GameType::MYSTERY_CHESS)});
     match.chineseChessTableId = table.id;
