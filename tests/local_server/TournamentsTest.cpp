@@ -78,9 +78,15 @@ void expectStandingsOf(const std::vector<TournamentMatch>& matches, const std::v
 {
     std::map<std::string, double> scores;
     for (const auto& match : matches) {
-        scores[match.firstPlayerUsername] += match.firstPlayerScore.value_or(0);
-        if (!match.secondPlayerUsername.empty())
-            scores[match.secondPlayerUsername] += match.secondPlayerScore.value_or(0);
+        switch (static_cast<TournamentMatchResult>(match.result.value_or(0))) {
+        case TournamentMatchResult::WIN_LOSE: scores[*match.winnerUsername] += 1; break;
+        case TournamentMatchResult::BYE: scores[match.firstPlayerUsername] += 1; break;
+        case TournamentMatchResult::DRAW:
+            scores[match.firstPlayerUsername] += 0.5;
+            scores[match.secondPlayerUsername] += 0.5;
+            break;
+        default: break;
+        }
     }
     for (std::size_t row = 0; row < standings.size(); ++row) {
         const auto& standing = standings[row];
@@ -191,7 +197,15 @@ TEST_F(SeededTournaments, TheRunningOneIsInItsSecondRoundAfterAFirstThatTheHisto
         ASSERT_TRUE(match.secondPlayer);
         EXPECT_EQ(match.secondPlayer->username, match.secondPlayerUsername);
     }
-    expectStandingsOf(first.matches, ranks("river-open", 1), 1);
+    const auto afterFirst = ranks("river-open", 1);
+    expectStandingsOf(first.matches, afterFirst, 1);
+    const auto scoreOf = [&](const std::string& username) {
+        return std::ranges::find(afterFirst, username, &Standing::username)->score;
+    };
+    for (const auto& match : *running.currentMatches) {
+        EXPECT_EQ(match.firstPlayerScore, scoreOf(match.firstPlayerUsername)) << "the score that it began with";
+        EXPECT_EQ(match.secondPlayerScore, scoreOf(match.secondPlayerUsername));
+    }
     EXPECT_FALSE(
         lan.send({GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_DETAIL, RoundRequest{Id(base::Json("river-open")), 3}})
             .succeeded());
@@ -395,7 +409,19 @@ TEST_F(StartedTournament, AGameNotStartedByTheKickOffIsCancelledAndWonByWhoeverC
     wait(6min);
     EXPECT_EQ(opponent(own).heard(TYPE.CANCEL_TOURNAMENT_TABLE).size(), 1U);
     EXPECT_EQ(ownMatch().winnerUsername, own.firstPlayerUsername);
+    EXPECT_EQ(ownMatch().loseReason, 11) << "absent";
     EXPECT_FALSE(join(own)) << "the window is closed";
+}
+
+TEST_F(StartedTournament, AHostWhoCameButNeverStartedLosesToTheReadyGuest)
+{
+    const auto own = ownMatch();
+    auto* table = join(own);
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(user.join(*table).succeeded());
+    wait(6min);
+    EXPECT_EQ(ownMatch().winnerUsername, own.firstPlayerUsername);
+    EXPECT_EQ(ownMatch().loseReason, 14) << "no start";
 }
 
 TEST_F(StartedTournament, TheNextRoundsAreSwissAndTheFinishPaysAndCongratulatesTheFirstThree)

@@ -134,9 +134,11 @@ void forfeit(Server& server, Tournament& tournament, TournamentMatch& match)
     if (table)
         return chess::cancelTournamentTable(*table);
     if (tournament.isHouseEntrant(match.firstPlayerUsername))
-        return decide(server, tournament, match, TournamentMatchResult::WIN_LOSE, match.firstPlayerUsername);
+        return decide(server, tournament, match, TournamentMatchResult::WIN_LOSE, match.firstPlayerUsername,
+                      absentReason);
     if (tournament.isHouseEntrant(match.secondPlayerUsername))
-        return decide(server, tournament, match, TournamentMatchResult::WIN_LOSE, match.secondPlayerUsername);
+        return decide(server, tournament, match, TournamentMatchResult::WIN_LOSE, match.secondPlayerUsername,
+                      absentReason);
     decide(server, tournament, match, TournamentMatchResult::BOTH_LOSE);
 }
 
@@ -261,16 +263,8 @@ void settle(TournamentMatch& match, TournamentMatchResult result, const std::str
     match.result = static_cast<int>(result);
     match.status = static_cast<int>(TournamentMatchStatus::FINISHED);
     match.winnerUsername.reset();
-    match.firstPlayerScore = match.secondPlayerScore = 0.0;
-    if (result == TournamentMatchResult::WIN_LOSE) {
+    if (result == TournamentMatchResult::WIN_LOSE)
         match.winnerUsername = winner;
-        (winner == match.firstPlayerUsername ? match.firstPlayerScore : match.secondPlayerScore) = 1.0;
-    } else if (result == TournamentMatchResult::DRAW) {
-        match.firstPlayerScore = match.secondPlayerScore = 0.5;
-    } else if (result == TournamentMatchResult::BYE) {
-        match.firstPlayerScore = 1.0;
-        match.secondPlayerScore.reset();
-    }
     match.loseReason = loseReason;
     if (!gameId.empty())
         match.chineseChessGameId = std::move(gameId);

@@ -105,7 +105,7 @@ void recordResult(Server& server, const chess::GameOver& over)
            recordedGame(server, winner, loser));
 }
 
-/// A game that was not played by its kick-off: whoever came wins it.
+/// A game that was not played by its kick-off: whoever came wins it, and when both came, the one who kept it waiting.
 void recordCancellation(Server& server, const chess::Table& table)
 {
     if (!table.fixture)
@@ -113,12 +113,17 @@ void recordCancellation(Server& server, const chess::Table& table)
     const auto [tournament, match] = tournaments(server).findMatch(table.fixture->matchId);
     if (!match || match->result)
         return;
-    if (table.host.isPresent == table.guest.isPresent) {
-        const auto result = table.host.isPresent ? TournamentMatchResult::DRAW : TournamentMatchResult::BOTH_LOSE;
-        return decide(server, *tournament, *match, result);
+    if (!table.host.isPresent && !table.guest.isPresent)
+        return decide(server, *tournament, *match, TournamentMatchResult::BOTH_LOSE);
+    if (table.host.isPresent != table.guest.isPresent) {
+        const auto& present = table.host.isPresent ? table.host : table.guest;
+        return decide(server, *tournament, *match, TournamentMatchResult::WIN_LOSE, present.user->username,
+                      absentReason);
     }
-    const auto& present = table.host.isPresent ? table.host : table.guest;
-    decide(server, *tournament, *match, TournamentMatchResult::WIN_LOSE, present.user->username);
+    const bool guestWasReady = table.status == GAME_STATUS.READY;
+    const auto& winner = guestWasReady ? table.guest : table.host;
+    decide(server, *tournament, *match, TournamentMatchResult::WIN_LOSE, winner.user->username,
+           guestWasReady ? notStartedReason : notReadyReason);
 }
 
 void showStart(Server& server, const chess::Table& table)

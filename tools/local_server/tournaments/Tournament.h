@@ -12,6 +12,11 @@ class HousePlayer;
 
 namespace local_server::tournaments {
 
+/// Why a player lost a tournament game that was never played, as the pairings tell it.
+constexpr int absentReason = 11;
+constexpr int notReadyReason = 13;
+constexpr int notStartedReason = 14;
+
 /// One round: its clock and its pairings. Standings are reckoned from the pairings when they are asked for.
 struct Round {
     Duration beginning{};   ///< Since the epoch.
