@@ -78,9 +78,15 @@ void expectStandingsOf(const std::vector<TournamentMatch>& matches, const std::v
 {
     std::map<std::string, double> scores;
     for (const auto& match : matches) {
-        scores[match.firstPlayerUsername] += match.firstPlayerScore.value_or(0);
-        if (!match.secondPlayerUsername.empty())
-            scores[match.secondPlayerUsername] += match.secondPlayerScore.value_or(0);
+        switch (static_cast<TournamentMatchResult>(match.result.value_or(0))) {
+        case TournamentMatchResult::WIN_LOSE: scores[*match.winnerUsername] += 1; break;
+        case TournamentMatchResult::BYE: scores[match.firstPlayerUsername] += 1; break;
+        case TournamentMatchResult::DRAW:
+            scores[match.firstPlayerUsername] += 0.5;
+            scores[match.secondPlayerUsername] += 0.5;
+            break;
+        default: break;
+        }
     }
     for (std::size_t row = 0; row < standings.size(); ++row) {
         const auto& standing = standings[row];
@@ -142,6 +148,21 @@ TEST_F(SeededTournaments, RegistrationIsRefusedWhenFullStartedPoorOrUnknown)
     EXPECT_EQ(registrants(), 16);
 }
 
+TEST_F(SeededTournaments, TheConsoleFillsATournamentAndCongratulatesOnAPrize)
+{
+    EXPECT_EQ(server.console().run("tournament-fill spring-cup"), "ok");
+    EXPECT_EQ(registrants(), 16);
+    EXPECT_EQ(ask(lan, TYPE.REGISTER_TOURNAMENT).errorType(), ERROR.FULL_REGISTER);
+
+    lan.inbox.clear();
+    EXPECT_EQ(server.console().run("tournament-prize lanh lantern-masters 2"), "ok");
+    const auto prizes = lan.take(TYPE.ACHIEVEMENT_SHARING);
+    ASSERT_EQ(prizes.size(), 1U);
+    const auto prize = prizes.front().dataAs<Achievement>();
+    EXPECT_EQ(prize.ranking, 2);
+    EXPECT_EQ(prize.tournament->id.text(), "lantern-masters");
+}
+
 TEST_F(SeededTournaments, TheHomeCountsTheOpenAndTheRunningOnes)
 {
     const auto counts = lan.send({GROUP.CHINESE_CHESS, TYPE.GET_SUMMARY_TOURNAMENTS_LIST}).dataAs<TournamentCounts>();
@@ -176,7 +197,15 @@ TEST_F(SeededTournaments, TheRunningOneIsInItsSecondRoundAfterAFirstThatTheHisto
         ASSERT_TRUE(match.secondPlayer);
         EXPECT_EQ(match.secondPlayer->username, match.secondPlayerUsername);
     }
-    expectStandingsOf(first.matches, ranks("river-open", 1), 1);
+    const auto afterFirst = ranks("river-open", 1);
+    expectStandingsOf(first.matches, afterFirst, 1);
+    const auto scoreOf = [&](const std::string& username) {
+        return std::ranges::find(afterFirst, username, &Standing::username)->score;
+    };
+    for (const auto& match : *running.currentMatches) {
+        EXPECT_EQ(match.firstPlayerScore, scoreOf(match.firstPlayerUsername)) << "the score that it began with";
+        EXPECT_EQ(match.secondPlayerScore, scoreOf(match.secondPlayerUsername));
+    }
     EXPECT_FALSE(
         lan.send({GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_DETAIL, RoundRequest{Id(base::Json("river-open")), 3}})
             .succeeded());
@@ -248,6 +277,11 @@ TEST_F(SeededTournaments, RoundsAreKeptWithTheAccountsAndAFolderWithoutThemIsSee
     EXPECT_EQ(results(restored), results(detail("spring-cup")));
     EXPECT_EQ(results(restored).size(), 5U);
 
+    Server later{{.now = start + 48h, .saved = saved}};
+    Client lanLater{later, "lanh"};
+    const auto moved = ask(lanLater, TYPE.GET_TOURNAMENT_DETAIL, "river-open").dataAs<TournamentDetail>();
+    EXPECT_EQ(moved.listRounds->at(1).beginningTime, isoText(start + 48h - 2min)) << "the round began just now";
+
     auto tournaments = saved["tournaments"]["all"].items();
     for (auto& tournament : tournaments)
         tournament.set("rounds", base::Json::array());
@@ -259,6 +293,25 @@ TEST_F(SeededTournaments, RoundsAreKeptWithTheAccountsAndAFolderWithoutThemIsSee
     EXPECT_EQ(running.listRounds->size(), 2U);
     EXPECT_EQ(ask(lanOld, TYPE.GET_TOURNAMENT_DETAIL).dataAs<TournamentDetail>().status,
               static_cast<int>(TournamentStatus::WAITING));
+}
+
+TEST_F(SeededTournaments, AnOddFieldGivesTheByeToAHousePlayerAndEachUserAHouseOpponent)
+{
+    Client khoa(server, "khoa");
+    ASSERT_TRUE(ask(lan, TYPE.REGISTER_TOURNAMENT).succeeded());
+    ASSERT_TRUE(ask(khoa, TYPE.REGISTER_TOURNAMENT).succeeded());
+    server.console().run("tournament-start spring-cup");
+    const auto matches = round("spring-cup", 1).matches;
+    ASSERT_EQ(matches.size(), 6U);
+    for (const char* user : {"lanh", "khoa"}) {
+        EXPECT_TRUE(std::ranges::any_of(matches, [&](const TournamentMatch& match) {
+            return match.secondPlayerUsername == user && match.firstPlayerUsername.starts_with("kythu");
+        })) << user;
+    }
+    const auto bye = std::ranges::find(matches, std::string(), &TournamentMatch::secondPlayerUsername);
+    ASSERT_NE(bye, matches.end());
+    EXPECT_TRUE(bye->firstPlayerUsername.starts_with("kythu"));
+    EXPECT_EQ(bye->result, static_cast<int>(TournamentMatchResult::BYE));
 }
 
 /// A user, whom a house player plays as a client would be, registered for the waiting tournament, which has started.
@@ -356,7 +409,19 @@ TEST_F(StartedTournament, AGameNotStartedByTheKickOffIsCancelledAndWonByWhoeverC
     wait(6min);
     EXPECT_EQ(opponent(own).heard(TYPE.CANCEL_TOURNAMENT_TABLE).size(), 1U);
     EXPECT_EQ(ownMatch().winnerUsername, own.firstPlayerUsername);
+    EXPECT_EQ(ownMatch().loseReason, 11) << "absent";
     EXPECT_FALSE(join(own)) << "the window is closed";
+}
+
+TEST_F(StartedTournament, AHostWhoCameButNeverStartedLosesToTheReadyGuest)
+{
+    const auto own = ownMatch();
+    auto* table = join(own);
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(user.join(*table).succeeded());
+    wait(6min);
+    EXPECT_EQ(ownMatch().winnerUsername, own.firstPlayerUsername);
+    EXPECT_EQ(ownMatch().loseReason, 14) << "no start";
 }
 
 TEST_F(StartedTournament, TheNextRoundsAreSwissAndTheFinishPaysAndCongratulatesTheFirstThree)

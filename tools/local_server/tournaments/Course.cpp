@@ -134,9 +134,11 @@ void forfeit(Server& server, Tournament& tournament, TournamentMatch& match)
     if (table)
         return chess::cancelTournamentTable(*table);
     if (tournament.isHouseEntrant(match.firstPlayerUsername))
-        return decide(server, tournament, match, TournamentMatchResult::WIN_LOSE, match.firstPlayerUsername);
+        return decide(server, tournament, match, TournamentMatchResult::WIN_LOSE, match.firstPlayerUsername,
+                      absentReason);
     if (tournament.isHouseEntrant(match.secondPlayerUsername))
-        return decide(server, tournament, match, TournamentMatchResult::WIN_LOSE, match.secondPlayerUsername);
+        return decide(server, tournament, match, TournamentMatchResult::WIN_LOSE, match.secondPlayerUsername,
+                      absentReason);
     decide(server, tournament, match, TournamentMatchResult::BOTH_LOSE);
 }
 
@@ -171,6 +173,14 @@ void openRound(Server& server, Tournament& tournament)
     }
 }
 
+void congratulate(Server& server, const Account& account, const Tournament& tournament, int ranking)
+{
+    const Achievement prize{.achievementType = GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE,
+                            .tournament = base::fromJson<TournamentRef>(base::toJson(tournament.summary)),
+                            .ranking = ranking};
+    server.push(account.username, GROUP.USER, TYPE.ACHIEVEMENT_SHARING, prize);
+}
+
 /// Pays each place its prize, and tells the first three.
 void awardPrizes(Server& server, const Tournament& tournament)
 {
@@ -183,25 +193,40 @@ void awardPrizes(Server& server, const Tournament& tournament)
                 continue;
             if (award.money > 0)
                 adjustMoney(server, *account, award.money, GAME_DATA.TOURNAMENT_WINNING_AWARD);
-            if (place < 3) {
-                const Achievement prize{.achievementType = GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE,
-                                        .tournament = base::fromJson<TournamentRef>(base::toJson(tournament.summary)),
-                                        .ranking = static_cast<int>(place) + 1};
-                server.push(account->username, GROUP.USER, TYPE.ACHIEVEMENT_SHARING, prize);
-            }
+            if (place < 3)
+                congratulate(server, *account, tournament, static_cast<int>(place) + 1);
         }
     }
 }
 
-Tournament& tournamentOf(CommandLine& line, TournamentStatus status)
+Tournament& tournamentOf(CommandLine& line)
 {
     const auto name = line.word();
     auto* tournament = tournaments(line.server).find(Id(base::Json(name)));
     if (!tournament)
         CommandLine::refuse("there is no tournament " + name);
-    if (tournament->status() != status)
-        CommandLine::refuse(status == TournamentStatus::WAITING ? "it has started" : "it is not running");
     return *tournament;
+}
+
+Tournament& tournamentOf(CommandLine& line, TournamentStatus status)
+{
+    auto& tournament = tournamentOf(line);
+    if (tournament.status() != status)
+        CommandLine::refuse(status == TournamentStatus::WAITING ? "it has started" : "it is not running");
+    return tournament;
+}
+
+/// Registers house players until no place is left.
+void fill(Server& server, Tournament& tournament)
+{
+    for (int number = 1; std::ssize(tournament.registers) < tournament.maxRegister; ++number) {
+        auto name = fmt::format("{}-{}", tournament.id().text(), number);
+        if (std::ranges::count(tournament.registers, name, &Registrant::username) > 0)
+            continue;
+        tournament.registers.push_back({name, fmt::format("{:03}", 1 + number % 26), 1 + number % 10});
+        tournament.houseEntrants.push_back(std::move(name));
+    }
+    announce(server, tournament);
 }
 
 void describe(CommandLine& line, const Tournament& tournament)
@@ -238,16 +263,8 @@ void settle(TournamentMatch& match, TournamentMatchResult result, const std::str
     match.result = static_cast<int>(result);
     match.status = static_cast<int>(TournamentMatchStatus::FINISHED);
     match.winnerUsername.reset();
-    match.firstPlayerScore = match.secondPlayerScore = 0.0;
-    if (result == TournamentMatchResult::WIN_LOSE) {
+    if (result == TournamentMatchResult::WIN_LOSE)
         match.winnerUsername = winner;
-        (winner == match.firstPlayerUsername ? match.firstPlayerScore : match.secondPlayerScore) = 1.0;
-    } else if (result == TournamentMatchResult::DRAW) {
-        match.firstPlayerScore = match.secondPlayerScore = 0.5;
-    } else if (result == TournamentMatchResult::BYE) {
-        match.firstPlayerScore = 1.0;
-        match.secondPlayerScore.reset();
-    }
     match.loseReason = loseReason;
     if (!gameId.empty())
         match.chineseChessGameId = std::move(gameId);
@@ -286,8 +303,10 @@ Round& pairRound(Server& server, Tournament& tournament, Time beginning)
     auto players = pairingOrder(server, tournament, index);
     std::optional<std::string> bye;
     if (players.size() % 2 == 1) {
-        auto sitsOut = std::find_if(players.rbegin(), players.rend(),
-                                    [&](const std::string& each) { return !hadBye(tournament, each); });
+        // In the first round a house player sits out, so that every user has a game.
+        auto sitsOut = std::find_if(players.rbegin(), players.rend(), [&](const std::string& each) {
+            return index == 1 ? tournament.isHouseEntrant(each) : !hadBye(tournament, each);
+        });
         if (sitsOut == players.rend())
             sitsOut = players.rbegin();
         bye = *sitsOut;
@@ -345,6 +364,14 @@ void finish(Server& server, Tournament& tournament)
 void addTournamentCourse(Server& server)
 {
     server.console().add({
+        {"tournament-fill ID", "register house players in every place that a waiting tournament has left",
+         [](CommandLine& line) { fill(line.server, tournamentOf(line, TournamentStatus::WAITING)); }},
+        {"tournament-prize USER ID RANK", "congratulate the user on a tournament prize",
+         [](CommandLine& line) {
+             const auto& account = line.account();
+             const auto& tournament = tournamentOf(line);
+             congratulate(line.server, account, tournament, static_cast<int>(line.number(1, 100)));
+         }},
         {"tournament-start ID", "close a waiting tournament's registration and pair its first round",
          [](CommandLine& line) {
              auto& tournament = tournamentOf(line, TournamentStatus::WAITING);

@@ -37,15 +37,18 @@ bool mayOpenTable(Server& server, const Tournament& tournament, const Tournament
 void openTable(Server& server, Tournament& tournament, TournamentMatch& match)
 {
     const auto& round = *tournament.round(match.roundIndex);
-    const auto accountOf = [&](const std::string& username) -> Account& {
+    const auto accountOf = [&](const std::string& username) -> Account* {
         if (tournament.isHouseEntrant(username))
-            return houseEntrant(server, tournament, username).account();
-        return *server.accounts().find(username);
+            return &houseEntrant(server, tournament, username).account();
+        return server.accounts().find(username);
     };
+    auto* host = accountOf(match.secondPlayerUsername);
+    auto* guest = accountOf(match.firstPlayerUsername);
+    if (!host || !guest)
+        return;
     const Time roundStart(round.beginning);
     auto& table = chess::openTournamentTable(
-        server, accountOf(match.secondPlayerUsername), accountOf(match.firstPlayerUsername),
-        {match.id, roundStart, roundStart + std::chrono::seconds(tournament.roundWaitingTime)},
+        server, *host, *guest, {match.id, roundStart, roundStart + std::chrono::seconds(tournament.roundWaitingTime)},
         {.time = std::chrono::minutes(10),
          .isMystery = tournament.summary.gameType == static_cast<int>(GameType::MYSTERY_CHESS)});
     match.chineseChessTableId = table.id;
@@ -102,7 +105,7 @@ void recordResult(Server& server, const chess::GameOver& over)
            recordedGame(server, winner, loser));
 }
 
-/// A game that was not played by its kick-off: whoever came wins it.
+/// A game that was not played by its kick-off: whoever came wins it, and when both came, the one who kept it waiting.
 void recordCancellation(Server& server, const chess::Table& table)
 {
     if (!table.fixture)
@@ -110,12 +113,17 @@ void recordCancellation(Server& server, const chess::Table& table)
     const auto [tournament, match] = tournaments(server).findMatch(table.fixture->matchId);
     if (!match || match->result)
         return;
-    if (table.host.isPresent == table.guest.isPresent) {
-        const auto result = table.host.isPresent ? TournamentMatchResult::DRAW : TournamentMatchResult::BOTH_LOSE;
-        return decide(server, *tournament, *match, result);
+    if (!table.host.isPresent && !table.guest.isPresent)
+        return decide(server, *tournament, *match, TournamentMatchResult::BOTH_LOSE);
+    if (table.host.isPresent != table.guest.isPresent) {
+        const auto& present = table.host.isPresent ? table.host : table.guest;
+        return decide(server, *tournament, *match, TournamentMatchResult::WIN_LOSE, present.user->username,
+                      absentReason);
     }
-    const auto& present = table.host.isPresent ? table.host : table.guest;
-    decide(server, *tournament, *match, TournamentMatchResult::WIN_LOSE, present.user->username);
+    const bool guestWasReady = table.status == GAME_STATUS.READY;
+    const auto& winner = guestWasReady ? table.guest : table.host;
+    decide(server, *tournament, *match, TournamentMatchResult::WIN_LOSE, winner.user->username,
+           guestWasReady ? notStartedReason : notReadyReason);
 }
 
 void showStart(Server& server, const chess::Table& table)

@@ -183,6 +183,7 @@ void addTournaments(Server& server)
             return std::ssize(each.rounds) < each.currentRoundIndex.value_or(0);
         }))
         kept.all = Tournaments(server).all;
+    kept.moveTo(server.now());
 
     server.connections().wentOffline.listen(server.lifetime(), [&server](const std::string& username) {
         auto& visitors = server.state<Visitors>();

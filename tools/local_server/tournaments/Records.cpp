@@ -33,6 +33,22 @@ bool Tournament::isHouseEntrant(std::string_view username) const
     return std::ranges::find(houseEntrants, username) != houseEntrants.end();
 }
 
+void Tournament::moveBy(Duration by)
+{
+    setBeginning(Time(beginning + by));
+    for (auto& each : rounds) {
+        each.beginning += by;
+        each.plannedEnd += by;
+    }
+}
+
+void Tournaments::moveTo(Time now)
+{
+    for (auto& tournament : all)
+        tournament.moveBy(now.time_since_epoch() - placedAt);
+    placedAt = now.time_since_epoch();
+}
+
 Tournament* Tournaments::find(const Id& id)
 {
     const auto found = std::ranges::find(all, id, [](const Tournament& each) { return each.summary.id; });
@@ -111,8 +127,14 @@ std::vector<TournamentMatch> matchRecords(Server& server, const Tournament& tour
     const auto isOnline = [&](const std::string& username) {
         return !username.empty() && server.connections().of(username).has_value();
     };
+    std::map<std::string, double, std::less<>> scores;
+    for (const auto& standing : standingsAfter(server, tournament, roundIndex - 1))
+        scores[standing.username] = standing.score;
     auto matches = round->matches;
     for (auto& match : matches) {
+        match.firstPlayerScore = scores[match.firstPlayerUsername];
+        if (!match.secondPlayerUsername.empty())
+            match.secondPlayerScore = scores[match.secondPlayerUsername];
         const auto* table = chess::tables(server).find(match.chineseChessTableId);
         if (match.result)
             match.status = static_cast<int>(TournamentMatchStatus::FINISHED);

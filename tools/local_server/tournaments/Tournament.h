@@ -12,6 +12,11 @@ class HousePlayer;
 
 namespace local_server::tournaments {
 
+/// Why a player lost a tournament game that was never played, as the pairings tell it.
+constexpr int absentReason = 11;
+constexpr int notReadyReason = 13;
+constexpr int notStartedReason = 14;
+
 /// One round: its clock and its pairings. Standings are reckoned from the pairings when they are asked for.
 struct Round {
     Duration beginning{};   ///< Since the epoch.
@@ -83,6 +88,9 @@ struct Tournament {
     protocol::TournamentMatch* match(const protocol::Id& matchId);
 
     [[nodiscard]] bool isHouseEntrant(std::string_view username) const;
+
+    /// Moves every time of the tournament and its rounds.
+    void moveBy(Duration by);
 };
 
 /// The tournaments of the service, which a new data folder starts with.
@@ -90,10 +98,18 @@ struct Tournaments {
     static constexpr std::string_view savedAs = "tournaments";
 
     std::vector<Tournament> all;
+    Duration placedAt{};  ///< Since the epoch: the moment that the times are reckoned from.
 
     explicit Tournaments(Server& server);
 
-    void fields(auto& field) { field("all", all); }
+    void fields(auto& field)
+    {
+        field("all", all);
+        field("placedAt", placedAt);
+    }
+
+    /// Each start of the server moves every time by the time it was away, so that what was near stays near.
+    void moveTo(Time now);
 
     Tournament* find(const protocol::Id& id);
 
