@@ -278,6 +278,15 @@ TEST_F(TournamentPage, AFinishedOneShowsItsPodiumItsLastRoundItsStandingsAndItsR
     tapText(MUI.TOURNAMMENT_DETAILS_TAB_SHARE_RESULT);
     EXPECT_EQ(lastSent(TYPE.SHARE_TOURNAMENT_RESULT).data,
               Json::object({{"tournamentId", lanternMasters}, {"language", "en"}}));
+    wait(200ms);
+    phone().sheets.choose("An");  // the account to sign in to the social network with
+    wait(200ms);
+    const auto& posts = phone().sandbox.social.posts();
+    ASSERT_EQ(posts.size(), 1U);
+    EXPECT_EQ(posts[0].link, "http://localhost:8080/#tournaments/lantern-masters");
+    EXPECT_EQ(posts[0].title, "Lantern Masters");
+    EXPECT_EQ(posts[0].description, MUI.TOURNAMENT_GAME_SHARING_RESULT);
+    EXPECT_EQ(posts[0].picture, "http://localhost:8080/sharing/tournament-lantern-masters.png");
 
     tapText("Round 5 - Finished");
     wait(1s);
