@@ -213,7 +213,7 @@ void GameScene::initialize()
             befriend(TYPE.FOLLOW, follow->username);
         else if (const auto* unfollow = std::get_if<views::caro::Unfollow>(&event))
             befriend(TYPE.UNFOLLOW, unfollow->username);
-        else if (isOwnTurn() && !sender_.isWaiting() && !isOver_)
+        else if (std::holds_alternative<views::caro::TimeUp>(event) && isOwnTurn() && !sender_.isWaiting() && !isOver_)
             finishGomoku(GAME_DATA.TIME_UP);
     });
     fillView();
