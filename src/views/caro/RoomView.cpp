@@ -36,8 +36,6 @@ double bottomBarTop()
 RoomView::RoomView(Role role, std::chrono::seconds stepTime) : role_(role)
 {
     const bool isGuest = role == Role::Guest;
-    if (role == Role::Viewer)
-        add<ViewerFrame>(HEIGHT - ACTION_BAR_HEIGHT);
     top_ = &add<PlayerBar>(PlayerBar::Options{.top = 0, .stone = isGuest ? "x.png" : "o.png", .isTop = true});
     bottom_ = &add<PlayerBar>(PlayerBar::Options{.top = bottomBarTop(), .stone = isGuest ? "o.png" : "x.png"});
     top_->avatar().avatarEvent.listen(lifetime(), [this] { toggleUserInfo(); });
@@ -48,6 +46,8 @@ RoomView::RoomView(Role role, std::chrono::seconds stepTime) : role_(role)
     addWarning();
     chat_ = &add<ChatBubbles>(PlayerBar::height(), bottomBarTop());
     panels_ = &addGroup();
+    if (role == Role::Viewer)
+        add<ViewerFrame>(HEIGHT - ACTION_BAR_HEIGHT);
 }
 
 void RoomView::addClocks(std::chrono::seconds stepTime)
