@@ -182,16 +182,16 @@ void RoomView::updateStatus(GameStatus status)
     if (!top_->avatar().isVisible() || status >= GAME_STATUS.PLAYING)
         userInfo_.remove();
 
-    if (status == GAME_STATUS.NEW && !isGuest) {
+    if (status == GAME_STATUS.NEW && isHost) {
         indicator_->setVisible(false);
-        invite_->setVisible(isHost);
+        invite_->setVisible(true);
     } else if (isLobbyStatus) {
         const bool othersTurn = isGuest ? status == GAME_STATUS.READY : status == GAME_STATUS.WAITING;
         indicator_->setVisible(true);
         indicator_->setAlpha(1);
         const char* lit = isGuest ? "stt_start" : "stt_ready";
         indicator_->setPath(getImagePath(std::string(lit) + (othersTurn ? ".png" : "_dis.png")));
-        action_->setDisabled(isGuest ? status != GAME_STATUS.WAITING : status != GAME_STATUS.READY || !isHost);
+        action_->setDisabled(isGuest ? status != GAME_STATUS.WAITING : status != GAME_STATUS.READY);
         if (!isGuest) {
             invite_->reset();
             invite_->setVisible(false);
@@ -205,7 +205,7 @@ void RoomView::updateStatus(GameStatus status)
         showClocks(true);
     }
     if (role_ == Role::Viewer)
-        action_->setEnabled(false);
+        action_->setEnabled(false);  // A viewer sees when the host may start, and cannot.
 }
 
 void RoomView::showClocks(bool shown)
