@@ -197,7 +197,7 @@ void GameScene::initialize()
     if (isPlaying())
         board_->start();
 
-    view_ = &gomokuGroup_->add<RoomView>(role_);
+    view_ = &gomokuGroup_->add<RoomView>(role_, details_.timeForOneStep);
     view_->gomokuBoardEvent.listen(view_->lifetime(), [this](const views::caro::RoomEvent& event) {
         if (std::holds_alternative<views::caro::Start>(event))
             send(TYPE.HOST_START);

@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using protocol::GameStatus;
 using protocol::Role;
 
+constexpr auto defaultStepTime = 180s;  ///< For a table that does not say.
 constexpr Size slotSize{64, 30};
 constexpr Size toggleSize{48, 36};
 constexpr double clocksFromSlot = 32;  ///< The pie's left edge, from the middle of the slot; the total clock follows.
@@ -52,6 +53,8 @@ RoomView::RoomView(Role role, std::chrono::seconds stepTime) : role_(role)
 
 void RoomView::addClocks(std::chrono::seconds stepTime)
 {
+    if (stepTime <= 0s)
+        stepTime = defaultStepTime;
     const double x = PlayerBar::slotX() - clocksFromSlot;
     clocks_ = &add<room::GameClocks>(room::GameClocks::Options{
         .role = role_, .stepTime = stepTime, .topAt = {x, top_->middle()}, .bottomAt = {x, bottom_->middle()}});
