@@ -197,7 +197,7 @@ void GameScene::initialize()
     if (isPlaying())
         board_->start();
 
-    view_ = &gomokuGroup_->add<RoomView>(role_);
+    view_ = &gomokuGroup_->add<RoomView>(role_, details_.timeForOneStep);
     view_->gomokuBoardEvent.listen(view_->lifetime(), [this](const views::caro::RoomEvent& event) {
         if (std::holds_alternative<views::caro::Start>(event))
             send(TYPE.HOST_START);
@@ -213,7 +213,7 @@ void GameScene::initialize()
             befriend(TYPE.FOLLOW, follow->username);
         else if (const auto* unfollow = std::get_if<views::caro::Unfollow>(&event))
             befriend(TYPE.UNFOLLOW, unfollow->username);
-        else if (isOwnTurn() && !sender_.isWaiting() && !isOver_)
+        else if (std::holds_alternative<views::caro::TimeUp>(event) && isOwnTurn() && !sender_.isWaiting() && !isOver_)
             finishGomoku(GAME_DATA.TIME_UP);
     });
     fillView();
