@@ -80,7 +80,9 @@ protected:
         scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
         wait(1s);
         ASSERT_TRUE(guest.sitAt(*match).succeeded());
-        waitText("minhtu");
+        const auto arrival = "minhtu " + MUI.HAS_JOINED_LABEL;
+        waitText(arrival);
+        waitUntil([&] { return !shows(arrival); }, 10s);
     }
 
     /// Lan Anh is the seated guest of the house's open table, not yet ready.
