@@ -205,6 +205,8 @@ TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
     wait(1s);
     EXPECT_EQ(scene(), SCR_GOMOKU_GUEST) << "a late message of the last table";
 
+    tapPicture("btn_ready.png");
+    waitUntil([&] { return match->status == GAME_STATUS.READY; });
     global().alert->show("Something else", {MUI.DISMISS_BUTTON_LABEL});
     ASSERT_TRUE(ask(host, TYPE.KICK_GUEST).succeeded());
     waitScene(SCR_GOMOKU_LOBBY);
