@@ -174,11 +174,22 @@ TEST_F(CaroRoom, AFiveWinsOnTheLosersReportAndATapBringsTheNextGame)
     EXPECT_FALSE(shows(MUI.TAP_TO_RESTART_TITLE)) << "the five stays in view for two seconds";
     waitText(MUI.TAP_TO_RESTART_TITLE, 1s);
     EXPECT_TRUE(shows(MUI.WIN_LABEL));
+    EXPECT_GT(boxOfPicture("bg_game_end_win.png").y, boxOfPicture("bg_game_end_lose.png").y) << "the user's band below";
+    EXPECT_TRUE(showsPicture("bg_end_caro.png"));
     EXPECT_EQ(account("lananh").money, local_server::Account::startingMoney + local_server::terms::winningsOf(500));
 
     tapText(MUI.TAP_TO_RESTART_TITLE);
     wait(1s);
-    EXPECT_TRUE(shows(MUI.WIN_LABEL + " 1")) << "the host's count of games won";
+    EXPECT_TRUE(showsPicture("bg_game_end_win.png")) << "a tap on the result leads nowhere";
+    tapPicture("btn_end_close.png");
+    tapText(MUI.TAP_TO_RESTART_TITLE);
+    wait(1s);
+    EXPECT_FALSE(showsPicture("bg_game_end_win.png"));
+    const auto hostWins = boxOfPicture("win_count.png", 1);
+    bool showsOneWin = false;
+    for (std::size_t i = 0; i < countText("1"); ++i)
+        showsOneWin = showsOneWin || hostWins.contains(boxOfText("1", i).center());
+    EXPECT_TRUE(showsOneWin) << "the host's count of games won";
     EXPECT_EQ(boardIn(engine::runtime().stage())->game().stoneCount(), 0);
 }
 
