@@ -438,4 +438,41 @@ TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSa
     EXPECT_EQ(lastSent(TYPE.GET_DETAIL_OF_MATCH).data["matchId"], match->id.json());
 }
 
+TEST_F(CaroRoom, TheHostInvitesFromThePanelAndReadsTheTermsAndViewersOnTheirToggles)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& invitee = house("baongoc");
+    invitee.acceptsInvitations = true;
+    match = &matches(server()).open(account("lananh"), {.bet = 500, .time = 5min, .password = "4821"});
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
+    wait(1s);
+
+    tapPicture("btn_invite.png");
+    waitText("baongoc");
+    tapText("baongoc");
+    EXPECT_EQ(lastSent(TYPE.INVITE_PLAYER).data["username"].asString(), "baongoc");
+    EXPECT_EQ(lastSent(TYPE.INVITE_PLAYER).data["matchId"], match->id.json());
+    waitUntil([&] { return match->guest == &invitee.account(); }, 10s);
+    waitText("baongoc " + MUI.HAS_JOINED_LABEL);
+
+    tapPicture("btn_caro_info.png");
+    EXPECT_TRUE(shows("4821")) << "the strip shows the password";
+    tapPicture("btn_caro_info_hl.png");
+    EXPECT_FALSE(shows("4821"));
+
+    local_server::caro::house(server()).player("phaodau");
+    match->viewers.push_back(&account("phaodau"));
+    push(GROUP.GOMOKU, TYPE.VIEWER_JOIN, Json::object({{"matchId", match->id.json()}, {"username", "phaodau"}}));
+    ASSERT_TRUE(ask(invitee, TYPE.GUEST_READY).succeeded());
+    waitUntil([] { return showsPicture("btn_start.png"); });
+    wait(5s);
+    tapPicture("btn_start.png");
+    waitUntil([&] { return match->isPlaying(); });
+    wait(1s);
+    tapPicture("btn_viewer.png");
+    waitText("phaodau");
+}
+
 }  // namespace

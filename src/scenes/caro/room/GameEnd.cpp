@@ -32,6 +32,11 @@ void GameEnd::hear(const views::caro::BoardEvent& event)
 {
     if (const auto* mate = std::get_if<views::caro::Checkmate>(&event)) {
         match_.isOver = true;
+        if (auto* view = display_.view()) {
+            const bool bottomWon = (mate->role == protocol::Role::Host) == match_.isHostAtBottom();
+            view->updateBottomAvatarViewStatus(bottomWon ? AVATAR::HAPPY : AVATAR::SURPRISE);
+            view->updateTopAvatarViewStatus(bottomWon ? AVATAR::SURPRISE : AVATAR::HAPPY);
+        }
         if (match_.isSeated() && mate->role != match_.role)
             finishGomoku(GAME_DATA.NORMAL);
     } else if (std::holds_alternative<views::caro::Draw>(event) && match_.isSeated()) {

@@ -5,6 +5,7 @@
 #include "scenes/caro/room/GameEnd.h"
 #include "scenes/caro/room/Invitations.h"
 #include "scenes/caro/room/Match.h"
+#include "scenes/caro/room/Panels.h"
 #include "scenes/caro/room/Reminders.h"
 #include "scenes/caro/room/Restarts.h"
 #include "scenes/caro/room/RoomChat.h"
@@ -43,6 +44,7 @@ struct Room {
     Restarts restarts{dialogLayer, match, link, turns};
     Company company{match, link, display, turns, chat};
     Invitations invitations{match, link, exits};
+    Panels panels{match, link, display};
 };
 
 /// The room of the Caro table on `screen`, or null when it shows none.

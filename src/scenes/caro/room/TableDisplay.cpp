@@ -34,7 +34,7 @@ void TableDisplay::initialize()
         board.start();
     board_ = board;
 
-    auto& view = layer_.add<RoomView>(match_.role);
+    auto& view = layer_.add<RoomView>(match_.role, details.timeForOneStep > 0s ? details.timeForOneStep : 180s);
     view.gomokuBoardEvent.listen(view.lifetime(),
                                  [this](const views::caro::RoomEvent& event) { roomEvent.emit(event); });
     view_ = view;
@@ -48,6 +48,7 @@ void TableDisplay::fillView() const
         return;
     view->updateTopView(match_.top(), match_.topWins());
     view->updateBottomView(match_.bottom(), match_.bottomWins());
+    view->updateViewers(match_.details.viewers.size());
     view->updateStatus(match_.details.status);
 }
 
