@@ -10,6 +10,7 @@
 #include "scenes/Navigation.h"
 #include "support/Journey.h"
 #include "views/caro/Board.h"
+#include "views/caro/ViewerFrame.h"
 #include "views/dialogs/WaitingDialog.h"
 #include "views/widget/ChatPopup.h"
 
@@ -394,6 +395,7 @@ TEST_F(CaroRoom, AViewerArrivingMidGameSeesEveryStoneZoomsAndPlacesNothing)
     global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
     scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
     waitUntil([] { return boardIn(engine::runtime().stage()) && stonesShown() == 2; });
+    EXPECT_TRUE(findIn<views::caro::ViewerFrame>(engine::runtime().stage())) << "the frame of a viewer";
 
     const auto* board = boardIn(engine::runtime().stage());
     tap(board->centreOnStage({5, 5}));

@@ -61,7 +61,8 @@ void GameScene::serverCallback(const ServerMessage& message)
 void GameScene::detailsOfTableCallback(const ServerMessage& answer)
 {
     if (answer.failed())
-        return room_->exits.gotoLobby(MUI.GOMOKU_MATCH_UNAVAILABLE_LABEL);
+        return room_->exits.gotoLobby(answer.errorType() == ERROR.MATCH_UNAVAILABLE ? MUI.GOMOKU_MATCH_UNAVAILABLE_LABEL
+                                                                                    : MUI.DATABASE_ERROR_LABEL);
     if (!answer.succeeded() || !answer.hasData())
         return;
     auto details = answer.dataAs<MatchDetails>();

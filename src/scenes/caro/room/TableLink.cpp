@@ -49,22 +49,6 @@ void TableLink::notifyServer()
     stay_.end();
 }
 
-void TableLink::onSuccess(protocol::Type type, Handler handler)
-{
-    on(type, [handler = std::move(handler)](const ServerMessage& message) {
-        if (message.succeeded())
-            handler(message);
-    });
-}
-
-void TableLink::onPush(protocol::Type type, Handler handler)
-{
-    on(type, [handler = std::move(handler)](const ServerMessage& message) {
-        if (message.isPush())
-            handler(message);
-    });
-}
-
 void TableLink::deliver(const ServerMessage& message) const
 {
     if (!stay_.alive() || message.group != GROUP.GOMOKU)
@@ -72,8 +56,7 @@ void TableLink::deliver(const ServerMessage& message) const
     if (message.hasData() && !message.data["matchId"].isNull() && message.data["matchId"] != matchId_.json() &&
         !leadsToAnyTable(message.type))
         return;
-    for (auto [handler, end] = handlers_.equal_range(message.type); handler != end && stay_.alive(); ++handler)
-        handler->second(message);
+    dispatch(message, stay_);
 }
 
 }  // namespace scenes::caro

@@ -4,9 +4,7 @@
 #include "base/Lifetime.h"
 #include "engine/Time.h"
 #include "protocol/Message.h"
-
-#include <functional>
-#include <map>
+#include "scenes/room/Routes.h"
 
 namespace scenes::caro {
 
@@ -15,10 +13,8 @@ using protocol::ServerMessage;
 /// A room's line to its Caro table on the server. It sends the room's requests, each naming the table, and hands the
 /// table's messages to whoever asked for their type, in the order of asking. Messages that name another table are
 /// late ones of a table that the user has left, and are dropped. Once the user has left it does neither.
-class TableLink {
+class TableLink : public room::Routes {
 public:
-    using Handler = std::function<void(const ServerMessage&)>;
-
     explicit TableLink(protocol::Id matchId) : matchId_(std::move(matchId)) {}
 
     [[nodiscard]] const protocol::Id& id() const { return matchId_; }
@@ -39,18 +35,12 @@ public:
     /// Tells the server that the user leaves, and ends the stay.
     void notifyServer();
 
-    /// Whatever the message's code.
-    void on(protocol::Type type, Handler handler) { handlers_.emplace(type, std::move(handler)); }
-    void onSuccess(protocol::Type type, Handler handler);
-    void onPush(protocol::Type type, Handler handler);
-
     void deliver(const ServerMessage& message) const;
 
 private:
     void post(const protocol::OutgoingMessage& message) const;
 
     protocol::Id matchId_;
-    std::multimap<protocol::Type, Handler> handlers_;
     base::Lifetime stay_;
 };
 
