@@ -34,10 +34,7 @@ void RoomChat::open() const
 
 bool RoomChat::closeIfOpen() const
 {
-    const bool wasOpen = chatPopup_.isVisible();
-    if (wasOpen)
-        chatPopup_.hide();
-    return wasOpen;
+    return chatPopup_.closeIfOpen();
 }
 
 void RoomChat::logArrival(const std::string& username, const std::string& what) const
