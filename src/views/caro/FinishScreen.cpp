@@ -13,6 +13,8 @@ namespace {
 constexpr double lightVeil = 30.0 / 255;
 constexpr double heavyVeil = 200.0 / 255;
 constexpr auto fadeTime = 1000ms;
+constexpr Size promptSize{240, 36};  ///< A dark pill, so that the gold reads on the paper.
+constexpr double promptVeil = 0.85;
 constexpr Size bandSize{300, 64};
 constexpr double bandGap = 4;
 constexpr Size avatarSize{44, 44};
@@ -76,12 +78,14 @@ FinishScreen::FinishScreen(const FinishOutcome& outcome)
 
 void FinishScreen::addPrompt()
 {
-    auto& prompt = add<Label>({.text = MUI.TAP_TO_RESTART_TITLE,
-                               .at = {WIDTH / 2, boardMiddle()},
-                               .width = WIDTH - 20,
-                               .textFontSize = 16,
-                               .textColor = palette::gold,
-                               .bold = true});
+    auto& prompt = addGroup({WIDTH / 2, boardMiddle()});
+    prompt.addRect(promptSize, {}, palette::lacquer.withAlpha(promptVeil)).setCornerRadius(promptSize.height / 2);
+    prompt.add<Label>({.text = MUI.TAP_TO_RESTART_TITLE,
+                       .width = promptSize.width - promptSize.height,
+                       .textFontSize = 16,
+                       .textColor = palette::gold,
+                       .bold = true,
+                       .shrinkTo = promptSize.width - promptSize.height});
     pulse(prompt);
 }
 

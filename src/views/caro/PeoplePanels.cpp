@@ -25,10 +25,13 @@ constexpr StateColors rowColours{palette::clear, invitation.withAlpha(100.0 / 25
 PeoplePanel::PeoplePanel(double right, double top)
     : Group({right - size.width, top}), list_([this]() -> engine::ListView& {
           addImage(getImagePath("bg_viewer.png"), size, {}, anchor::TopLeft).blockTouches();
-          return add<ListView>({.at = {inset, inset},
-                                .size = {size.width - 2 * inset, size.height - 2 * inset},
-                                .hideScrollBar = true,
-                                .onRowRender = [this](const Row& row) { drawRow(row); }});
+          const Size listSize{size.width - 2 * inset, size.height - 2 * inset};
+          auto& list = add<ListView>(
+              {.at = {inset, inset}, .size = listSize, .hideScrollBar = true, .onRowRender = [this](const Row& row) {
+                   drawRow(row);
+               }});
+          list.setMask(getImagePath("masks/bg_invite_mask.png"), {{}, listSize});
+          return list;
       }())
 {
 }

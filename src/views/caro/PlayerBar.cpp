@@ -21,6 +21,10 @@ constexpr Size winMarkSize{26, 26};
 constexpr double slotFromRight = 94;
 constexpr double menuFromRight = menuSize.width / 2;
 constexpr Color quiet = Color::hex(0xC9BBA4);
+constexpr double vacantX = 14;
+constexpr double cellSide = 14;  ///< The stone stands on a cell of the board, so that the ink ring reads on the bar.
+constexpr Color paper = Color::hex(0xF3EAD3);
+constexpr double slotSide = 40;  ///< Half the slot, and a margin.
 
 std::string withGroups(protocol::Money amount)
 {
@@ -52,6 +56,7 @@ PlayerBar::PlayerBar(const Options& options)
           addImage(getImagePath("bg_menu.png"), {menuSize.width, height()}, {WIDTH, options.top}, anchor::TopRight);
           return add<Avatar>({.id = "000", .at = {avatarX, middle_}, .size = avatarSize, .noTouch = !options.isTop});
       }()),
+      cell_(addRect({cellSide, cellSide}, {linesX + iconSide / 2, middle_ - lineGap}, paper)),
       stone_(
           addImage(caroPicture(options.stone), {iconSide, iconSide}, {linesX, middle_ - lineGap}, anchor::CenterLeft)),
       name_(add<Label>({.at = {textX, middle_ - lineGap},
@@ -72,9 +77,15 @@ PlayerBar::PlayerBar(const Options& options)
       wins_(add<Label>({.at = {slotX() - winCountFromSlot, middle_ + 1},
                         .textFontSize = 11,
                         .textColor = palette::lacquer,
-                        .bold = true}))
+                        .bold = true})),
+      vacant_(add<Label>({.at = {vacantX, middle_},
+                          .width = slotX() - slotSide - vacantX,
+                          .textColor = quiet,
+                          .textAlign = Align::Left,
+                          .shrinkTo = slotX() - slotSide - vacantX}))
 {
-    for (DisplayObject* hidden : std::initializer_list<DisplayObject*>{&stone_, &ruby_, &medal_, &winMark_})
+    cell_.setCornerRadius(2);
+    for (DisplayObject* hidden : std::initializer_list<DisplayObject*>{&cell_, &stone_, &ruby_, &medal_, &winMark_})
         hidden->setVisible(false);
     if (options.isTop) {
         avatar_.setVisible(false);
@@ -85,14 +96,15 @@ PlayerBar::PlayerBar(const Options& options)
 void PlayerBar::fill(const std::optional<protocol::caro::Player>& player, int winCount)
 {
     username_ = player ? player->username : "";
-    name_.setText(player ? player->username : MUI.WAITING_FOR_GUESTS_LABEL);
+    name_.setText(username_);
+    vacant_.setText(player ? "" : MUI.WAITING_FOR_GUESTS_LABEL);
     if (player)
         avatar_.changeAvatar(player->avatar.value_or("000"));
     avatar_.setVisible(player.has_value());
     wins_.setText(player ? withGroups(winCount) : "");
     money_.setText(player ? withGroups(player->money.value_or(0)) : "");
     level_.setText(player ? std::to_string(player->level.value_or(0)) : "");
-    for (DisplayObject* part : std::initializer_list<DisplayObject*>{&stone_, &ruby_, &medal_, &winMark_})
+    for (DisplayObject* part : std::initializer_list<DisplayObject*>{&cell_, &stone_, &ruby_, &medal_, &winMark_})
         part->setVisible(player.has_value());
 }
 

@@ -43,6 +43,7 @@ private:
     double middle_;
     std::string username_;
     Avatar& avatar_;
+    Rectangle& cell_;
     Image& stone_;
     Label& name_;
     Image& ruby_;
@@ -51,6 +52,7 @@ private:
     Label& level_;
     Image& winMark_;
     Label& wins_;
+    Label& vacant_;
 };
 
 }  // namespace views::caro

@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using protocol::GameStatus;
 using protocol::Role;
 
+constexpr auto defaultStepTime = 180s;  ///< For a table that does not say.
 constexpr Size slotSize{64, 30};
 constexpr Size toggleSize{48, 36};
 constexpr double clocksFromSlot = 32;  ///< The pie's left edge, from the middle of the slot; the total clock follows.
@@ -36,8 +37,6 @@ double bottomBarTop()
 RoomView::RoomView(Role role, std::chrono::seconds stepTime) : role_(role)
 {
     const bool isGuest = role == Role::Guest;
-    if (role == Role::Viewer)
-        add<ViewerFrame>(HEIGHT - ACTION_BAR_HEIGHT);
     top_ = &add<PlayerBar>(PlayerBar::Options{.top = 0, .stone = isGuest ? "x.png" : "o.png", .isTop = true});
     bottom_ = &add<PlayerBar>(PlayerBar::Options{.top = bottomBarTop(), .stone = isGuest ? "o.png" : "x.png"});
     top_->avatar().avatarEvent.listen(lifetime(), [this] { toggleUserInfo(); });
@@ -48,10 +47,14 @@ RoomView::RoomView(Role role, std::chrono::seconds stepTime) : role_(role)
     addWarning();
     chat_ = &add<ChatBubbles>(PlayerBar::height(), bottomBarTop());
     panels_ = &addGroup();
+    if (role == Role::Viewer)
+        add<ViewerFrame>(HEIGHT - ACTION_BAR_HEIGHT);
 }
 
 void RoomView::addClocks(std::chrono::seconds stepTime)
 {
+    if (stepTime <= 0s)
+        stepTime = defaultStepTime;
     const double x = PlayerBar::slotX() - clocksFromSlot;
     clocks_ = &add<room::GameClocks>(room::GameClocks::Options{
         .role = role_, .stepTime = stepTime, .topAt = {x, top_->middle()}, .bottomAt = {x, bottom_->middle()}});
@@ -182,16 +185,16 @@ void RoomView::updateStatus(GameStatus status)
     if (!top_->avatar().isVisible() || status >= GAME_STATUS.PLAYING)
         userInfo_.remove();
 
-    if (status == GAME_STATUS.NEW && !isGuest) {
+    if (status == GAME_STATUS.NEW && isHost) {
         indicator_->setVisible(false);
-        invite_->setVisible(isHost);
+        invite_->setVisible(true);
     } else if (isLobbyStatus) {
         const bool othersTurn = isGuest ? status == GAME_STATUS.READY : status == GAME_STATUS.WAITING;
         indicator_->setVisible(true);
         indicator_->setAlpha(1);
         const char* lit = isGuest ? "stt_start" : "stt_ready";
         indicator_->setPath(getImagePath(std::string(lit) + (othersTurn ? ".png" : "_dis.png")));
-        action_->setDisabled(isGuest ? status != GAME_STATUS.WAITING : status != GAME_STATUS.READY || !isHost);
+        action_->setDisabled(isGuest ? status != GAME_STATUS.WAITING : status != GAME_STATUS.READY);
         if (!isGuest) {
             invite_->reset();
             invite_->setVisible(false);
@@ -205,7 +208,7 @@ void RoomView::updateStatus(GameStatus status)
         showClocks(true);
     }
     if (role_ == Role::Viewer)
-        action_->setEnabled(false);
+        action_->setEnabled(false);  // A viewer sees when the host may start, and cannot.
 }
 
 void RoomView::showClocks(bool shown)

@@ -89,7 +89,8 @@ using RoomEvent = std::variant<Start, Ready, RestartMatch, TimeUp, OpenChat, Kic
 /// details that it applies.
 class RoomView : public Group {
 public:
-    explicit RoomView(protocol::Role role, std::chrono::seconds stepTime = std::chrono::seconds(180));
+    /// `stepTime` is the time for one move, which both turn clocks count down; 0 stands for three minutes.
+    explicit RoomView(protocol::Role role, std::chrono::seconds stepTime = {});
 
     Signal<RoomEvent> gomokuBoardEvent;
 

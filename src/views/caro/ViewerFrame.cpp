@@ -16,7 +16,7 @@ ViewerFrame::ViewerFrame(double bottom)
     auto& frame = addRect({WIDTH - strokeWidth, bottom - strokeWidth / 2}, {strokeWidth / 2, strokeWidth / 2},
                           palette::clear, anchor::TopLeft);
     frame.setStroke(frameColour, strokeWidth);
-    addImage(getImagePath("border_viewmode.png"), markSize, {WIDTH, bottom}, anchor::BottomRight);
+    addImage(getImagePath("border_viewmode.png"), markSize, {WIDTH, bottom}, anchor::TopRight);
 }
 
 }  // namespace views::caro

@@ -4,8 +4,8 @@
 
 namespace views::caro {
 
-/// Tells a viewer that he only watches: an orange frame inside the screen's edges down to `bottom`, with its mark at
-/// the lower right corner. It takes no touches.
+/// Tells a viewer that he only watches: an orange frame inside the screen's edges down to `bottom`, with its mark
+/// hanging from the lower right corner. It takes no touches.
 class ViewerFrame : public Group {
 public:
     explicit ViewerFrame(double bottom);

@@ -6,6 +6,8 @@
 #include "views/Controls.h"
 #include "views/caro/ChatBubbles.h"
 
+#include <algorithm>
+
 namespace views::caro {
 namespace {
 
@@ -33,6 +35,37 @@ protected:
 private:
     std::unique_ptr<Reports<RoomEvent>> reports_;
 };
+
+TEST_F(CaroRoomView, EachSeatShowsWhatTheOtherSideIsToDoAndWhatItMayDo)
+{
+    struct Case {
+        Role role;
+        protocol::GameStatus status;
+        const char* indicator;  ///< Nothing when hidden.
+        const char* button;
+    };
+    const Case cases[]{
+        {Role::Host, GAME_STATUS.NEW, nullptr, "btn_start_dis.png"},
+        {Role::Host, GAME_STATUS.WAITING, "stt_ready.png", "btn_start_dis.png"},
+        {Role::Host, GAME_STATUS.READY, "stt_ready_dis.png", "btn_start.png"},
+        {Role::Guest, GAME_STATUS.WAITING, "stt_start_dis.png", "btn_ready.png"},
+        {Role::Guest, GAME_STATUS.READY, "stt_start.png", "btn_ready_dis.png"},
+        {Role::Viewer, GAME_STATUS.READY, "stt_ready_dis.png", "btn_start.png"},
+    };
+    for (const auto& [role, status, indicator, button] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(role) << " in " << static_cast<int>(status));
+        open(role, status, status == GAME_STATUS.NEW ? std::nullopt : std::optional(Player{.username = "songma"}));
+        for (const char* stt : {"stt_ready.png", "stt_ready_dis.png", "stt_start.png", "stt_start_dis.png"})
+            EXPECT_EQ(showsPicture(stt), indicator && std::string_view(stt) == indicator) << stt;
+        EXPECT_EQ(showsPicture("btn_invite.png"), status == GAME_STATUS.NEW);
+        tapPicture(button);
+        const bool mayAct = std::string_view(button).find("_dis") == std::string_view::npos && role != Role::Viewer;
+        const auto acted = std::ranges::count_if(events(), [](const RoomEvent& event) {
+            return std::holds_alternative<Start>(event) || std::holds_alternative<Ready>(event);
+        });
+        EXPECT_EQ(acted, mayAct ? 1 : 0);
+    }
+}
 
 TEST_F(CaroRoomView, OnePanelToggleAtATimeAndEachResetReportsItsPanelClosed)
 {

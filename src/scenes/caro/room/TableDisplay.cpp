@@ -34,7 +34,7 @@ void TableDisplay::initialize()
         board.start();
     board_ = board;
 
-    auto& view = layer_.add<RoomView>(match_.role, details.timeForOneStep > 0s ? details.timeForOneStep : 180s);
+    auto& view = layer_.add<RoomView>(match_.role, details.timeForOneStep);
     view.gomokuBoardEvent.listen(view.lifetime(),
                                  [this](const views::caro::RoomEvent& event) { roomEvent.emit(event); });
     view_ = view;
