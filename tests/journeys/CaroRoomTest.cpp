@@ -169,6 +169,9 @@ TEST_F(CaroRoom, AFiveWinsOnTheLosersReportAndATapBringsTheNextGame)
         }
     }
     EXPECT_TRUE(sent(TYPE.FINISH_MATCH).empty()) << "the winner does not report";
+    wait(100ms);
+    EXPECT_GT(boxOfPicture("mood_happy.png").y, HEIGHT / 2) << "the winner below is happy";
+    EXPECT_LT(boxOfPicture("mood_surprise.png").y, HEIGHT / 2);
     ASSERT_TRUE(ask(guest, TYPE.FINISH_MATCH, Json::object({{"version", match->version}, {"reason", GAME_DATA.NORMAL}}))
                     .succeeded());
     wait(1500ms);
@@ -475,6 +478,15 @@ TEST_F(CaroRoom, TheHostInvitesFromThePanelAndReadsTheTermsAndViewersOnTheirTogg
     wait(1s);
     tapPicture("btn_viewer.png");
     waitText("phaodau");
+}
+
+TEST_F(CaroRoom, AResultByTimeShowsAtOnce)
+{
+    playing();
+    push(GROUP.GOMOKU, TYPE.FINISH_MATCH,
+         Finished{.matchId = match->id, .winner = {"lananh"}, .reason = GAME_DATA.TIME_UP, .version = match->version});
+    wait(100ms);
+    EXPECT_TRUE(shows(MUI.TAP_TO_RESTART_TITLE)) << "no five to keep in view";
 }
 
 }  // namespace
