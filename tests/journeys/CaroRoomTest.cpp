@@ -441,6 +441,17 @@ TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSa
     EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER);
     EXPECT_EQ(global().cookies.gomoku.matchId, match->id) << "the cookie names the watched table again";
     EXPECT_EQ(lastSent(TYPE.GET_DETAIL_OF_MATCH).data["matchId"], match->id.json());
+
+    const Invitation again{.matchId = other->id, .host = {.username = "baongoc"}, .bet = 0, .time = 5min};
+    push(GROUP.GOMOKU, TYPE.INVITE_ALL_PLAYERS, again);
+    tapText(MUI.DONT_DISTURB_BUTTON_LABEL);
+    wait(590s);
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER, again);
+    wait(500ms);
+    EXPECT_FALSE(shows(MUI.NOT_NOW_BUTTON_LABEL)) << "not disturbed for ten minutes";
+    wait(20s);
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER, again);
+    waitText(MUI.NOT_NOW_BUTTON_LABEL);
 }
 
 TEST_F(CaroRoom, TheHostInvitesFromThePanelAndReadsTheTermsAndViewersOnTheirToggles)
