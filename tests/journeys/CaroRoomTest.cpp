@@ -500,4 +500,23 @@ TEST_F(CaroRoom, AResultByTimeShowsAtOnce)
     EXPECT_TRUE(shows(MUI.TAP_TO_RESTART_TITLE)) << "no five to keep in view";
 }
 
+TEST_F(CaroRoom, AScreenWithoutTheUsersPlaceLeadsBackToTheLobby)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& host = house("minhtu");
+    match = host.host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    for (const auto* screen : {SCR_GOMOKU_GUEST, SCR_GOMOKU_VIEWER}) {
+        SCOPED_TRACE(screen);
+        global().cookies.gomoku = {.matchId = match->id,
+                                   .role = screen == SCR_GOMOKU_GUEST ? protocol::Role::Guest : protocol::Role::Viewer};
+        const auto leaves = sent(TYPE.LEAVE_MATCH).size();
+        scenes::sceneManager().gotoScene(screen, {});
+        waitUntil([&] { return sent(TYPE.LEAVE_MATCH).size() == leaves + 1; });
+        waitScene(SCR_GOMOKU_LOBBY);
+        EXPECT_FALSE(shows(MUI.DISMISS_BUTTON_LABEL)) << "without an alert";
+    }
+}
+
 }  // namespace
