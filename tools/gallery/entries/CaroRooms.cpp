@@ -88,15 +88,22 @@ void host(Studio& studio)
     studio.shoot("ended");
 }
 
-/// Lan Anh has taken the guest's chair, and gets ready.
-void seatedGuest(Studio& studio)
+/// Lan Anh, signed in, in the guest's chair of the house's table.
+Match& seatAsGuest(Studio& studio, HousePlayer& host, const protocol::caro::CreateMatch& terms,
+                   protocol::GameStatus status)
 {
     studio.signIn("lananh");
     studio.wait(4s);
-    auto& host = house(studio, "hoangminh_88");
-    auto& match = *host.host({.bet = 2'000, .time = 5min});
+    auto& match = *host.host(terms);
     match.guest = &studio.account("lananh");
-    match.status = GAME_STATUS.WAITING;
+    match.status = status;
+    return match;
+}
+
+/// Lan Anh has taken the guest's chair, and gets ready.
+void seatedGuest(Studio& studio)
+{
+    auto& match = seatAsGuest(studio, house(studio, "hoangminh_88"), {.bet = 2'000, .time = 5min}, GAME_STATUS.WAITING);
     enter(studio, match, Role::Guest, SCR_GOMOKU_GUEST);
     studio.shoot("waiting");
     studio.tapPicture("btn_ready.png");
@@ -107,12 +114,8 @@ void seatedGuest(Studio& studio)
 /// Lan Anh is the guest of a game under way, and then loses it.
 void guest(Studio& studio)
 {
-    studio.signIn("lananh");
-    studio.wait(4s);
     auto& host = house(studio, "hoangminh_88");
-    auto& match = *host.host({.bet = 12'500, .time = 10min});
-    match.guest = &studio.account("lananh");
-    match.status = GAME_STATUS.READY;
+    auto& match = seatAsGuest(studio, host, {.bet = 12'500, .time = 10min}, GAME_STATUS.READY);
     ask(host, match, TYPE.HOST_START);
     lay(match, {{8, 8}, {9, 9}, {12, 8}, {10, 10}, {9, 8}, {11, 11}, {10, 8}, {7, 7}});
     enter(studio, match, Role::Guest, SCR_GOMOKU_GUEST);
