@@ -29,7 +29,8 @@ struct Variant {
     double density;
     std::string_view suffix;
 };
-constexpr std::array variants{Variant{1, ""}, Variant{1.5, "@1_5x"}, Variant{2, "@2x"}, Variant{4, "@4x"}};
+constexpr std::array variants{Variant{1, ""}, Variant{1.5, "@1_5x"}, Variant{2, "@2x"}, Variant{3, "@3x"},
+                              Variant{4, "@4x"}};
 
 bool isResource(const std::string& path)
 {
