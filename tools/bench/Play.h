@@ -32,4 +32,10 @@ int playGame(drive::Driver& player);
 /// From the result back to the lobby.
 void leaveTable(drive::Driver& player);
 
+/// A house host at Caro, who waits in the Caro lobby for a guest and plays a random stone on each turn.
+void seatCaroHost(local_server::Server& server);
+
+/// Joins the house's Caro table from the Caro lobby, plays until somebody has five, and goes back to that lobby.
+void playCaroGame(drive::Driver& player);
+
 }  // namespace bench
