@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <future>
 #include <unordered_map>
 
@@ -24,6 +25,7 @@ constexpr double cacheBytesAtDensityOne = 3 * 1024 * 1024;  // As much as four s
 constexpr qsizetype largePictureBytes = 1'500'000;
 constexpr auto resourceFormat = "png";  // Naming it spares the start the loading of every picture plug-in.
 constexpr QSize largestPhoto(2048, 2048);
+constexpr std::size_t smallPictureWorkers = 3;
 
 struct Variant {
     double density;
@@ -210,12 +212,22 @@ bool isWholePicture(const std::string& file)
     return !readPhoto(file).isNull() && source.open(QIODevice::ReadOnly) && !isTruncatedJpeg(source.readAll());
 }
 
+enum class Making : std::uint8_t {
+    Now,    ///< By the caller, when it asks for the picture.
+    Alone,  ///< On a worker of its own, at once.
+    Later,  ///< With the rest of a batch, on the few workers that it is shared among.
+};
+
 struct PictureCache::Entries {
+    using Task = std::packaged_task<QImage()>;
+
     std::unordered_map<std::string, std::optional<Size>> sizes;
     QCache<QString, std::shared_future<QImage>> renditions;
+    std::vector<const Image*> expected;
+    std::vector<std::shared_ptr<Task>> batch;
+    std::vector<std::future<void>> workers;  // Last, so that they are done before the rest goes.
 
-    /// `when` says how to make the rendition if it is not there.
-    std::shared_future<QImage> find(const std::string& file, Size natural, const Rendition& rendition, std::launch when)
+    std::shared_future<QImage> find(const std::string& file, Size natural, const Rendition& rendition, Making making)
     {
         const auto& [size, scale, tint, fixedBorder] = rendition;
         const QString key = QString::asprintf("%s %g %g %g %x %g", file.c_str(), size.width, size.height, scale,
@@ -223,11 +235,36 @@ struct PictureCache::Entries {
         if (const auto* known = renditions.object(key))
             return *known;
 
-        auto image = std::async(when, renderResource, file, natural, rendition).share();
+        const auto make = [file, natural, rendition] { return renderResource(file, natural, rendition); };
+        std::shared_future<QImage> image;
+        if (making == Making::Later) {
+            batch.push_back(std::make_shared<Task>(make));
+            image = batch.back()->get_future().share();
+        } else {
+            image = std::async(making == Making::Now ? std::launch::deferred : std::launch::async, make).share();
+        }
         const double density = runtime().stage().density();
         renditions.setMaxCost(static_cast<qsizetype>(cacheBytesAtDensityOne * density * density));
         renditions.insert(key, new std::shared_future(image), bytesOf(rendition));
         return image;
+    }
+
+    void startBatch()
+    {
+        std::erase_if(workers, [](const auto& worker) {
+            return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        const std::size_t shares = std::min(batch.size(), smallPictureWorkers);
+        for (std::size_t share = 0; share < shares; ++share) {
+            std::vector<std::shared_ptr<Task>> tasks;
+            for (std::size_t at = share; at < batch.size(); at += shares)
+                tasks.push_back(batch[at]);
+            workers.push_back(std::async(std::launch::async, [tasks = std::move(tasks)] {
+                for (const auto& task : tasks)
+                    (*task)();
+            }));
+        }
+        batch.clear();
     }
 };
 
@@ -248,17 +285,34 @@ std::optional<Size> PictureCache::naturalSize(const std::string& path)
 
 QImage PictureCache::render(const std::string& path, const Rendition& rendition)
 {
+    startExpected();  // What this waits for may be among them.
     const auto natural = naturalSize(path);
-    return natural ? entries_->find(folder_ + path, *natural, rendition, std::launch::deferred).get() : QImage();
+    return natural ? entries_->find(folder_ + path, *natural, rendition, Making::Now).get() : QImage();
 }
 
-void PictureCache::expect(const std::string& path, Size size)
+void PictureCache::expect(const Image& image)
 {
-    const Rendition rendition{size, runtime().stage().density()};
-    if (!isResource(path) || bytesOf(rendition) < largePictureBytes)
-        return;
-    if (const auto natural = naturalSize(path))
-        entries_->find(folder_ + path, *natural, rendition, std::launch::async);
+    if (isResource(image.path()))
+        entries_->expected.push_back(&image);
+}
+
+void PictureCache::forget(const Image& image)
+{
+    std::erase(entries_->expected, &image);
+}
+
+void PictureCache::startExpected()
+{
+    for (const Image* image : std::exchange(entries_->expected, {})) {
+        const Rendition rendition{image->size(), runtime().stage().density(), image->tint(), image->fixedBorder()};
+        const auto natural = naturalSize(image->path());
+        if (natural && !pixelSize(rendition.size, rendition.scale).isEmpty()) {
+            const bool isLarge = bytesOf(rendition) >= largePictureBytes;
+            entries_->find(folder_ + image->path(), *natural, rendition, isLarge ? Making::Alone : Making::Later);
+        }
+    }
+    if (!entries_->batch.empty())
+        entries_->startBatch();
 }
 
 struct Picture::Images {
