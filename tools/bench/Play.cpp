@@ -6,6 +6,8 @@
 #include "drive/Sight.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
+#include "local_server/Console.h"
+#include "local_server/Server.h"
 #include "local_server/caro/House.h"
 #include "local_server/chess/House.h"
 #include "views/caro/Board.h"
@@ -128,6 +130,19 @@ void seatOpponents(local_server::Server& server, const Opponents& opponents)
     tables(server).moveMade.listen(server.lifetime(), [=](const MoveMade& made) { answer(made.table); });
 }
 
+void fillRecords(local_server::Server& server, const Opponents& opponents)
+{
+    constexpr int gamesACommand = 100;
+    server.accounts().open(rivalName, server.now());
+    for (int games = 0; games < opponents.historyGames; games += gamesACommand) {
+        const int count = std::min(gamesACommand, opponents.historyGames - games);
+        server.console().run(fmt::format("games {} {} {}", username, rivalName, count));
+    }
+    for (int line = 0; line < opponents.chatLines; ++line)
+        server.console().run(
+            fmt::format("chat {} {} Line {} of the chat, long enough to fold once", rivalName, username, line + 1));
+}
+
 void seatCaroHost(local_server::Server& server)
 {
     local_server::caro::HousePlayer& host = local_server::caro::house(server).player(caroHostName);
@@ -135,11 +150,16 @@ void seatCaroHost(local_server::Server& server)
     host.host({.bet = 0, .time = 10min});
 }
 
-void playCaroGame(Driver& player)
+void sitAtCaroTable(Driver& player)
 {
     player.waitText(caroHostName);
     player.tapText(caroHostName);
     player.waitScene(SCR_GOMOKU_GUEST);
+}
+
+void playCaroGame(Driver& player)
+{
+    sitAtCaroTable(player);
     player.waitUntil([] { return Driver::showsPicture("btn_ready.png"); });
     player.tapPicture("btn_ready.png");
     while (!Driver::shows(MUI.TAP_TO_RESTART_TITLE)) {
