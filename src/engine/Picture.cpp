@@ -55,6 +55,17 @@ QString variantFile(const std::string& file, double density)
     return chosen;
 }
 
+/// The density of the largest variant there is; 0 when there is none.
+double finestDensity(const std::string& file)
+{
+    const auto extension = std::min(file.rfind('.'), file.size());
+    for (auto variant = variants.rbegin(); variant != variants.rend(); ++variant) {
+        if (QFileInfo::exists(toQt(std::string(file).insert(extension, variant->suffix))))
+            return variant->density;
+    }
+    return 0;
+}
+
 QImage readResource(const QString& file)
 {
     QImageReader reader(file, resourceFormat);
@@ -222,6 +233,7 @@ struct PictureCache::Entries {
     using Task = std::packaged_task<QImage()>;
 
     std::unordered_map<std::string, std::optional<Size>> sizes;
+    std::unordered_map<std::string, double> finestDensities;
     QCache<QString, std::shared_future<QImage>> renditions;
     std::vector<const Image*> expected;
     std::vector<std::shared_ptr<Task>> batch;
@@ -290,6 +302,17 @@ QImage PictureCache::render(const std::string& path, const Rendition& rendition)
     return natural ? entries_->find(folder_ + path, *natural, rendition, Making::Now).get() : QImage();
 }
 
+double PictureCache::finestScale(const std::string& path, Size size)
+{
+    const auto natural = naturalSize(path);
+    if (!natural || size.width <= 0 || size.height <= 0)
+        return 0;
+    const auto [entry, isNew] = entries_->finestDensities.try_emplace(path);
+    if (isNew)
+        entry->second = finestDensity(folder_ + path);
+    return entry->second * std::max(natural->width / size.width, natural->height / size.height);
+}
+
 void PictureCache::expect(const Image& image)
 {
     if (isResource(image.path()))
@@ -333,7 +356,12 @@ Picture::~Picture() = default;
 void Picture::draw(QPainter& painter, const Rect& target, Color tint, double fixedBorder)
 {
     auto& [photo, shown] = *images_;
-    const Rendition wanted{target.size(), rasterScale(painter), tint, fixedBorder};
+    Rendition wanted{target.size(), rasterScale(painter), tint, fixedBorder};
+    // Zoomed in beyond its largest file, it is enlarged as it is drawn: ahead, that would cost a frame and memory.
+    if (isResource(path_) && fixedBorder == 0) {
+        if (const double finest = runtime().pictures().finestScale(path_, target.size()); finest > 0)
+            wanted.scale = std::min(wanted.scale, std::max(finest, runtime().stage().density()));
+    }
     if (rendition_ != wanted) {
         rendition_ = wanted;
         if (isResource(path_))

@@ -33,6 +33,9 @@ public:
     [[nodiscard]] std::optional<Size> naturalSize(const std::string& path);
     [[nodiscard]] QImage render(const std::string& path, const Rendition& rendition);
 
+    /// The scale at which a picture of this size has as many pixels as its largest file; 0 when there is none.
+    [[nodiscard]] double finestScale(const std::string& path, Size size);
+
     /// Has the picture of `image` made ready on the workers as soon as the event that added it is over, at the size,
     /// tint and border that it has then, so that the first frame of its screen finds it decoded.
     void expect(const Image& image);
