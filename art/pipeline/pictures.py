@@ -16,7 +16,9 @@ from .template import expand, read
 
 ART = Path(__file__).resolve().parent.parent
 COMMON = ART / "common"
-DENSITIES = {1: "", 1.5: "@1_5x", 2: "@2x", 4: "@4x"}
+DENSITIES = {1: "", 1.5: "@1_5x", 2: "@2x", 3: "@3x", 4: "@4x"}
+# Only a picture that is this large at 3x gets a 3x file: a smaller one is cheap to scale down from 4x when shown.
+LARGE_AT_3X = 1_500_000
 FONTS = {"Liberation Sans", "Liberation Serif", "WenQuanYi Micro Hei", "AR PL UKai TW", "Material Icons"}
 REFERENCE = re.compile(r'(?:url\(|href=")#([\w-]+)')
 IDENTIFIER = re.compile(r'\bid="([\w-]+)"')
@@ -39,6 +41,10 @@ class Picture:
             lambda file: self._render(size, file),
         )
 
+    def is_large(self) -> bool:
+        """Whether its 3x pixels, at four bytes each, weigh as much as a backdrop's."""
+        return self.width * 3 * self.height * 3 * 4 >= LARGE_AT_3X
+
     def _render(self, size: tuple[int, int], file: Path):
         _require_fonts()
         command = ["rsvg-convert", "-w", str(size[0]), "-h", str(size[1]), "-o", file]
@@ -53,7 +59,13 @@ def families() -> list[str]:
 
 
 def products() -> list[Product]:
-    return [picture.product(density) for name in families() for picture in family(name) for density in DENSITIES]
+    return [
+        picture.product(density)
+        for name in families()
+        for picture in family(name)
+        for density in DENSITIES
+        if density != 3 or picture.is_large()
+    ]
 
 
 def family(name: str) -> Iterator[Picture]:

@@ -6,12 +6,16 @@
 namespace engine {
 
 Image::Image(std::string path, Size size, Point at, Anchor anchor)
-    : Box(size, at, anchor), path_(std::move(path)), picture_(std::make_unique<Picture>(path_))
+    : Box(size, at, anchor), path_(std::move(path)), picture_(std::make_unique<Picture>(path_)),
+      pictures_(runtime().pictures())
 {
-    runtime().pictures().expect(path_, size);
+    pictures_.expect(*this);
 }
 
-Image::~Image() = default;
+Image::~Image()
+{
+    pictures_.forget(*this);
+}
 
 void Image::setPath(std::string path)
 {
@@ -20,6 +24,8 @@ void Image::setPath(std::string path)
     invalidate();
     path_ = std::move(path);
     picture_ = std::make_unique<Picture>(path_);
+    pictures_.forget(*this);
+    pictures_.expect(*this);
 }
 
 void Image::paint(QPainter& painter) const

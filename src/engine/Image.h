@@ -10,6 +10,7 @@
 namespace engine {
 
 class Picture;
+class PictureCache;
 
 /// A picture stretched to a size. A relative path names a resource, whose density variant is chosen for the display;
 /// a missing one draws nothing and is reported to `Runtime::missingResource`. An absolute path names any other file.
@@ -23,15 +24,18 @@ public:
 
     /// Multiplies the picture's colours; white leaves them as they are.
     void setTint(Color tint) { change(tint_, tint); }
+    [[nodiscard]] Color tint() const { return tint_; }
 
     /// Stretches only the middle of the picture, so that `inset` points at each edge keep their shape.
     void setFixedBorder(double inset) { change(fixedBorder_, inset); }
+    [[nodiscard]] double fixedBorder() const { return fixedBorder_; }
 
 private:
     void paint(QPainter& painter) const override;
 
     std::string path_;
     std::unique_ptr<Picture> picture_;
+    PictureCache& pictures_;  // Outlives every picture on the stage.
     Color tint_ = palette::white;
     double fixedBorder_ = 0;
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <future>
 #include <unordered_map>
 
@@ -24,12 +25,14 @@ constexpr double cacheBytesAtDensityOne = 3 * 1024 * 1024;  // As much as four s
 constexpr qsizetype largePictureBytes = 1'500'000;
 constexpr auto resourceFormat = "png";  // Naming it spares the start the loading of every picture plug-in.
 constexpr QSize largestPhoto(2048, 2048);
+constexpr std::size_t smallPictureWorkers = 3;
 
 struct Variant {
     double density;
     std::string_view suffix;
 };
-constexpr std::array variants{Variant{1, ""}, Variant{1.5, "@1_5x"}, Variant{2, "@2x"}, Variant{4, "@4x"}};
+constexpr std::array variants{Variant{1, ""}, Variant{1.5, "@1_5x"}, Variant{2, "@2x"}, Variant{3, "@3x"},
+                              Variant{4, "@4x"}};
 
 bool isResource(const std::string& path)
 {
@@ -50,6 +53,17 @@ QString variantFile(const std::string& file, double density)
             break;
     }
     return chosen;
+}
+
+/// The density of the largest variant there is; 0 when there is none.
+double finestDensity(const std::string& file)
+{
+    const auto extension = std::min(file.rfind('.'), file.size());
+    for (auto variant = variants.rbegin(); variant != variants.rend(); ++variant) {
+        if (QFileInfo::exists(toQt(std::string(file).insert(extension, variant->suffix))))
+            return variant->density;
+    }
+    return 0;
 }
 
 QImage readResource(const QString& file)
@@ -209,12 +223,23 @@ bool isWholePicture(const std::string& file)
     return !readPhoto(file).isNull() && source.open(QIODevice::ReadOnly) && !isTruncatedJpeg(source.readAll());
 }
 
-struct PictureCache::Entries {
-    std::unordered_map<std::string, std::optional<Size>> sizes;
-    QCache<QString, std::shared_future<QImage>> renditions;
+enum class Making : std::uint8_t {
+    Now,    ///< By the caller, when it asks for the picture.
+    Alone,  ///< On a worker of its own, at once.
+    Later,  ///< With the rest of a batch, on the few workers that it is shared among.
+};
 
-    /// `when` says how to make the rendition if it is not there.
-    std::shared_future<QImage> find(const std::string& file, Size natural, const Rendition& rendition, std::launch when)
+struct PictureCache::Entries {
+    using Task = std::packaged_task<QImage()>;
+
+    std::unordered_map<std::string, std::optional<Size>> sizes;
+    std::unordered_map<std::string, double> finestDensities;
+    QCache<QString, std::shared_future<QImage>> renditions;
+    std::vector<const Image*> expected;
+    std::vector<std::shared_ptr<Task>> batch;
+    std::vector<std::future<void>> workers;  // Last, so that they are done before the rest goes.
+
+    std::shared_future<QImage> find(const std::string& file, Size natural, const Rendition& rendition, Making making)
     {
         const auto& [size, scale, tint, fixedBorder] = rendition;
         const QString key = QString::asprintf("%s %g %g %g %x %g", file.c_str(), size.width, size.height, scale,
@@ -222,11 +247,36 @@ struct PictureCache::Entries {
         if (const auto* known = renditions.object(key))
             return *known;
 
-        auto image = std::async(when, renderResource, file, natural, rendition).share();
+        const auto make = [file, natural, rendition] { return renderResource(file, natural, rendition); };
+        std::shared_future<QImage> image;
+        if (making == Making::Later) {
+            batch.push_back(std::make_shared<Task>(make));
+            image = batch.back()->get_future().share();
+        } else {
+            image = std::async(making == Making::Now ? std::launch::deferred : std::launch::async, make).share();
+        }
         const double density = runtime().stage().density();
         renditions.setMaxCost(static_cast<qsizetype>(cacheBytesAtDensityOne * density * density));
         renditions.insert(key, new std::shared_future(image), bytesOf(rendition));
         return image;
+    }
+
+    void startBatch()
+    {
+        std::erase_if(workers, [](const auto& worker) {
+            return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        const std::size_t shares = std::min(batch.size(), smallPictureWorkers);
+        for (std::size_t share = 0; share < shares; ++share) {
+            std::vector<std::shared_ptr<Task>> tasks;
+            for (std::size_t at = share; at < batch.size(); at += shares)
+                tasks.push_back(batch[at]);
+            workers.push_back(std::async(std::launch::async, [tasks = std::move(tasks)] {
+                for (const auto& task : tasks)
+                    (*task)();
+            }));
+        }
+        batch.clear();
     }
 };
 
@@ -247,17 +297,45 @@ std::optional<Size> PictureCache::naturalSize(const std::string& path)
 
 QImage PictureCache::render(const std::string& path, const Rendition& rendition)
 {
+    startExpected();  // What this waits for may be among them.
     const auto natural = naturalSize(path);
-    return natural ? entries_->find(folder_ + path, *natural, rendition, std::launch::deferred).get() : QImage();
+    return natural ? entries_->find(folder_ + path, *natural, rendition, Making::Now).get() : QImage();
 }
 
-void PictureCache::expect(const std::string& path, Size size)
+double PictureCache::finestScale(const std::string& path, Size size)
 {
-    const Rendition rendition{size, runtime().stage().density()};
-    if (!isResource(path) || bytesOf(rendition) < largePictureBytes)
-        return;
-    if (const auto natural = naturalSize(path))
-        entries_->find(folder_ + path, *natural, rendition, std::launch::async);
+    const auto natural = naturalSize(path);
+    if (!natural || size.width <= 0 || size.height <= 0)
+        return 0;
+    const auto [entry, isNew] = entries_->finestDensities.try_emplace(path);
+    if (isNew)
+        entry->second = finestDensity(folder_ + path);
+    return entry->second * std::max(natural->width / size.width, natural->height / size.height);
+}
+
+void PictureCache::expect(const Image& image)
+{
+    if (isResource(image.path()))
+        entries_->expected.push_back(&image);
+}
+
+void PictureCache::forget(const Image& image)
+{
+    std::erase(entries_->expected, &image);
+}
+
+void PictureCache::startExpected()
+{
+    for (const Image* image : std::exchange(entries_->expected, {})) {
+        const Rendition rendition{image->size(), runtime().stage().density(), image->tint(), image->fixedBorder()};
+        const auto natural = naturalSize(image->path());
+        if (natural && !pixelSize(rendition.size, rendition.scale).isEmpty()) {
+            const bool isLarge = bytesOf(rendition) >= largePictureBytes;
+            entries_->find(folder_ + image->path(), *natural, rendition, isLarge ? Making::Alone : Making::Later);
+        }
+    }
+    if (!entries_->batch.empty())
+        entries_->startBatch();
 }
 
 struct Picture::Images {
@@ -278,7 +356,12 @@ Picture::~Picture() = default;
 void Picture::draw(QPainter& painter, const Rect& target, Color tint, double fixedBorder)
 {
     auto& [photo, shown] = *images_;
-    const Rendition wanted{target.size(), rasterScale(painter), tint, fixedBorder};
+    Rendition wanted{target.size(), rasterScale(painter), tint, fixedBorder};
+    // Zoomed in beyond its largest file, it is enlarged as it is drawn: ahead, that would cost a frame and memory.
+    if (isResource(path_) && fixedBorder == 0) {
+        if (const double finest = runtime().pictures().finestScale(path_, target.size()); finest > 0)
+            wanted.scale = std::min(wanted.scale, std::max(finest, runtime().stage().density()));
+    }
     if (rendition_ != wanted) {
         rendition_ = wanted;
         if (isResource(path_))

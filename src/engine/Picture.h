@@ -11,6 +11,8 @@ class QPainter;
 
 namespace engine {
 
+class Image;
+
 /// How a picture is to look on the display.
 struct Rendition {
     Size size;
@@ -31,8 +33,17 @@ public:
     [[nodiscard]] std::optional<Size> naturalSize(const std::string& path);
     [[nodiscard]] QImage render(const std::string& path, const Rendition& rendition);
 
-    /// Has a large picture made ready on another thread, while the rest of its screen is being built.
-    void expect(const std::string& path, Size size);
+    /// The scale at which a picture of this size has as many pixels as its largest file; 0 when there is none.
+    [[nodiscard]] double finestScale(const std::string& path, Size size);
+
+    /// Has the picture of `image` made ready on the workers as soon as the event that added it is over, at the size,
+    /// tint and border that it has then, so that the first frame of its screen finds it decoded.
+    void expect(const Image& image);
+    void forget(const Image& image);
+
+    /// Starts what was expected since the last call: each large picture on a worker of its own, the small ones shared
+    /// among a few.
+    void startExpected();
 
 private:
     struct Entries;
@@ -41,7 +52,8 @@ private:
     std::unique_ptr<Entries> entries_;
 };
 
-/// One use of a picture. A resource is decoded when first drawn; another file at once, since it may not stay.
+/// One use of a picture. A resource is decoded when first drawn unless its image was expected; another file at once,
+/// since it may not stay.
 class Picture {
 public:
     explicit Picture(std::string path);

@@ -118,6 +118,7 @@ void Runtime::handle(const std::function<void()>& handler)
         else
             break;
     }
+    parts_->pictures.startExpected();
     parts_->handling = false;
 }
 

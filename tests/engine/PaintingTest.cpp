@@ -1,4 +1,6 @@
 #include "EngineTest.h"
+#include "engine/Picture.h"
+#include "engine/Runtime.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -70,7 +72,7 @@ TEST_F(Painting, AGroupOffTheScreenIsCapturedWithItsMaskAndAlpha)
 TEST_F(Painting, APictureFillsItsBoxAtEveryDensity)
 {
     auto& board = root().addImage("assets/images/chinese_chess/003/board.png", {320, 350});
-    for (const double density : {1.0, 1.5, 2.0, 4.0}) {
+    for (const double density : {1.0, 1.5, 2.0, 3.0, 4.0}) {
         const QImage picture = capture(board, {.density = density});
         EXPECT_EQ(qAlpha(picture.pixel(picture.rect().bottomRight())), 255) << density;
     }
@@ -82,6 +84,35 @@ TEST_F(Painting, ALargePictureThatIsMadeReadyAheadIsWholeAtItsFirstPainting)
     auto& board = root().addImage("assets/images/chinese_chess/003/board.png", {320, 350});
     const QImage picture = capture(board);
     EXPECT_EQ(qAlpha(picture.pixel(picture.rect().bottomRight())), 255);
+}
+
+TEST_F(Painting, PicturesAddedInAnEventAreDecodedOnWorkersAndWholeAtTheirFirstPainting)
+{
+    runtime.stage().setDensity(3);
+    Group* icons = nullptr;
+    runtime.handle([&] {
+        icons = &root().addGroup();
+        for (int at = 0; at < 8; ++at)
+            icons->addImage("assets/images/icon.png", {20, 20}, {10.0 + 20 * at, 10});
+    });
+    const QImage picture = capture(*icons);
+    for (int at = 0; at < 8; ++at)
+        EXPECT_EQ(qAlpha(picture.pixel(30 + 60 * at, 30)), 255) << at;
+}
+
+TEST_F(Painting, APictureZoomedPastItsLargestFileIsEnlargedAsItIsDrawn)
+{
+    const std::string board = "assets/images/chinese_chess/003/board.png";
+    EXPECT_EQ(runtime.pictures().finestScale(board, {320, 350}), 4);
+    EXPECT_EQ(runtime.pictures().finestScale(board, {640, 700}), 2);
+    EXPECT_EQ(runtime.pictures().finestScale("assets/images/nothing.png", {10, 10}), 0);
+
+    runtime.stage().setDensity(3);
+    auto& zoomed = root().addGroup();
+    zoomed.addImage(board, {320, 350}, {160, 175});
+    zoomed.setScale(2.5);
+    const QImage picture = capture(zoomed);
+    EXPECT_EQ(qAlpha(picture.pixel(picture.rect().bottomRight() - QPoint(4, 4))), 255);
 }
 
 TEST_F(Painting, OnlyWhatChangedInSightIsPaintedAgain)

@@ -244,5 +244,18 @@ TEST_F(FootballServer, TheConsoleBetsForAnotherUser)
     EXPECT_TRUE(server.console().run("football-bet minhtri nowhere over 1").starts_with("error: "));
 }
 
+TEST_F(FootballServer, TheConsoleAddsUpcomingMatchesWithNamesOfTheirOwn)
+{
+    const auto before = games(lan, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES);
+    EXPECT_EQ(server.console().run("football-add 30"), "30 matches added");
+    const auto after = games(lan, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES);
+    ASSERT_EQ(after.size(), before.size() + 30);
+
+    std::set<std::string> names;
+    for (const auto& game : after)
+        names.insert(game._id.text());
+    EXPECT_EQ(names.size(), after.size());
+}
+
 }  // namespace
 }  // namespace local_server

@@ -366,6 +366,15 @@ TEST_F(StartedTournament, TheFirstRoundPairsTheUserSecondWithAHousePlayerAndTheH
     }
     EXPECT_EQ(ask(lan, TYPE.REGISTER_TOURNAMENT).errorType(), ERROR.NOT_ACCEPT_REGISTERING_NOW);
     EXPECT_EQ(server.console().run("tournament-start spring-cup"), "error: it has started");
+
+    // The round's kick-off window is reckoned from the server's clock in the record.
+    wait(2min);
+    const auto later = ask(lan, TYPE.GET_TOURNAMENT_DETAIL).data;
+    EXPECT_EQ(later["roundWaitingTime"].asInteger(), 300);
+    const auto firstRound = base::fromJson<TournamentRound>(later["listRounds"].items().at(0));
+    EXPECT_EQ(firstRound.beginningTime, isoText(start));
+    EXPECT_EQ(firstRound.currentTimeFromServer, isoText(start + 2min));
+    EXPECT_EQ(firstRound.status, static_cast<int>(TournamentRoundStatus::IN_PROGRESS));
 }
 
 TEST_F(StartedTournament, JoiningOpensATableThatTheUserHostsAndTheResultFillsThePairingAndTheStandings)

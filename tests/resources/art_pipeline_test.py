@@ -55,11 +55,12 @@ class Store(PipelineTest):
 
 
 class Pictures(PipelineTest):
-    def family(self, template):
+    def family(self, template, size=(5, 2)):
         folder = self.root / "tiles"
         folder.mkdir()
         (folder / "tile.svg").write_text(template)
-        (folder / "pictures.toml").write_text('[[picture]]\npath = "tile.png"\ntemplate = "tile.svg"\nsize = [5, 2]')
+        table = f'[[picture]]\npath = "tile.png"\ntemplate = "tile.svg"\nsize = [{size[0]}, {size[1]}]'
+        (folder / "pictures.toml").write_text(table)
         with mock.patch.object(pictures, "ART", self.root):
             return pictures.products()
 
@@ -68,6 +69,13 @@ class Pictures(PipelineTest):
 
         sizes = {file.stem: struct.unpack_from(">II", file.read_bytes(), 16) for file in self.out.rglob("*.png")}
         self.assertEqual(sizes, {"tile": (5, 2), "tile@1_5x": (8, 3), "tile@2x": (10, 4), "tile@4x": (20, 8)})
+
+    def test_a_backdrop_has_a_3x_file_too(self):
+        self.update(*self.family('<rect width="{{ w }}" height="{{ h }}" fill="#123"/>', size=(200, 210)))
+
+        sizes = {file.stem: struct.unpack_from(">II", file.read_bytes(), 16) for file in self.out.rglob("*.png")}
+        self.assertEqual(sizes["tile@3x"], (600, 630))
+        self.assertEqual(len(sizes), 5)
 
     def test_refuses_a_reference_that_the_renderer_would_leave_blank(self):
         with self.assertRaisesRegex(ValueError, "tile.png.*no-such-paint"):

@@ -32,7 +32,9 @@ void serve(const std::string& folderPath, const Opponents& opponents)
     DataFolder folder(folderPath + "/server");
     Server server({.now = systemTime()});
     server.accounts().open(username, server.now()).setPassword(rig::Rig::password);
+    fillRecords(server, opponents);
     seatOpponents(server, opponents);
+    seatCaroHost(server);
 
     const Listener game(server, {.tls = folder.identity()});
     const Listener web(server, {.webOnly = true});

@@ -4,7 +4,13 @@
 #include "core/Global.h"
 #include "core/Network.h"
 #include "drive/Sight.h"
+#include "engine/Runtime.h"
+#include "engine/Stage.h"
+#include "local_server/Console.h"
+#include "local_server/Server.h"
+#include "local_server/caro/House.h"
 #include "local_server/chess/House.h"
+#include "views/caro/Board.h"
 
 #include <fmt/core.h>
 
@@ -18,6 +24,7 @@ using drive::Driver;
 using engine::Point;
 
 constexpr auto hostName = "house";
+constexpr auto caroHostName = "carohouse";
 constexpr int kindsOfTable = 5;
 constexpr auto longestSlide = 500ms;
 
@@ -70,6 +77,32 @@ void makeMove(Driver& player, std::size_t turn, const std::function<void(Point)>
     throw drive::Error("no piece can move; " + Driver::describeScreen());
 }
 
+const views::caro::Board* caroBoardIn(const engine::Group& group)
+{
+    for (const auto& child : group.children()) {
+        if (const auto* board = dynamic_cast<const views::caro::Board*>(child.get()))
+            return board;
+        if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()); inner && inner->isVisible())
+            if (const auto* board = caroBoardIn(*inner))
+                return board;
+    }
+    return nullptr;
+}
+
+/// The first free cell along the middle rows, so that the user's stones soon make a line of five.
+std::optional<rules::caro::Cell> nextCaroCell(const rules::caro::Game& game)
+{
+    constexpr int middle = rules::caro::rowCount / 2;
+    for (int offset = 0; offset < rules::caro::rowCount; ++offset) {
+        const int row = middle + (offset % 2 == 0 ? offset / 2 : -(offset + 1) / 2);
+        for (int col = 4; col <= rules::caro::colCount; ++col) {
+            if (row >= 1 && row <= rules::caro::rowCount && !game.refusalAt({col, row}))
+                return rules::caro::Cell{col, row};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void seatOpponents(local_server::Server& server, const Opponents& opponents)
@@ -95,6 +128,60 @@ void seatOpponents(local_server::Server& server, const Opponents& opponents)
         answer(table);
     });
     tables(server).moveMade.listen(server.lifetime(), [=](const MoveMade& made) { answer(made.table); });
+}
+
+void fillRecords(local_server::Server& server, const Opponents& opponents)
+{
+    constexpr int gamesACommand = 100;
+    server.accounts().open(rivalName, server.now());
+    for (int games = 0; games < opponents.historyGames; games += gamesACommand) {
+        const int count = std::min(gamesACommand, opponents.historyGames - games);
+        server.console().run(fmt::format("games {} {} {}", username, rivalName, count));
+    }
+    for (int line = 0; line < opponents.chatLines; ++line)
+        server.console().run(
+            fmt::format("chat {} {} Line {} of the chat, long enough to fold once", rivalName, username, line + 1));
+}
+
+void seatCaroHost(local_server::Server& server)
+{
+    local_server::caro::HousePlayer& host = local_server::caro::house(server).player(caroHostName);
+    host.thinkingTime = 300ms;
+    host.host({.bet = 0, .time = 10min});
+}
+
+void sitAtCaroTable(Driver& player)
+{
+    player.waitText(caroHostName);
+    player.tapText(caroHostName);
+    player.waitScene(SCR_GOMOKU_GUEST);
+}
+
+void playCaroGame(Driver& player)
+{
+    sitAtCaroTable(player);
+    player.waitUntil([] { return Driver::showsPicture("btn_ready.png"); });
+    player.tapPicture("btn_ready.png");
+    while (!Driver::shows(MUI.TAP_TO_RESTART_TITLE)) {
+        const views::caro::Board* board = nullptr;
+        player.waitUntil([&] {
+            board = caroBoardIn(engine::runtime().stage());
+            return Driver::shows(MUI.TAP_TO_RESTART_TITLE) || (board && board->isOwnTurn());
+        });
+        if (Driver::shows(MUI.TAP_TO_RESTART_TITLE))
+            break;
+        const auto cell = nextCaroCell(board->game());
+        if (!cell)
+            throw drive::Error("the Caro board is full; " + Driver::describeScreen());
+        const int stones = board->game().stoneCount();
+        player.tap(board->centreOnStage(*cell));
+        player.waitUntil([&] {
+            const auto* now = caroBoardIn(engine::runtime().stage());
+            return Driver::shows(MUI.TAP_TO_RESTART_TITLE) || (now && now->game().stoneCount() > stones);
+        });
+    }
+    player.press(engine::Key::Back);
+    player.waitScene(SCR_GOMOKU_LOBBY);
 }
 
 void enterLobby(Driver& player)

@@ -3,13 +3,16 @@
 #include "bench/Measures.h"
 #include "bench/Play.h"
 #include "bench/Process.h"
+#include "core/Constants.h"
 #include "engine/Input.h"
 #include "engine/Painting.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
+#include "local_server/chess/History.h"
 #include "protocol/Framer.h"
 #include "rig/Rig.h"
 #include "scenes/Client.h"
+#include "scenes/Navigation.h"
 
 #include <QImage>
 #include <fmt/core.h>
@@ -19,6 +22,7 @@
 namespace bench {
 namespace {
 
+using namespace Constants;
 using engine::runtime;
 
 constexpr int firstGames = 10;
@@ -35,6 +39,7 @@ public:
     explicit PaintingRig(const Opponents& opponents) : Rig(rig::launch<scenes::Client>, {.density = 2})
     {
         seatOpponents(server(), opponents);
+        seatCaroHost(server());
         signIn(username);
         enterLobby(*this);
     }
@@ -92,21 +97,32 @@ Figure moveFrames()
     return {static_cast<double>(most.count()), fmt::format("the slowest of {} moves", movesSent())};
 }
 
+/// Chess and Caro by turns, each from its own lobby.
 Figure growthRatio()
 {
     PaintingRig rig({.moves = 5});
     const auto memoryAfter = [&](int games) {
         for (int game = 0; game < games; ++game) {
-            sitDown(rig);
-            playGame(rig);
-            leaveTable(rig);
+            if (game % 2 == 0) {
+                sitDown(rig);
+                playGame(rig);
+                leaveTable(rig);
+                scenes::sceneManager().gotoScene(SCR_GOMOKU_LOBBY, {});
+            } else {
+                playCaroGame(rig);
+                scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_LOBBY, {});
+                rig.waitScene(SCR_CHINESE_CHESS_LOBBY);
+            }
+            // The server shares the process, and what it keeps of each game is no growth of the client's.
             rig.link().clearLog();
+            local_server::chess::history(rig.server()).games.clear();
         }
         return residentMebibytes();
     };
     const double first = memoryAfter(firstGames);
     const double last = memoryAfter(allGames - firstGames);
-    return {last / first, fmt::format("{:.1f} MiB over {:.1f} MiB, the server's included", last, first)};
+    return {last / first,
+            fmt::format("{:.1f} MiB over {:.1f} MiB, chess and Caro by turns, the server's included", last, first)};
 }
 
 Figure framerScaling()

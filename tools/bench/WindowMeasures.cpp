@@ -3,7 +3,10 @@
 #include "bench/LiveClient.h"
 #include "bench/Measures.h"
 #include "core/Constants.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "scenes/Navigation.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,6 +20,7 @@ namespace bench {
 namespace {
 
 using Density = Display::Density;
+using namespace Constants;
 using engine::Point;
 
 constexpr int starts = 15;
@@ -25,6 +29,13 @@ constexpr auto idleTime = 10s;
 constexpr int crowdedLobby = 500;
 constexpr int movesOfAGame = 40;
 constexpr int flings = 12;
+constexpr int historyGames = 500;
+constexpr int chatLines = 1000;
+constexpr int footballMatches = 200;
+constexpr int groupTaps = 8;
+constexpr double caroZoom = 2.5;
+constexpr int pinchSteps = 20;
+constexpr double pinchStart = 60;
 
 Milliseconds timeToFirstPaint(const Display& display, const Command& command)
 {
@@ -76,6 +87,101 @@ void playWholeGame(LiveClient& client)
         sitDown(client);
         moves += playGame(client);
     }
+}
+
+void flingAlong(LiveClient& client, Point from, Point to)
+{
+    for (int fling = 0; fling < flings; ++fling) {
+        client.swipe(from, to);
+        client.wait(1s);
+    }
+}
+
+/// The newest game of a long history is played through, and then the list is scrolled as its pages come.
+void replayAndScrollHistory(LiveClient& client)
+{
+    const auto openList = [&] {
+        scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_HISTORY_INFO, {});
+        client.waitText(rivalName);
+        client.wait(1s);
+    };
+    openList();
+    client.tapText(rivalName);
+    client.waitScene(SCR_CHINESE_CHESS_HISTORY_DETAILS);
+    client.wait(1s);
+    client.tapPicture("btn_replayplay.png");
+    client.waitText(MUI.CLOSE_BUTTON_LABEL, 2min);
+    openList();
+    flingAlong(client, {CENTER_X, 450}, {CENTER_X, 100});
+}
+
+/// A conversation of many lines, scrolled back towards its oldest.
+void scrollChat(LiveClient& client)
+{
+    scenes::sceneManager().gotoScene(SCR_FOLLOWING, {});
+    client.waitText(rivalName);
+    client.tapText(rivalName);
+    client.waitScene(SCR_CHAT_CHANNEL);
+    client.wait(2s);
+    flingAlong(client, {CENTER_X, 150}, {CENTER_X, 450});
+}
+
+/// Many upcoming matches, whose groups are opened one by one down the list and closed again.
+void openAndCloseFootballGroups(LiveClient& client)
+{
+    constexpr auto opened = "football-title-icon-minus.png";
+    constexpr auto closed = "football-title-icon-plus.png";
+    scenes::sceneManager().gotoScene(SCR_FOOTBALL_BETTING, {});
+    client.waitScene(SCR_FOOTBALL_BETTING);
+    client.wait(2s);
+    for (int tap = 0; tap < groupTaps; ++tap) {
+        client.tapPicture(LiveClient::showsPicture(closed) ? closed : opened);
+        client.wait(1s);
+    }
+    flingAlong(client, {CENTER_X, 450}, {CENTER_X, 100});
+    for (int tap = 0; tap < groupTaps; ++tap) {
+        client.tapPicture(LiveClient::showsPicture(opened) ? opened : closed);
+        client.wait(1s);
+    }
+}
+
+/// Two fingers that move apart about the middle of the screen, from `pinchStart` points to `zoom` times that.
+void pinch(LiveClient& client, double zoom)
+{
+    engine::Input& input = engine::runtime().input();
+    const auto fingers = [](double apart) {
+        return std::pair{Point{CENTER_X - apart / 2, CENTER_Y}, Point{CENTER_X + apart / 2, CENTER_Y}};
+    };
+    const auto feed = [&](engine::TouchPhase phase, double apart) {
+        const auto [left, right] = fingers(apart);
+        input.feedTouch(phase, left, 0);
+        input.feedTouch(phase, right, 1);
+    };
+    feed(engine::TouchPhase::Began, pinchStart);
+    for (int step = 1; step <= pinchSteps; ++step) {
+        client.wait(std::chrono::ceil<engine::Duration>(engine::Frames(1)));
+        feed(engine::TouchPhase::Moved, pinchStart * (1 + (zoom - 1) * step / pinchSteps));
+    }
+    feed(engine::TouchPhase::Ended, pinchStart * zoom);
+}
+
+/// The Caro board, zoomed and then flung about.
+void pinchAndFlingCaro(LiveClient& client)
+{
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_LOBBY, {});
+    sitAtCaroTable(client);
+    client.wait(1s);
+    pinch(client, caroZoom);
+    client.wait(1s);
+    for (int fling = 0; fling < flings; ++fling) {
+        const bool across = fling % 2 == 0;
+        const double sign = fling % 4 < 2 ? 1 : -1;
+        const Point offset = across ? Point{100 * sign, 0} : Point{0, 100 * sign};
+        client.swipe(Point{CENTER_X, CENTER_Y} - offset, Point{CENTER_X, CENTER_Y} + offset, 150ms);
+        client.wait(1s);
+    }
+    client.press(engine::Key::Back);
+    client.waitScene(SCR_GOMOKU_LOBBY);
 }
 
 /// A screen joins the tour by being registered. The transitions take turns, since each draws in its own way.
@@ -133,11 +239,18 @@ Figure memoryRatio()
 Figure frameShare(double share)
 {
     const std::pair<const char*, void (*)(LiveClient&)> workloads[] = {
-        {"lobby", scrollLobby}, {"game", playWholeGame}, {"screens", tourScreens}};
+        {"lobby", scrollLobby},      {"game", playWholeGame},
+        {"caro", pinchAndFlingCaro}, {"history", replayAndScrollHistory},
+        {"chat", scrollChat},        {"football", openAndCloseFootballGroups},
+        {"screens", tourScreens}};  // Last: some leave an alert.
 
     std::vector<Milliseconds> all;
     std::string each;
-    LiveClient client(Density::Triple, {.tables = crowdedLobby, .moves = movesOfAGame});
+    LiveClient client(Density::Triple, {.tables = crowdedLobby,
+                                        .moves = movesOfAGame,
+                                        .historyGames = historyGames,
+                                        .chatLines = chatLines,
+                                        .footballMatches = footballMatches});
     client.run([&] {
         std::ignore = client.takeFrameTimes();
         for (const auto& [name, workload] : workloads) {

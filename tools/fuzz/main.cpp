@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <tuple>
 #include <typeinfo>
 
 namespace {
@@ -53,11 +54,24 @@ void checkRecords(const Json& json, std::type_identity<std::tuple<T...>>)
     (checkRecord<T>(json), ...);
 }
 
+/// The readers written by hand, beside the records, meet every value of the message, however deep.
+void readByHand(const Json& json)
+{
+    std::ignore = protocol::caro::cellsOfSnapshot(json);
+    std::ignore = base::fromJson<protocol::caro::ReceivedStone>(json).cell();
+    std::ignore = protocol::rateText(json);
+    if (json.isArray())
+        std::ranges::for_each(json.items(), readByHand);
+    else if (json.isObject())
+        std::ranges::for_each(json.members(), [](const auto& member) { readByHand(member.second); });
+}
+
 void checkMessage(const std::string& text)
 {
     const auto json = Json::parse(text);
     require(Json::parse(json->dump()) == json, "JSON reads back", text);
     checkRecords(*json, std::type_identity<Structs>());
+    readByHand(*json);
 
     const auto message = protocol::ServerMessage::decode(text);
     require(message.has_value(), "every object is a message", text);

@@ -384,6 +384,19 @@ void listMatches(CommandLine& line)
     }
 }
 
+/// "football-add 200": so many more upcoming matches, twelve a day from tomorrow on, the tournaments by turns.
+void addMatches(CommandLine& line)
+{
+    constexpr int aDaysMatches = 12;
+    const int count = line.number(1, 1000);
+    auto& all = football(line.server);
+    for (int added = 0; added < count; ++added) {
+        const auto fromNow = aDay * (1 + added / aDaysMatches) + std::chrono::hours(added % aDaysMatches);
+        all.matches.push_back(makeMatch(all, line.server.now(), {fromNow, added % 3}));
+    }
+    line.output = fmt::format("{} matches added", count);
+}
+
 /// PICK is "host", "guest", "over" or "under".
 void betAsUser(CommandLine& line)
 {
@@ -441,6 +454,7 @@ void addFootball(Server& server)
                                    });
     server.console().add({
         {"football-matches", "list the football matches", listMatches},
+        {"football-add COUNT", "add so many upcoming matches, twelve a day from tomorrow on", addMatches},
         {"football-bet USER ID PICK RUBY", "open a bet as that user; PICK is host, guest, over or under", betAsUser},
         {"football-take USER BET", "take an open bet as that user", takeAsUser},
         {"football-result ID HOST GUEST", "end a match with that score, and settle its bets", setResult},

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace local_server::tournaments {
@@ -21,36 +22,39 @@ bool isBye(const TournamentMatch& match)
     return match.secondPlayerUsername.empty();
 }
 
+/// How many pairings of the tournament, in every round so far, pass the test.
+std::ptrdiff_t countMatches(const Tournament& tournament, const std::function<bool(const TournamentMatch&)>& test)
+{
+    std::ptrdiff_t count = 0;
+    for (const auto& round : tournament.rounds)
+        count += std::ranges::count_if(round.matches, test);
+    return count;
+}
+
 bool haveMet(const Tournament& tournament, const std::string& one, const std::string& other)
 {
-    return std::ranges::any_of(tournament.rounds, [&](const Round& round) {
-        return std::ranges::any_of(round.matches, [&](const TournamentMatch& match) {
-            return (match.firstPlayerUsername == one && match.secondPlayerUsername == other) ||
-                   (match.firstPlayerUsername == other && match.secondPlayerUsername == one);
-        });
-    });
+    return countMatches(tournament, [&](const TournamentMatch& match) {
+               return (match.firstPlayerUsername == one && match.secondPlayerUsername == other) ||
+                      (match.firstPlayerUsername == other && match.secondPlayerUsername == one);
+           }) > 0;
 }
 
 bool hadBye(const Tournament& tournament, const std::string& username)
 {
-    return std::ranges::any_of(tournament.rounds, [&](const Round& round) {
-        return std::ranges::any_of(round.matches, [&](const TournamentMatch& match) {
-            return isBye(match) && match.firstPlayerUsername == username;
-        });
-    });
+    return countMatches(tournament, [&](const TournamentMatch& match) {
+               return isBye(match) && match.firstPlayerUsername == username;
+           }) > 0;
 }
 
-int whitesOf(const Tournament& tournament, const std::string& username)
+/// Games played second.
+std::ptrdiff_t whitesOf(const Tournament& tournament, const std::string& username)
 {
-    return static_cast<int>(std::accumulate(tournament.rounds.begin(), tournament.rounds.end(), std::ptrdiff_t{0},
-                                            [&](std::ptrdiff_t sum, const Round& round) {
-                                                return sum + std::ranges::count(round.matches, username,
-                                                                                &TournamentMatch::secondPlayerUsername);
-                                            }));
+    return countMatches(tournament,
+                        [&](const TournamentMatch& match) { return match.secondPlayerUsername == username; });
 }
 
-/// The order in which a round's players are paired: the first round's users before the house, each later round's
-/// by the standings. The one left over sits out.
+/// The order in which a round's players are paired: the first round's as they registered, each later round's by the
+/// standings.
 std::vector<std::string> pairingOrder(Server& server, const Tournament& tournament, int roundIndex)
 {
     std::vector<std::string> order;

@@ -2,7 +2,6 @@
 #include "local_server/tournaments/Tournament.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace local_server::tournaments {
 
