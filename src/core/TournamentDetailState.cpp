@@ -1,16 +1,33 @@
 #include "core/TournamentDetailState.h"
 
+#include "core/util/Dates.h"
+
 #include <algorithm>
 
 namespace TournamentUtil {
 
+using protocol::TournamentMatch;
+using protocol::TournamentMatchStatus;
+using protocol::TournamentRoundStatus;
 using protocol::TournamentStatus;
+using std::chrono::seconds;
 
 namespace {
 
-bool is(int status, TournamentStatus wanted)
+template <class Status>
+bool is(int status, Status wanted)
 {
     return status == static_cast<int>(wanted);
+}
+
+seconds wholeSeconds(double figure)
+{
+    return seconds(static_cast<std::int64_t>(figure));
+}
+
+bool plays(const TournamentMatch& match, const std::string& username)
+{
+    return match.firstPlayerUsername == username || match.secondPlayerUsername == username;
 }
 
 }  // namespace
@@ -25,10 +42,11 @@ const protocol::Id& DetailState::tournamentId() const
     return current_ ? current_->id : shown_;
 }
 
-DetailOutcome DetailState::takeDetail(const protocol::TournamentDetail& detail)
+DetailOutcome DetailState::takeDetail(const protocol::TournamentDetail& detail, Moment now)
 {
     if (detail.id != shown_)
         return {};
+    detailAt_ = now;
     DetailOutcome out{.taken = true};
     if (!chatJoined_ && detail.conversationId) {
         out.joinChat = detail.conversationId;
@@ -54,8 +72,12 @@ DetailOutcome DetailState::takeDetail(const protocol::TournamentDetail& detail)
         else
             out.askRound = *detail.currentRoundIndex;
     }
-    if (detail.listRounds)
+    if (detail.listRounds) {
         rounds_ = *detail.listRounds;
+        roundsAt_.clear();
+        for (std::size_t index = 1; index <= rounds_.size(); ++index)
+            roundsAt_[static_cast<int>(index)] = now;
+    }
     if (is(detail.status, TournamentStatus::FINISHED)) {
         out.askRound = detail.totalRound;
         ranks_[detail.totalRound] = detail.latestRanks;
@@ -68,13 +90,14 @@ DetailOutcome DetailState::takeDetail(const protocol::TournamentDetail& detail)
     return out;
 }
 
-RoundRedraw DetailState::takeRound(const protocol::RoundDetail& answer)
+RoundRedraw DetailState::takeRound(const protocol::RoundDetail& answer, Moment now)
 {
     const int index = answer.roundIndex;
     if (index >= 1 && answer.tournamentRound) {
         if (rounds_.size() < static_cast<std::size_t>(index))
             rounds_.resize(static_cast<std::size_t>(index));
         rounds_[static_cast<std::size_t>(index) - 1] = *answer.tournamentRound;
+        roundsAt_[index] = now;
     }
     matches_[index] = answer.matches;
     if (!current_ || selectedTab() != DetailTab::ROUND || selectedRound() != index)
@@ -91,7 +114,7 @@ bool DetailState::takeRanking(const protocol::RoundRanking& ranking)
     if (ranking.ranks.empty())
         return false;
     ranks_[ranking.roundIndex] = ranking.ranks;
-    return current_ && ranking.roundIndex == selectedRound();
+    return current_ && ranking.roundIndex == standingsRound();
 }
 
 void DetailState::takeRegistration(bool succeeded)
@@ -114,6 +137,101 @@ BackOutcome DetailState::back(bool paneOpen)
     if (current_)
         out.leaveChat = current_->conversationId;
     return out;
+}
+
+TimerPanel DetailState::timerPanel(Moment now) const
+{
+    if (!current_)
+        return {};
+    const auto& detail = *current_;
+    const auto since = [now](Moment at) { return std::chrono::floor<seconds>(now - at); };
+    const auto positive = [](seconds left) { return std::max(left, seconds{}); };
+    if (is(detail.status, TournamentStatus::WAITING))
+        return {.kind = TimerCase::WAITING_FOR_START,
+                .left = positive(wholeSeconds(detail.totalWaitingTimeInSeconds.value_or(0)) - since(detailAt_)),
+                .date = detail.beginningTime};
+    if (!is(detail.status, TournamentStatus::INPROGRESS) || !detail.currentRoundIndex)
+        return {};
+    const int current = *detail.currentRoundIndex;
+    const auto* record = round(current);
+    if (!record)
+        return {};
+    const auto found = roundsAt_.find(current);
+    const auto elapsed = since(found == roundsAt_.end() ? detailAt_ : found->second);
+    if (is(record->status, TournamentRoundStatus::WAITING))
+        return {.kind = TimerCase::WAITING_FOR_ROUND,
+                .left = positive(wholeSeconds(record->totalWaitingTimeInSeconds.value_or(0)) - elapsed),
+                .date = record->beginningTime};
+    if (!is(record->status, TournamentRoundStatus::IN_PROGRESS))
+        return {};
+
+    const auto stamp = [](const std::optional<std::string>& text) {
+        return text ? Util::getTimeStamp(*text) : std::nullopt;
+    };
+    const auto beginning = stamp(record->beginningTime);
+    const auto serverTime = stamp(record->currentTimeFromServer);
+    if (!beginning || !serverTime)
+        return {};
+    const auto serverNow = *serverTime + elapsed;
+    const auto kickOff = *beginning + wholeSeconds(detail.roundWaitingTime);
+    if (kickOff <= serverNow) {
+        const auto end = stamp(record->plannedEndTime);
+        return {.kind = current < detail.totalRound ? TimerCase::NEXT_ROUND : TimerCase::FINISH,
+                .left = end ? positive(*end - serverNow) : seconds{}};
+    }
+    TimerPanel panel{.kind = TimerCase::KICK_OFF, .left = kickOff - serverNow};
+    if (!registered_)
+        return panel;
+    static const std::vector<TournamentMatch> none;
+    const auto* listed = matches(current);
+    const auto& pairings = listed ? *listed : none;
+    const auto bye = [&](const TournamentMatch& match) {
+        return !match.secondPlayer && match.firstPlayerUsername == username_;
+    };
+    const auto done = [&](const TournamentMatch& match) {
+        return match.secondPlayer && is(match.status, TournamentMatchStatus::FINISHED) && plays(match, username_);
+    };
+    if (std::ranges::any_of(pairings, bye))
+        panel.own = OwnGame::BYE;
+    else if (std::ranges::any_of(pairings, done))
+        panel.own = OwnGame::DONE;
+    else {
+        panel.own = OwnGame::ENTER;
+        for (const auto& match : pairings)
+            if (match.secondPlayer && plays(match, username_))
+                panel.game = &match;
+    }
+    return panel;
+}
+
+int DetailState::standingsRound() const
+{
+    const int selected = selectedRound();
+    const auto* record = round(selected);
+    const bool unplayed = record && (is(record->status, TournamentRoundStatus::IN_PROGRESS) ||
+                                     is(record->status, TournamentRoundStatus::WAITING));
+    return unplayed && selected > 1 ? selected - 1 : selected;
+}
+
+std::optional<ResultRows> DetailState::resultRows() const
+{
+    const int selected = selectedRound();
+    for (const int shown : {selected, selected - 1})
+        if (const auto* rows = ranks(shown))
+            return ResultRows{rows, shown};
+    return std::nullopt;
+}
+
+protocol::Role DetailState::roleAt(const TournamentMatch& match) const
+{
+    const auto name = [](const std::optional<protocol::MatchPlayer>& player, const std::string& otherwise) {
+        return player ? player->username : otherwise;
+    };
+    if (name(match.secondPlayer, match.secondPlayerUsername) == username_)
+        return protocol::Role::Host;
+    if (name(match.firstPlayer, match.firstPlayerUsername) == username_)
+        return protocol::Role::Guest;
+    return protocol::Role::Viewer;
 }
 
 DetailTab DetailState::selectedTab() const

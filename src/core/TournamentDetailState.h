@@ -1,8 +1,10 @@
 #pragma once
 
+#include "protocol/Role.h"
 #include "protocol/TournamentStates.h"
 #include "protocol/Tournaments.h"
 
+#include <chrono>
 #include <map>
 
 /// What a tournament's page holds and decides: the records it was sent, the selected tab and round, whether the user
@@ -32,6 +34,36 @@ struct BackOutcome {
     bool openLobby = false;
 };
 
+/// What the countdown panel above the tabs says.
+enum class TimerCase {
+    NONE,               ///< The background alone.
+    WAITING_FOR_START,  ///< Of the tournament.
+    WAITING_FOR_ROUND,  ///< The current round has not begun.
+    KICK_OFF,           ///< The current round's games may be entered.
+    NEXT_ROUND,         ///< The current round is played; another follows.
+    FINISH,             ///< The last round is played.
+};
+
+/// The line under the countdown of a registered user while games may be entered.
+enum class OwnGame { NONE, BYE, DONE, ENTER };
+
+struct TimerPanel {
+    TimerCase kind = TimerCase::NONE;
+    std::chrono::seconds left{};
+    std::optional<std::string> date;  ///< The beginning that the top line names, as the server wrote it.
+    OwnGame own = OwnGame::NONE;
+    const protocol::TournamentMatch* game = nullptr;  ///< For ENTER: the pairing to join.
+};
+
+/// The standings that the result button shows, and of which round.
+struct ResultRows {
+    const std::vector<protocol::Standing>* rows;
+    int round;
+};
+
+/// The moments at which records came in, on the app's clock.
+using Moment = std::chrono::milliseconds;
+
 class DetailState {
 public:
     DetailState(protocol::Id shown, std::string username);
@@ -39,13 +71,22 @@ public:
     /// The tournament to ask for: the one held, or the one the page was opened for.
     [[nodiscard]] const protocol::Id& tournamentId() const;
 
-    DetailOutcome takeDetail(const protocol::TournamentDetail& detail);
-    RoundRedraw takeRound(const protocol::RoundDetail& round);
+    DetailOutcome takeDetail(const protocol::TournamentDetail& detail, Moment now = {});
+    RoundRedraw takeRound(const protocol::RoundDetail& round, Moment now = {});
     /// True when the ranking pane must be drawn again: its own round came in with rows.
     bool takeRanking(const protocol::RoundRanking& ranking);
     void takeRegistration(bool succeeded);
     void takeCancellation(bool succeeded);
     BackOutcome back(bool paneOpen);
+
+    /// What the countdown says at `now`: the servers' figures less the time since their record came in.
+    [[nodiscard]] TimerPanel timerPanel(Moment now) const;
+    /// The round whose standings the ranking pane shows: the one before a selected round that is not played yet.
+    [[nodiscard]] int standingsRound() const;
+    [[nodiscard]] std::optional<ResultRows> resultRows() const;
+    /// The user's place at a pairing's table: the second player hosts.
+    [[nodiscard]] protocol::Role roleAt(const protocol::TournamentMatch& match) const;
+    [[nodiscard]] const std::string& username() const { return username_; }
 
     void selectTab(DetailTab tab) { tab_ = tab; }
     void selectRound(int round) { round_ = round; }
@@ -67,6 +108,8 @@ private:
     std::string username_;
     std::optional<protocol::TournamentDetail> current_;
     std::vector<protocol::TournamentRound> rounds_;
+    std::map<int, Moment> roundsAt_;  ///< When each round's record came in.
+    Moment detailAt_{};
     std::map<int, std::vector<protocol::TournamentMatch>> matches_;
     std::map<int, std::vector<protocol::Standing>> ranks_;
     std::optional<DetailTab> tab_;

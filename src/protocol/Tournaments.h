@@ -169,6 +169,18 @@ struct MatchPlayer {
     }
 };
 
+/// What a pairing's table draws: side bets and viewers.
+struct MatchTable {
+    std::optional<int> totalBets;
+    std::optional<int> totalViewers;
+
+    void fields(auto& field)
+    {
+        field("totalBets", totalBets);
+        field("totalViewers", totalViewers);
+    }
+};
+
 /// Two players of a round, or one with a bye when there is no second.
 struct TournamentMatch {
     Id id;
@@ -187,6 +199,7 @@ struct TournamentMatch {
     bool isSecondPlayerOnline = false;
     Id chineseChessGameId;
     Id chineseChessTableId;
+    std::optional<MatchTable> chineseChess;
     base::Json others;
 
     void fields(auto& field)
@@ -207,7 +220,20 @@ struct TournamentMatch {
         field("isSecondPlayerOnline", isSecondPlayerOnline);
         field("chineseChessGameId", chineseChessGameId);
         field("chineseChessTableId", chineseChessTableId);
+        field("chineseChess", chineseChess);
         field.unknown(others);
+    }
+};
+
+/// Rounds of a long tournament that begin together.
+struct PlannedRounds {
+    std::vector<int> includedRounds;
+    std::optional<std::string> beginningTime;
+
+    void fields(auto& field)
+    {
+        field("includedRounds", includedRounds);
+        field("beginningTime", beginningTime);
     }
 };
 
@@ -227,7 +253,11 @@ struct TournamentDetail {
     double cancelRegisteringFee = 0;
     std::vector<Award> awards;
     std::optional<Bilingual> note;
-    double roundTime = 0;  ///< Seconds.
+    double roundTime = 0;         ///< Seconds.
+    double roundWaitingTime = 0;  ///< Seconds from a round's beginning to the kick-off of its games.
+    std::optional<double> totalWaitingTimeInSeconds;  ///< Until the start, when the record was made.
+    bool isLongTournament = false;
+    std::vector<PlannedRounds> plannedRounds;
     std::vector<Standing> latestRanks;
     std::optional<std::vector<TournamentRound>> listRounds;
     std::optional<std::vector<TournamentMatch>> currentMatches;
@@ -251,6 +281,10 @@ struct TournamentDetail {
         field("awards", awards);
         field("note", note);
         field("roundTime", roundTime);
+        field("roundWaitingTime", roundWaitingTime);
+        field("totalWaitingTimeInSeconds", totalWaitingTimeInSeconds);
+        field("isLongTournament", isLongTournament);
+        field("plannedRounds", plannedRounds);
         field("latestRanks", latestRanks);
         field("listRounds", listRounds);
         field("currentMatches", currentMatches);

@@ -4,88 +4,55 @@
 #include "core/Alert.h"
 #include "core/Global.h"
 #include "core/Network.h"
+#include "core/Sharing.h"
 #include "core/TournamentUtil.h"
-#include "core/util/Dates.h"
 #include "core/util/Money.h"
+#include "engine/Time.h"
 #include "scenes/Params.h"
 #include "views/Controls.h"
-
-#include <algorithm>
+#include "views/tournament/DetailPanes.h"
+#include "views/tournament/DetailTabBar.h"
+#include "views/tournament/InformationTab.h"
+#include "views/tournament/RoundTab.h"
+#include "views/tournament/TopPanel.h"
+#include "views/tournament/TournamentResultDialog.h"
 
 namespace scenes {
 namespace {
 
-using protocol::TournamentDetail;
-using protocol::TournamentStatus;
+using protocol::TournamentMatch;
+using protocol::TournamentMatchStatus;
+using TournamentUtil::DetailTab;
+using TournamentUtil::RoundRedraw;
+using views::tournament::DetailTabBar;
+using views::tournament::InformationTab;
+using views::tournament::RoundTab;
+using views::tournament::TopPanel;
 
 constexpr auto pollTime = 8000ms;
-constexpr double headHeight = 120;
-constexpr double inset = 10;
-constexpr double lineGap = 8;
-constexpr double prizeGap = 22;
-constexpr double iconSize = 12;
-constexpr Size buttonSize{140, 35};
-constexpr Font nameFont{.size = 16, .bold = true};
-constexpr Font lineFont{.size = 13};
-constexpr Color headFill{27, 27, 27};
-constexpr Color nameColour{255, 165, 0};
-constexpr Color grey{170, 170, 170};
-constexpr Button::Shape buttonShape{.fill = {Color{196, 120, 20}, Color{140, 84, 12}}, .cornerRadius = 6};
-constexpr Button::Shape shareShape{.fill = {Color{60, 90, 150}, Color{40, 60, 110}}, .cornerRadius = 6};
-
-bool is(const TournamentDetail& detail, TournamentStatus status)
-{
-    return detail.status == static_cast<int>(status);
-}
-
-std::string ruleLine(const TournamentDetail& detail)
-{
-    return TournamentUtil::getGameType(detail.gameType).value_or("") + " - " +
-           std::string(MUI.TOURNAMMENT_DETAILS_TAB_SWISS_SYSTEM) + " - " + std::to_string(detail.totalRound) + " " +
-           std::string(MUI.TOURNAMMENT_DETAILS_TAB_ROUNDS);
-}
-
-std::string_view prizeIcon(int rank)
-{
-    switch (rank) {
-    case 1: return "icon_cup_gold.png";
-    case 2: return "icon_cup_silver.png";
-    case 3: return "icon_cup_bronze.png";
-    default: return "icon_medal.png";
-    }
-}
-
-std::string prizeText(const protocol::Award& award)
-{
-    const int rank = award.rank.value_or(0);
-    std::string text = award.quantity > 1 ? std::to_string(award.quantity) + " " : "";
-    text += rank == 1   ? MUI.PRIZE_LABEL_1
-            : rank == 2 ? MUI.PRIZE_LABEL_2
-            : rank == 3 ? MUI.PRIZE_LABEL_3
-                        : MUI.PRIZE_LABEL_LOWEST;
-    text += " " + Util::toNumberWithSymol(award.money);
-    if (const auto bonus = TournamentUtil::getExtraBonus(&award))
-        text += " + " + *bonus;
-    return text;
-}
+constexpr double userBarOverlap = 3;
 
 std::string_view registrationError(protocol::Error type)
 {
-    if (type == ERROR.DONT_HAVE_ENOUGH_RUBY)
-        return MUI.REGISTER_TOURNAMENT_ERROR_DONT_HAVE_ENOUGH_RUBY;
-    if (type == ERROR.FULL_REGISTER)
-        return MUI.REGISTER_TOURNAMENT_ERROR_FULL_REGISTER;
-    if (type == ERROR.NOT_ACCEPT_REGISTERING_NOW)
-        return MUI.REGISTER_TOURNAMENT_ERROR_NOT_ACCEPT_REGISTERING_NOW;
-    if (type == ERROR.NOT_SUITABLE_REQUIRED_LEVEL)
-        return MUI.REGISTER_TOURNAMENT_ERROR_NOT_SUITABLE_REQUIRED_LEVEL;
-    if (type == ERROR.IS_INTERNAL_TOURNAMENT)
-        return MUI.REGISTER_TOURNAMENT_ERROR_CANNOT_REGISTER_BECAUSE_OF_INTERNAL_TOURNAMENT;
-    if (type == ERROR.REGISTER_TOURNAMENT_ERROR)
-        return MUI.REGISTER_TOURNAMENT_ERROR_REGISTER_TOURNAMENT_ERROR;
-    if (type == ERROR.TOURNAMENT_REQUIRED_VIP)
-        return MUI.REGISTER_TOURNAMENT_ERROR_REQUIRED_VIP;
+    const std::pair<protocol::Error, std::string_view> texts[] = {
+        {ERROR.DONT_HAVE_ENOUGH_RUBY, MUI.REGISTER_TOURNAMENT_ERROR_DONT_HAVE_ENOUGH_RUBY},
+        {ERROR.FULL_REGISTER, MUI.REGISTER_TOURNAMENT_ERROR_FULL_REGISTER},
+        {ERROR.NOT_ACCEPT_REGISTERING_NOW, MUI.REGISTER_TOURNAMENT_ERROR_NOT_ACCEPT_REGISTERING_NOW},
+        {ERROR.NOT_SUITABLE_REQUIRED_LEVEL, MUI.REGISTER_TOURNAMENT_ERROR_NOT_SUITABLE_REQUIRED_LEVEL},
+        {ERROR.IS_INTERNAL_TOURNAMENT, MUI.REGISTER_TOURNAMENT_ERROR_CANNOT_REGISTER_BECAUSE_OF_INTERNAL_TOURNAMENT},
+        {ERROR.REGISTER_TOURNAMENT_ERROR, MUI.REGISTER_TOURNAMENT_ERROR_REGISTER_TOURNAMENT_ERROR},
+        {ERROR.TOURNAMENT_REQUIRED_VIP, MUI.REGISTER_TOURNAMENT_ERROR_REQUIRED_VIP},
+    };
+    for (const auto& [error, text] : texts)
+        if (error == type)
+            return text;
     return {};
+}
+
+double paneWidth(Position side)
+{
+    return side == POSITION_LEFT ? Constants::MAXIMUN_SLIDE_LENGHT_TOLERANCE_LEFT
+                                 : Constants::MAXIMUN_SLIDE_LENGHT_TOLERANCE_RIGHT;
 }
 
 }  // namespace
@@ -97,6 +64,7 @@ void TournamentDetailScene::createScene()
     const auto& shown = global().cookies.selectedTournament;
     state_.emplace(shown ? shown->id : protocol::Id{}, global().user.username);
     content_ = &mainGroup().addGroup();
+    bar_ = &mainGroup().addGroup();
     showLoadingIndicator();
     createActionBar(mainGroup(), [this] { goBack(); });
 }
@@ -119,6 +87,25 @@ void TournamentDetailScene::send(protocol::Type type)
     global().network->tcpSend({GROUP.CHINESE_CHESS, type, protocol::TournamentRequest{state_->tournamentId()}});
 }
 
+void TournamentDetailScene::sendWithLanguage(protocol::Type type)
+{
+    global().network->tcpSend({GROUP.CHINESE_CHESS, type,
+                               base::Json::object({{"tournamentId", base::toJson(state_->tournamentId())},
+                                                   {"language", core::codeOf(core::currentLanguage())}})});
+}
+
+void TournamentDetailScene::askRound(int round)
+{
+    global().network->tcpSend(
+        {GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_DETAIL, protocol::RoundRequest{state_->tournamentId(), round}});
+}
+
+void TournamentDetailScene::askRanking(int round)
+{
+    global().network->tcpSend({GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_RANKING,
+                               protocol::RoundRequest{state_->tournamentId(), round}});
+}
+
 void TournamentDetailScene::getTournamentDetail()
 {
     send(TYPE.GET_TOURNAMENT_DETAIL);
@@ -126,8 +113,8 @@ void TournamentDetailScene::getTournamentDetail()
 
 void TournamentDetailScene::askAgain()
 {
-    if (state_->detail())
-        getTournamentDetail();
+    // Before any answer this asks for the tournament the page was opened for, in case the first request was lost.
+    getTournamentDetail();
 }
 
 void TournamentDetailScene::serverCallback(const ServerMessage& message)
@@ -136,27 +123,60 @@ void TournamentDetailScene::serverCallback(const ServerMessage& message)
         return;
     if (message.type == TYPE.GET_TOURNAMENT_DETAIL)
         takeDetail(message);
+    else if (message.type == TYPE.GET_TOURNAMENT_ROUND_DETAIL)
+        takeRound(message);
+    else if (message.type == TYPE.GET_TOURNAMENT_ROUND_RANKING)
+        takeRanking(message);
     else if (message.type == TYPE.REGISTER_TOURNAMENT)
         takeRegistration(message);
     else if (message.type == TYPE.CANCEL_REGISTERING_TOURNAMENT)
         takeCancellation(message);
+    else if (message.type == TYPE.JOIN_TOURNAMENT_MATCH)
+        takeJoinedMatch(message);
+    else if (message.type == TYPE.SHARE_TOURNAMENT_INFO || message.type == TYPE.SHARE_TOURNAMENT_RESULT)
+        takeSharing(message);
 }
 
 void TournamentDetailScene::takeDetail(const ServerMessage& message)
 {
     if (!message.hasData())
         return;
-    const auto outcome = state_->takeDetail(message.dataAs<TournamentDetail>());
+    const auto outcome = state_->takeDetail(message.dataAs<protocol::TournamentDetail>(), engine::now());
     if (!outcome.taken)
         return;
     if (outcome.joinChat)
         global().network->tcpSend(
             {GROUP.CONVERSATION, TYPE.JOIN_CONVERSATION, base::Json::object({{"conversationId", *outcome.joinChat}})});
+    if (outcome.askRound)
+        askRound(*outcome.askRound);
     hideLoadingIndicator();
+    if (outcome.rebuildRanking)
+        renderSwipeIcon();  // once, at the first detail, when the panes get something to show
+    if (outcome.rebuildParticipants)
+        addRightGroup();
+    if (outcome.rebuildRanking)
+        addLeftGroup();
     renderMainContent();
     poll_.stop();
     if (outcome.poll)
         poll_.every(pollTime, [this] { getTournamentDetail(); });
+}
+
+void TournamentDetailScene::takeRound(const ServerMessage& message)
+{
+    if (!message.hasData())
+        return;
+    switch (state_->takeRound(message.dataAs<protocol::RoundDetail>(), engine::now())) {
+    case RoundRedraw::NONE: return;
+    case RoundRedraw::LIGHT: return lightRefresh();
+    case RoundRedraw::FULL: return renderAll();
+    }
+}
+
+void TournamentDetailScene::takeRanking(const ServerMessage& message)
+{
+    if (message.hasData() && state_->takeRanking(message.dataAs<protocol::RoundRanking>()))
+        addLeftGroup();
 }
 
 void TournamentDetailScene::takeRegistration(const ServerMessage& message)
@@ -164,16 +184,16 @@ void TournamentDetailScene::takeRegistration(const ServerMessage& message)
     if (message.succeeded()) {
         state_->takeRegistration(true);
         getTournamentDetail();
-        renderMainContent();
-        showTournamentInfoSharingDialog({});
+        if (state_->selectedTab() == DetailTab::INFO)
+            renderMainContent();
+        showTournamentInfoSharingDialog({{}, [this] { sendWithLanguage(TYPE.SHARE_TOURNAMENT_INFO); }, {}});
         return;
     }
     if (!message.error)
         return;
     std::string text(registrationError(message.errorType()));
-    if (message.errorType() == ERROR.ERROR_MESSAGE_FROM_SERVER) {
+    if (message.errorType() == ERROR.ERROR_MESSAGE_FROM_SERVER)
         text = message.error->others["content"].asString().value_or("Vui lòng liên hệ admin");
-    }
     if (!text.empty())
         global().alert->show(std::string(MUI.FOOTBALL_BETTING_ERROR) + "\n" + text, {"OK"});
 }
@@ -182,6 +202,62 @@ void TournamentDetailScene::takeCancellation(const ServerMessage& message)
 {
     state_->takeCancellation(message.succeeded());
     getTournamentDetail();
+    if (state_->selectedTab() == DetailTab::INFO)
+        renderMainContent();
+}
+
+void TournamentDetailScene::takeJoinedMatch(const ServerMessage& message)
+{
+    const auto joined = message.dataAs<protocol::JoinMatchAnswer>();
+    const auto& match = joined.tournamentMatch;
+    if (match.chineseChessTableId.empty())
+        return;
+    global().cookies.previousScence = std::string(Constants::SCR_TOURNAMENT_DETAILS);
+    gotoGameScene(match.chineseChessTableId, GAME_DATA.TOURNAMENT, state_->roleAt(match));
+}
+
+void TournamentDetailScene::takeSharing(const ServerMessage& message)
+{
+    const auto* detail = state_->detail();
+    const auto picture = message.data.asString();
+    if (!message.succeeded() || !detail || !picture)
+        return;
+    const bool result = message.type == TYPE.SHARE_TOURNAMENT_RESULT;
+    core::shareOnFacebook(
+        {.link = GAME_URL + "/#tournaments/" + detail->id.text(),
+         .title = TournamentUtil::getTournamentName(detail->names),
+         .description = std::string(result ? MUI.TOURNAMENT_GAME_SHARING_RESULT : MUI.TOURNAMENT_GAME_SHARING_INFO),
+         .picture = GAME_URL + "/" + *picture});
+}
+
+void TournamentDetailScene::addLeftGroup()
+{
+    // A pane made anew shows only where the page already stands aside for it.
+    leftViewGroup().clear();
+    leftViewGroup().setVisible(getCurrentPosition() == POSITION_LEFT);
+    if (!state_ || !state_->detail())
+        return;
+    const int round = state_->standingsRound();
+    if (!state_->ranks(round) && round >= 1)
+        askRanking(round);
+    views::tournament::drawStandings(leftViewGroup(), paneWidth(POSITION_LEFT), state_->ranks(round), round,
+                                     state_->detail()->totalRound);
+}
+
+void TournamentDetailScene::addRightGroup()
+{
+    rightViewGroup().clear();
+    rightViewGroup().setVisible(getCurrentPosition() == POSITION_RIGHT);
+    if (!state_ || !state_->detail())
+        return;
+    views::tournament::drawParticipants(rightViewGroup(), paneWidth(POSITION_RIGHT), state_->detail()->registers,
+                                        state_->capacity());
+}
+
+void TournamentDetailScene::renderAll()
+{
+    addRightGroup();
+    addLeftGroup();
     renderMainContent();
 }
 
@@ -190,93 +266,125 @@ void TournamentDetailScene::renderMainContent()
     content_->clear();
     if (!state_->detail())
         return;
-    renderInformationTab(*content_);
-}
-
-void TournamentDetailScene::renderInformationTab(Group& tab)
-{
-    const auto& detail = *state_->detail();
-    auto& head = tab.addGroup();  // behind the texts, as tall as they turn out
-    auto& name = tab.add<Text>({.text = TournamentUtil::getTournamentName(detail.names),
-                                .at = {inset, inset},
-                                .font = nameFont,
-                                .color = nameColour,
-                                .anchor = anchor::TopLeft,
-                                .box = {WIDTH - 2 * inset, 2 * nameFont.size + 6}});
-    const double ruleTop = name.y() + name.height() + lineGap;
-    tab.add<Text>(
-        {.text = ruleLine(detail), .at = {inset, ruleTop}, .font = lineFont, .color = grey, .anchor = anchor::TopLeft});
-    const double registrantTop = ruleTop + lineFont.size + lineGap / 2;
-    tab.add<Text>({.text = std::to_string(detail.registers.size()) +
-                           std::string(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_REGISTER) + "/" +
-                           std::to_string(state_->capacity()),
-                   .at = {inset, registrantTop},
-                   .font = lineFont,
-                   .color = grey,
-                   .anchor = anchor::TopLeft});
-
-    // A name of two lines makes the head taller rather than crowd the buttons.
-    const double buttonLine = registrantTop + lineFont.size + lineGap + buttonSize.height / 2;
-    const double height = std::max(headHeight, buttonLine + buttonSize.height / 2 + inset);
-    head.addRect({WIDTH, height}, {WIDTH / 2, height / 2}, headFill);
-    const bool finished = is(detail, TournamentStatus::FINISHED);
-    const bool waiting = is(detail, TournamentStatus::WAITING);
-    tab.add<Button>(
-        {.at = {WIDTH / 4, buttonLine},
-         .size = buttonSize,
-         .shape = shareShape,
-         .text = std::string(finished ? MUI.TOURNAMMENT_DETAILS_TAB_SHARE_RESULT : MUI.TOURNAMMENT_DETAILS_TAB_SHARE),
-         .fontSize = 14,
-         .onRelease = [this, finished] {
-             send(finished ? TYPE.SHARE_TOURNAMENT_RESULT : TYPE.SHARE_TOURNAMENT_INFO);
-         }});
-    renderList(tab, height);
-    if (!waiting)
-        return;
-    const bool registered = state_->registered();
-    tab.add<Button>({.at = {WIDTH * 3 / 4, buttonLine},
-                     .size = buttonSize,
-                     .shape = buttonShape,
-                     .text = std::string(registered ? MUI.TOURNAMMENT_DETAILS_TAB_CANCEL_REGISTRATION
-                                                    : MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION),
-                     .onRelease = [this, registered] { registered ? confirmCancellation() : confirmRegistration(); }});
-}
-
-void TournamentDetailScene::renderList(Group& tab, double top)
-{
-    const auto& detail = *state_->detail();
-    double y = top + inset;
-    const auto line = [&](std::string text, Color colour, std::string_view icon = {}) {
-        const double x = icon.empty() ? inset : inset + iconSize + 6;
-        if (!icon.empty())
-            tab.addImage(getImagePath(icon), {iconSize, iconSize}, {inset + iconSize / 2, y + prizeGap / 2});
-        tab.add<Text>({.text = std::move(text),
-                       .at = {x, y + prizeGap / 2},
-                       .font = lineFont,
-                       .color = colour,
-                       .anchor = anchor::CenterLeft,
-                       .box = {WIDTH - x - inset, prizeGap}});
-        y += prizeGap;
-    };
-    if (detail.note && !detail.note->en.empty() && !detail.note->vn.empty())
-        line(global().settings.language == core::Language::English ? detail.note->en : detail.note->vn, nameColour);
-
-    line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_AWARDS), COLOR::WHITE);
-    for (const auto& award : detail.awards)
-        line(prizeText(award), grey, prizeIcon(award.rank.value_or(0)));
-
-    y += inset;
-    line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_SCHEDULED_TIME), COLOR::WHITE);
-    if (!detail.beginningTime)
-        return;
-    line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_BEGINNING_DATE) + " " +
-             Util::convertDateTimeHourToString(*detail.beginningTime),
-         grey);
-    if (const auto start = Util::getTimeStamp(*detail.beginningTime); start && detail.roundTime > 0) {
-        const auto length = std::chrono::seconds(static_cast<std::int64_t>(detail.roundTime * detail.totalRound));
-        line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_END_DATE) + " " + Util::convertTimeStampToString(*start + length),
-             grey);
+    double top = DetailTabBar::height;
+    if (state_->showsTopPanel()) {
+        addTopPanel(top);
+        top += TopPanel::height;
     }
+    const double height = HEIGHT - ACTION_BAR_HEIGHT + userBarOverlap - top;
+    if (state_->selectedTab() == DetailTab::INFO) {
+        auto& tab = content_->add<InformationTab>(*state_, height);
+        tab.setY(top);
+        tab.acted.listen(lifetime(), [this](InformationTab::Action action) {
+            switch (action) {
+            case InformationTab::Action::SHARE: return sendWithLanguage(TYPE.SHARE_TOURNAMENT_INFO);
+            case InformationTab::Action::SHARE_RESULT: return sendWithLanguage(TYPE.SHARE_TOURNAMENT_RESULT);
+            case InformationTab::Action::SEE_RESULT: return openResult();
+            case InformationTab::Action::REGISTER: return confirmRegistration();
+            case InformationTab::Action::CANCEL: return confirmCancellation();
+            }
+        });
+    } else {
+        auto& tab = content_->add<RoundTab>(*state_, height, fadeRows_);
+        tab.setY(top);
+        tab.rowActed.listen(lifetime(), [this](std::size_t pairing) { act(pairing); });
+        tab.rowSwiped.listen(lifetime(), [this](bool toTheLeft) { toTheLeft ? showRightView() : showLeftView(); });
+        roundTab_ = tab;
+        fadeRows_ = false;
+    }
+    renderTopBar();
+}
+
+void TournamentDetailScene::addTopPanel(double y)
+{
+    auto& panel = content_->add<TopPanel>(*state_, engine::now());
+    panel.setY(y);
+    panel.enterGame.listen(lifetime(), [this] {
+        if (const auto* game = state_->timerPanel(engine::now()).game)
+            joinMatch(*game);
+    });
+    topPanel_ = panel;
+}
+
+void TournamentDetailScene::renderTopBar()
+{
+    bar_->clear();
+    auto& bar = bar_->add<DetailTabBar>(*state_);
+    bar.changeTab.listen(lifetime(), [this](DetailTab tab) { changeTab(tab); });
+    bar.roundChosen.listen(lifetime(), [this](int round) { chooseRound(round); });
+}
+
+void TournamentDetailScene::lightRefresh()
+{
+    if (roundTab_)
+        roundTab_->reloadRows();
+    if (topPanel_ && state_->showsTopPanel()) {
+        const double y = topPanel_->y();
+        topPanel_->removeSelf();
+        addTopPanel(y);
+    }
+    renderTopBar();
+}
+
+void TournamentDetailScene::changeTab(DetailTab tab)
+{
+    state_->selectTab(tab);
+    fadeRows_ = true;
+    renderMainContent();
+}
+
+void TournamentDetailScene::chooseRound(int round)
+{
+    fadeRows_ = true;
+    state_->selectRound(round);
+    renderTopBar();
+    askRound(round);
+    askRanking(round);
+}
+
+void TournamentDetailScene::act(std::size_t pairing)
+{
+    const auto* matches = state_->matches(state_->selectedRound());
+    if (!matches || pairing >= matches->size())
+        return;
+    const auto& match = (*matches)[pairing];
+    if (!match.secondPlayer)
+        return;  // a bye
+    if (match.status != static_cast<int>(TournamentMatchStatus::FINISHED))
+        return joinMatch(match);
+    if (!match.chineseChessGameId.empty())
+        openReplay(match.chineseChessGameId);
+}
+
+void TournamentDetailScene::joinMatch(const TournamentMatch& match)
+{
+    global().network->tcpSend({GROUP.CHINESE_CHESS, TYPE.JOIN_TOURNAMENT_MATCH,
+                               protocol::JoinMatchRequest{.tournamentId = state_->tournamentId(),
+                                                          .roundIndex = match.roundIndex,
+                                                          .matchId = match.id,
+                                                          .firstPlayer = match.firstPlayerUsername,
+                                                          .secondPlayer = match.secondPlayerUsername}});
+}
+
+void TournamentDetailScene::openReplay(const protocol::Id& gameId)
+{
+    global().cookies.historyItemDetail = core::HistoryItem{.gameId = gameId};
+    global().cookies.previousScence = std::string(Constants::SCR_TOURNAMENT_DETAILS);
+    gotoHistoryDetails();
+}
+
+void TournamentDetailScene::openResult()
+{
+    const auto shown = state_->resultRows();
+    if (!shown || result_)
+        return;
+    auto& dialog = group().add<views::tournament::TournamentResultDialog>(*shown->rows, shown->round,
+                                                                          state_->detail()->totalRound);
+    dialog.closed.listen(lifetime(), [this] {
+        if (result_)
+            result_->removeSelf();
+    });
+    result_ = dialog;
 }
 
 void TournamentDetailScene::confirmRegistration()

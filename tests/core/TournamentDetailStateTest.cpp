@@ -10,6 +10,8 @@ using protocol::RoundDetail;
 using protocol::RoundRanking;
 using protocol::TournamentDetail;
 
+using namespace std::chrono_literals;
+
 TournamentDetail detailOf(const char* json)
 {
     return base::fromJson<TournamentDetail>(base::Json::parse(json).value());
@@ -151,6 +153,107 @@ TEST(TournamentDetailState, BackWithAPaneOpenOnlyRecentres)
     EXPECT_TRUE(closed.leavePage);
     EXPECT_EQ(closed.leaveChat, "c");
     EXPECT_TRUE(closed.openLobby);
+}
+
+// Round 2 of 3 began at 10:00:00 with a kick-off window of 300 s and ends at 10:30:00. A leading "!" on the server's
+// time makes round 2 the last.
+TournamentDetail runningAt(std::string serverTime, const std::string& matches = "[]")
+{
+    const bool last = serverTime.front() == '!';
+    if (last)
+        serverTime.erase(0, 1);
+    const std::string json = R"({"_id":"cup","status":1,"currentRoundIndex":2,"totalRound":)" +
+                             std::string(last ? "2" : "3") +
+                             R"(,"roundWaitingTime":300,"registers":[{"username":"me"}],"currentMatches":)" + matches +
+                             R"(,"listRounds":[{"status":2},{"status":1,"beginningTime":"2026-03-01T10:00:00.000Z",)"
+                             R"("plannedEndTime":"2026-03-01T10:30:00.000Z","currentTimeFromServer":")" +
+                             serverTime + R"("}]})";
+    return detailOf(json.c_str());
+}
+
+TEST(TournamentDetailState, TheCountdownRunsFromTheServersClockLessTheTimeSinceItsRecord)
+{
+    struct Case {
+        const char* serverTime;  // a leading "!" makes round 2 the last
+        Moment later;
+        TimerCase kind;
+        std::chrono::seconds left;
+    };
+    const Case cases[] = {
+        {"2026-03-01T10:02:00.000Z", {}, TimerCase::KICK_OFF, 180s},
+        {"2026-03-01T10:02:00.000Z", 30s, TimerCase::KICK_OFF, 150s},  // drawn again later: not wound back
+        {"2026-03-01T10:02:00.000Z", 190s, TimerCase::NEXT_ROUND, 1490s},
+        {"2026-03-01T10:06:00.000Z", {}, TimerCase::NEXT_ROUND, 1440s},
+        {"!2026-03-01T10:06:00.000Z", {}, TimerCase::FINISH, 1440s},
+        {"2026-03-01T10:40:00.000Z", {}, TimerCase::NEXT_ROUND, 0s},
+    };
+    for (const auto& [serverTime, later, kind, left] : cases) {
+        DetailState state(cup, "me");
+        state.takeDetail(runningAt(serverTime), 1000s);
+        const auto panel = state.timerPanel(1000s + later);
+        EXPECT_EQ(panel.kind, kind) << serverTime << " +" << later.count();
+        EXPECT_EQ(panel.left, left) << serverTime << " +" << later.count();
+    }
+
+    DetailState waiting(cup, "me");
+    waiting.takeDetail(detailOf(R"({"_id":"cup","status":0,"totalWaitingTimeInSeconds":600})"), 5s);
+    EXPECT_EQ(waiting.timerPanel(65s).kind, TimerCase::WAITING_FOR_START);
+    EXPECT_EQ(waiting.timerPanel(65s).left, 540s);
+
+    DetailState unknown(cup, "me");  // no record of the current round: the background alone
+    unknown.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":2})"));
+    EXPECT_EQ(unknown.timerPanel({}).kind, TimerCase::NONE);
+}
+
+TEST(TournamentDetailState, TheOwnGameLineNamesAByeAGamePlayedOrTheGameToEnter)
+{
+    const auto pairing = [](std::string first, std::string second, int status) {
+        return R"({"_id":")" + first + second + R"(","firstPlayerUsername":")" + first +
+               R"(","secondPlayerUsername":")" + second + "\"," +
+               (second.empty() ? "" : R"("secondPlayer":{"username":"x"},)") + R"("status":)" + std::to_string(status) +
+               "}";
+    };
+    const std::pair<std::string, OwnGame> cases[] = {
+        {"[" + pairing("me", "", 3) + "]", OwnGame::BYE},
+        {"[" + pairing("me", "you", 3) + "]", OwnGame::DONE},
+        {"[" + pairing("a", "b", 2) + "," + pairing("you", "me", 1) + "]", OwnGame::ENTER},
+        {"[]", OwnGame::ENTER},
+    };
+    for (const auto& [matches, own] : cases) {
+        DetailState state(cup, "me");
+        state.takeDetail(runningAt("2026-03-01T10:02:00.000Z", matches));
+        const auto panel = state.timerPanel({});
+        EXPECT_EQ(panel.own, own) << matches;
+        if (own == OwnGame::ENTER && matches != "[]") {
+            ASSERT_NE(panel.game, nullptr);
+            EXPECT_EQ(panel.game->id.text(), "youme");
+        }
+    }
+    DetailState stranger(cup, "someone");
+    stranger.takeDetail(runningAt("2026-03-01T10:02:00.000Z"));
+    EXPECT_EQ(stranger.timerPanel({}).own, OwnGame::NONE);
+}
+
+TEST(TournamentDetailState, TheStandingsAreOfTheLastPlayedRoundAndTheSecondPlayerHosts)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(detailOf(
+        R"({"_id":"cup","status":1,"currentRoundIndex":3,"totalRound":5,"listRounds":[{"status":2},{"status":2},{"status":0}]})"));
+    EXPECT_EQ(state.standingsRound(), 2);
+    EXPECT_FALSE(state.resultRows());
+    EXPECT_FALSE(state.takeRanking({.roundIndex = 3, .ranks = {protocol::Standing{.username = "b"}}}));  // not its own
+    EXPECT_TRUE(state.takeRanking({.roundIndex = 2, .ranks = {protocol::Standing{.username = "a"}}}));
+    ASSERT_TRUE(state.resultRows());
+    EXPECT_EQ(state.resultRows()->round, 3);  // the selected round's own, once cached
+    state.selectRound(1);
+    EXPECT_EQ(state.standingsRound(), 1);
+
+    protocol::TournamentMatch match{.firstPlayerUsername = "you", .secondPlayerUsername = "me"};
+    EXPECT_EQ(state.roleAt(match), protocol::Role::Host);
+    std::swap(match.firstPlayerUsername, match.secondPlayerUsername);
+    EXPECT_EQ(state.roleAt(match), protocol::Role::Guest);
+    match.firstPlayerUsername = "them";
+    EXPECT_EQ(state.roleAt(match), protocol::Role::Viewer);
 }
 
 }  // namespace

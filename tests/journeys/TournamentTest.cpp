@@ -1,5 +1,6 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "core/util/Money.h"
 #include "engine/Alerts.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -232,6 +233,7 @@ TEST_F(Tournaments, AWaitingOneIsAskedForWhileOpenAndTakesARegistrationAndItsWit
     scenes::sceneManager().hideOverlay();
     wait(1s);
     expectText("10" + registered + "/12");
+    expectText(Util::toNumberWithSymol(money - 1000));  // on the user bar
 
     tapText(MUI.TOURNAMMENT_DETAILS_TAB_CANCEL_REGISTRATION);
     tapText(MUI.TOURNAMENT_CONFIRMATION_AGREE);

@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "gallery/Gallery.h"
 #include "local_server/Features.h"
+#include "protocol/TournamentStates.h"
 #include "scenes/Navigation.h"
 #include "scenes/Params.h"
 #include "views/tournament/TournamentResultDialog.h"
@@ -94,9 +95,132 @@ void detail(Studio& studio)
     studio.shoot("waiting");
 }
 
+const char* const players[] = {"lananh", "KyVuong", "PhaoDau", "Meilin", "SongMa", "RiverGuard", "ThuyTien"};
+
+std::string avatarOf(std::size_t player)
+{
+    auto avatar = std::to_string(3 + 2 * player);
+    return avatar.insert(0, 3 - avatar.size(), '0');
+}
+
+protocol::MatchPlayer playerAt(std::size_t player)
+{
+    return {players[player], avatarOf(player)};
+}
+
+/// A pairing of round `round`; a second player of 0 is none, a bye.
+protocol::TournamentMatch pairing(int round, std::size_t first, std::size_t second,
+                                  protocol::TournamentMatchStatus status)
+{
+    protocol::TournamentMatch match{.id = protocol::Id(base::Json(std::to_string(round) + players[first])),
+                                    .roundIndex = round,
+                                    .firstPlayerUsername = players[first],
+                                    .firstPlayer = playerAt(first),
+                                    .firstPlayerScore = static_cast<double>(round - 1) / 2 + first % 2,
+                                    .status = static_cast<int>(status),
+                                    .isFirstPlayerOnline = true};
+    if (second > 0) {
+        match.secondPlayerUsername = players[second];
+        match.secondPlayer = playerAt(second);
+        match.secondPlayerScore = static_cast<double>(round - 1) / 2;
+        match.isSecondPlayerOnline = second % 3 != 0;
+    }
+    return match;
+}
+
+std::vector<protocol::Standing> standingsOf(int rounds)
+{
+    std::vector<protocol::Standing> rows;
+    for (std::size_t place = 0; place < std::size(players); ++place)
+        rows.push_back({.username = players[(place + 1) % std::size(players)],
+                        .user = {.avatar = avatarOf((place + 1) % std::size(players))},
+                        .score = std::max(rounds - static_cast<double>(place) * 0.5, 0.0)});
+    return rows;
+}
+
+/// A tournament in its second round, whose games the user may enter for two more minutes.
+protocol::TournamentDetail sampleDetail(Studio& studio)
+{
+    using enum protocol::TournamentMatchStatus;
+    const auto ref = local_server::findTournament(studio.server(), "river-open");
+    protocol::TournamentDetail detail{.id = ref->id,
+                                      .names = {.name = ref->name},
+                                      .status = static_cast<int>(protocol::TournamentStatus::INPROGRESS),
+                                      .gameType = 1,
+                                      .beginningTime = "2026-03-01T08:30:00.000Z",
+                                      .totalRound = 5,
+                                      .currentRoundIndex = 2,
+                                      .minRegister = 4,
+                                      .maxRegister = 8,
+                                      .roundTime = 1800,
+                                      .roundWaitingTime = 300};
+    for (std::size_t player = 0; player < std::size(players); ++player)
+        detail.registers.push_back({players[player], avatarOf(player), 20 - static_cast<int>(player) * 2});
+    detail.awards = {{.quantity = 1, .money = 20'000, .rank = 1}, {.quantity = 1, .money = 10'000, .rank = 2}};
+    detail.listRounds = {{.status = static_cast<int>(protocol::TournamentRoundStatus::FINISHED)},
+                         {.status = static_cast<int>(protocol::TournamentRoundStatus::IN_PROGRESS),
+                          .beginningTime = "2026-03-01T09:27:00.000Z",
+                          .plannedEndTime = "2026-03-01T09:57:00.000Z",
+                          .currentTimeFromServer = "2026-03-01T09:30:00.000Z"}};
+    detail.latestRanks = standingsOf(1);
+
+    auto& matches = detail.currentMatches.emplace();
+    matches.push_back(pairing(2, 1, 0, PLAYING));
+    matches.push_back(pairing(2, 2, 3, PLAYING));
+    matches.push_back(pairing(2, 4, 5, WAITING_FOR_PLAYER));
+    matches.push_back(pairing(2, 6, 0, FINISHED));
+    matches[0].secondPlayerUsername = players[0];  // the user plays second, as host
+    matches[0].secondPlayer = playerAt(0);
+    matches[0].isSecondPlayerOnline = true;
+    matches[1].chineseChess = protocol::MatchTable{.totalBets = 4, .totalViewers = 7};
+    matches[2].chineseChess = protocol::MatchTable{.totalViewers = 2};
+    matches[3].result = static_cast<int>(protocol::TournamentMatchResult::BYE);
+    return detail;
+}
+
+void openDetail(Studio& studio, const std::string& id)
+{
+    studio.signIn();
+    global().cookies.selectedTournament = local_server::findTournament(studio.server(), id);
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    studio.wait(2s);
+}
+
+void running(Studio& studio)
+{
+    const auto detail = sampleDetail(studio);
+    openDetail(studio, detail.id.text());
+    studio.push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_DETAIL, detail);
+    studio.push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_RANKING,
+                protocol::RoundRanking{.roundIndex = 1, .ranks = standingsOf(1)});
+    studio.wait(1s);
+    studio.shoot("round");
+    studio.tapText(MUI.TOURNAMMENT_DETAILS_TAB_LABEL_INFO);
+    studio.wait(1s);
+    studio.shoot("information");
+    studio.swipe({2, 240}, {250, 240});
+    studio.wait(1s);
+    studio.shoot("standings");
+    studio.tap({300, 240});  // on what shows of the page, which closes the pane
+    studio.wait(1s);
+    studio.swipe({318, 240}, {70, 240});
+    studio.wait(1s);
+    studio.shoot("participants");
+}
+
+void finished(Studio& studio)
+{
+    openDetail(studio, "lantern-masters");
+    studio.shoot("podium");
+    studio.tapPicture("icon_rounds.png");
+    studio.wait(1s);
+    studio.shoot("round");
+}
+
 const Entries entries{
     {"tournament-standings", standings}, {"tournament-lobby", lobby},           {"tournament-level-up", levelUp},
     {"tournament-prize", prize},         {"tournament-registered", registered}, {"tournament-detail", detail},
+    {"tournament-running", running},     {"tournament-finished", finished},
 };
 
 }  // namespace

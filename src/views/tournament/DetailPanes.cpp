@@ -1,0 +1,103 @@
+#include "views/tournament/DetailPanes.h"
+
+#include "base/Pattern.h"
+#include "views/Avatar.h"
+#include "views/Controls.h"
+#include "views/home/Pane.h"
+#include "views/widget/Lists.h"
+
+namespace views::tournament {
+namespace {
+
+constexpr double titleHeight = 36;
+constexpr double subtitleHeight = 24;
+constexpr double rowHeight = 40;
+constexpr double avatarSide = 20;
+constexpr double numberX = 14;
+constexpr double avatarX = 38;
+constexpr double nameX = 54;
+constexpr double figureInset = 10;
+constexpr double starSide = 10;
+constexpr Color yellow{255, 203, 72};
+constexpr Color grey{190, 182, 170};
+constexpr Color rule{60, 52, 48};
+
+ListView& addRows(Group& pane, double width, double top, std::size_t count, std::function<void(const Row&)> draw)
+{
+    auto& list = pane.add<ListView>({.at = {0, top}, .size = {width, HEIGHT - top}, .onRowRender = std::move(draw)});
+    for (std::size_t index = 0; index < count; ++index)
+        list.insertRow({.height = rowHeight, .lineColor = rule});
+    return list;
+}
+
+void addPerson(const Row& row, double width, const std::string& avatar, const std::string& name, double figureRoom)
+{
+    const double middle = rowHeight / 2;
+    row.group.add<Label>({.text = std::to_string(row.index + 1), .at = {numberX, middle}, .textColor = grey});
+    row.group.add<Avatar>({.id = avatar, .at = {avatarX, middle}, .size = {avatarSide, avatarSide}, .noTouch = true});
+    row.group.add<Label>({.text = name,
+                          .at = {nameX, middle},
+                          .width = width - nameX - figureRoom,
+                          .textFontSize = 13,
+                          .textAlign = Align::Left});
+}
+
+}  // namespace
+
+void drawStandings(Group& pane, double width, const std::vector<protocol::Standing>* rows, int round, int totalRound)
+{
+    pane.clear();
+    addPaneGround(pane, width);
+    addPaneTitle(pane, std::string(MUI.TOURNAMMENT_LABEL_RANKING), {{}, {width, titleHeight}});
+    pane.add<Label>(
+        {.text = std::string(MUI.TOURNAMMENT_LABEL_COMBOBOX) + std::to_string(round) + "/" + std::to_string(totalRound),
+         .at = {width / 2, titleHeight + subtitleHeight / 2},
+         .textFontSize = 12,
+         .textColor = grey});
+    addPaneSeparator(pane, {{0, titleHeight}, {width, subtitleHeight}});
+    const auto shown = rows ? *rows : std::vector<protocol::Standing>{};
+    addRows(pane, width, titleHeight + subtitleHeight, shown.size(), [shown, width](const Row& row) {
+        const auto& standing = shown[row.index];
+        addPerson(row, width, standing.user.avatar, standing.username, 40);
+        row.group.add<Label>({.text = base::numberText(standing.score),
+                              .at = {width - figureInset, rowHeight / 2},
+                              .textColor = yellow,
+                              .textAlign = Align::Right});
+    });
+}
+
+void drawParticipants(Group& pane, double width, const std::vector<protocol::Registrant>& registers, int capacity)
+{
+    pane.clear();
+    addPaneGround(pane, width);
+    const double countY = titleHeight / 2;
+    const std::string count = std::to_string(registers.size());
+    const Font large{.size = 22, .bold = true};
+    const std::string rest = "/" + std::to_string(capacity);
+    const double total = engine::textWidth(count, large) + engine::textWidth(rest, Font{.size = 13});
+    const double left = (width - total) / 2;
+    pane.add<Label>({.text = count,
+                     .at = {left, countY},
+                     .textFontSize = large.size,
+                     .textColor = yellow,
+                     .textAlign = Align::Left,
+                     .bold = true});
+    pane.add<Label>({.text = rest,
+                     .at = {left + engine::textWidth(count, large), countY + 4},
+                     .textFontSize = 13,
+                     .textColor = grey,
+                     .textAlign = Align::Left});
+    addPaneTitle(pane, std::string(MUI.TOURNAMMENT_LABEL_PARTICIPANTS), {{0, titleHeight}, {width, subtitleHeight}});
+    addRows(pane, width, titleHeight + subtitleHeight, registers.size(), [registers, width](const Row& row) {
+        const auto& registrant = registers[row.index];
+        addPerson(row, width, registrant.avatar, registrant.username, 44);
+        const double middle = rowHeight / 2;
+        row.group.addImage(getImagePath("icon_star_level.png"), {starSide, starSide}, {width - 34, middle});
+        row.group.add<Label>({.text = registrant.chineseChessLevel ? std::to_string(*registrant.chineseChessLevel) : "",
+                              .at = {width - figureInset, middle},
+                              .textColor = yellow,
+                              .textAlign = Align::Right});
+    });
+}
+
+}  // namespace views::tournament

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/TournamentDetailState.h"
+#include "views/widget/Lists.h"
+
+namespace views::tournament {
+
+/// The pairings of the selected round, a row each. A tap on a row says which; its owner decides what it does.
+class RoundTab : public Group {
+public:
+    /// Rows drawn with `fadeIn` appear one after the other, until the list is scrolled or has stood a moment.
+    RoundTab(const TournamentUtil::DetailState& state, double height, bool fadeIn);
+
+    Signal<std::size_t> rowActed;  ///< The pairing's place in the round.
+    Signal<bool> rowSwiped;        ///< True for a swipe to the left, which uncovers the right pane.
+
+    /// Draws the rows again from the state, as many as it now holds.
+    void reloadRows();
+
+private:
+    void drawRow(const Row& row);
+    [[nodiscard]] bool showsViewers() const;
+
+    const TournamentUtil::DetailState& state_;
+    ListView* list_ = nullptr;
+    bool fadeIn_;
+    engine::Timer fadeEnd_;
+};
+
+}  // namespace views::tournament

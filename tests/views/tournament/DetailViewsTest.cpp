@@ -1,0 +1,77 @@
+#include "support/ViewTest.h"
+#include "views/Controls.h"
+#include "views/tournament/InformationTab.h"
+#include "views/tournament/RoundTab.h"
+
+namespace views::tournament {
+namespace {
+
+using protocol::PlannedRounds;
+using TournamentUtil::DetailState;
+
+const protocol::Id cup{base::Json("cup")};
+
+protocol::TournamentDetail detailOf(const std::string& json)
+{
+    return base::fromJson<protocol::TournamentDetail>(base::Json::parse(json).value());
+}
+
+TEST(ScheduledDays, CountWholeLocalDates)
+{
+    const auto block = [](const char* time) { return PlannedRounds{.includedRounds = {1}, .beginningTime = time}; };
+    const std::pair<std::vector<PlannedRounds>, int> cases[] = {
+        {{block("2026-03-03T08:00:00.000Z"), block("2026-03-03T14:00:00.000Z"), block("2026-03-04T08:00:00.000Z")}, 2},
+        {{block("2026-03-03T08:00:00.000Z"), block("2026-04-03T08:00:00.000Z")}, 2},  // one day number, two months
+        {{PlannedRounds{}, block("bad")}, 0},
+        {{}, 0},
+    };
+    for (const auto& [blocks, days] : cases)
+        EXPECT_EQ(scheduledDays(blocks), days) << blocks.size();
+}
+
+class DetailViews : public ViewTest {};
+
+TEST_F(DetailViews, ALongTournamentListsItsBlocksUnderItsDayCount)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(detailOf(R"({"_id":"cup","status":0,"isLongTournament":true,"plannedRounds":[
+        {"includedRounds":[1,2,3],"beginningTime":"2026-03-03T08:00:00.000Z"},
+        {"includedRounds":[4],"beginningTime":"2026-03-04T08:00:00.000Z"}]})"));
+    blankScreen().add<InformationTab>(state, 400.0);
+    wait(100ms);
+    expectText(std::string(MUI.TOURNAMMENT_DETAILS_TAB_SCHEDULED_TIME) + " (2" +
+               std::string(MUI.TOURNAMMENT_DETAILS_TAB_SCHEDULED_TIME_TOTAL_DATES) + ")");
+    expectText(std::string(MUI.TOURNAMMENT_DETAILS_TAB_SCHEDULED_TIME_ROUND_LABEL) + "1-3");
+    expectText(std::string(MUI.TOURNAMMENT_DETAILS_TAB_SCHEDULED_TIME_ROUND_LABEL) + "4-4");
+    expectText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
+}
+
+TEST_F(DetailViews, ScoresShowFromTheSecondRoundAndViewersAsUpToFiveStars)
+{
+    const std::string pairing = R"({"_id":"p","roundIndex":ROUND,"firstPlayerUsername":"a","secondPlayerUsername":"b",
+        "secondPlayer":{"username":"b"},"firstPlayerScore":1,"secondPlayerScore":0,"status":2,
+        "chineseChess":{"totalBets":2,"totalViewers":7}})";
+    for (const int round : {1, 2}) {
+        auto text = pairing;
+        text.replace(text.find("ROUND"), 5, std::to_string(round));
+        DetailState state(cup, "me");
+        state.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":)" + std::to_string(round) +
+                                  R"(,"currentMatches":[)" + text + "]}"));
+        auto& screen = blankScreen();
+        screen.add<RoundTab>(state, 300.0, false);
+        wait(100ms);
+        if (round == 1) {
+            expectText("a");
+            expectNoText("a (1)");
+        } else {
+            expectText("a (1)");
+            expectText("(0) b");
+        }
+        expectPicture("icon_star_5.png");
+        expectPicture("icon_dice_enabled.png");
+        expectPicture("icon_play_match.png");
+    }
+}
+
+}  // namespace
+}  // namespace views::tournament
