@@ -163,14 +163,14 @@ Match* Matches::matchOf(const Account& user)
     return found == open_.end() ? nullptr : &*found;
 }
 
-void Matches::leave(Account& user)
+void Matches::leave(Account& user, int reason)
 {
     auto* match = matchOf(user);
     if (!match)
         return;
     const Role role = match->roleOf(user);
     if (match->isPlaying() && role != Role::Viewer)
-        endGame(*match, role == Role::Host, GAME_DATA.QUIT);
+        endGame(*match, role == Role::Host, reason);
     if (role == Role::Host)
         return close(*match);
 

@@ -67,8 +67,9 @@ public:
     /// Where the user plays or watches: one table at the most.
     Match* matchOf(const Account& user);
 
-    /// Takes the user from wherever he sits; a host takes his table with him. A player loses a game in progress.
-    void leave(Account& user);
+    /// Takes the user from wherever he sits; a host takes his table with him. A player loses a game in progress, for
+    /// `reason`.
+    void leave(Account& user, int reason = protocol::GAME_DATA.QUIT);
 
     /// Sends to everyone at the table but `except`.
     template <class Data>
