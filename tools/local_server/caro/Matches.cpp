@@ -212,6 +212,7 @@ void Matches::endGame(Match& match, bool hostLost, int reason, const Account* ex
     push(match, TYPE.FINISH_MATCH,
          Finished{.matchId = match.id, .winner = {winner.username}, .reason = reason, .version = match.version},
          except);
+    gameEnded.emit({&match, hostLost, reason});
 }
 
 void Matches::restart(Match& match, std::optional<int> reason)
@@ -220,6 +221,8 @@ void Matches::restart(Match& match, std::optional<int> reason)
     match.job.renew();
     ++match.version;
     push(match, TYPE.RESTART_MATCH, reason ? Json::object({{"reason", *reason}}) : Json::object({}));
+    if (reason == GAME_DATA.DRAW)
+        gameEnded.emit({.match = &match, .reason = *reason});
 }
 
 }  // namespace local_server::caro
