@@ -59,9 +59,11 @@ std::vector<Attack> attacksFrom(const std::vector<std::string>& texts, Dice& dic
 /// A room would not look at a message about another table.
 Json aboutCurrentTable(Json message)
 {
-    const protocol::Id& table = global().cookies.chineseChess.tableId;
-    if (Json data = message["data"]; !table.empty() && !data["tableId"].isNull())
-        message.set("data", data.set("tableId", table.json()));
+    for (const auto& [key, table] : {std::pair{"tableId", global().cookies.chineseChess.tableId},
+                                     std::pair{"matchId", global().cookies.gomoku.matchId}}) {
+        if (Json data = message["data"]; !table.empty() && !data[key].isNull())
+            message.set("data", data.set(key, table.json()));
+    }
     return message;
 }
 

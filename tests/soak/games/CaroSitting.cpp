@@ -287,7 +287,7 @@ void CaroSitting::letUserAct()
         return;
     const char* action = role_ == Role::Host ? "btn_start.png" : "btn_ready.png";
     if (rig_.showsPicture(action))
-        return rig_.tapPicture(action);
+        return rig_.tap(rig_.boxOfPicture(action).center());
     takeTurn();
 }
 
@@ -367,6 +367,9 @@ std::optional<std::string> CaroSitting::differenceOfBoards() const
             shown[{picture->cell().col, picture->cell().row}] = *mark;
     }
     const Stones served = stonesOf(match_);
+    // A tap on a result clears the board; the table keeps the stones until the next game starts.
+    if (!match_.isPlaying() && shown.empty() && board->game().stoneCount() == 0)
+        return std::nullopt;
     if (shown != served)
         return fmt::format("the board shows\n{}\nnot\n{}", describe(shown), describe(served));
     if (board->game().stoneCount() != static_cast<int>(served.size()))
