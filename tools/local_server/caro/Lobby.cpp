@@ -1,4 +1,5 @@
 #include "local_server/Absences.h"
+#include "local_server/TableRows.h"
 #include "local_server/Terms.h"
 #include "local_server/caro/Caro.h"
 #include "local_server/caro/Matches.h"
@@ -14,8 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto longestGame = 24h;
-
 void listMatches(const Request& request)
 {
     const bool wantsNew = request.dataAs<MatchListRequest>().filtered == GAME_DATA.NEW_TABLES_ONLY;
@@ -24,11 +23,6 @@ void listMatches(const Request& request)
         if ((match.status == GAME_STATUS.NEW) == wantsNew)
             rows.push_back(match.summary());
     request.succeed(MatchList{std::move(rows)});
-}
-
-bool isSensible(const CreateMatch& terms)
-{
-    return terms.time > 0s && terms.time <= longestGame && terms.bet >= 0;
 }
 
 /// Whether the user already has a game under way, of either kind.
@@ -43,7 +37,7 @@ void createMatch(const Request& request)
 {
     auto& user = request.user();
     const auto terms = request.dataAs<CreateMatch>();
-    if (!isSensible(terms))
+    if (!isSensibleGame(terms.time, terms.bet))
         return request.fail(ERROR.VALIDATION_FAILED);
     if (const auto objection = terms::objectionToStake(terms.bet, user.money))
         return request.fail(*objection);

@@ -1,6 +1,7 @@
 #include "local_server/caro/Matches.h"
 
 #include "local_server/Ledger.h"
+#include "local_server/TableRows.h"
 #include "local_server/Terms.h"
 
 #include <fmt/core.h>
@@ -14,8 +15,6 @@ using namespace protocol::caro;
 using base::Json;
 
 namespace {
-
-constexpr auto maskedPassword = "*";
 
 Player brief(const Account& user)
 {
@@ -114,12 +113,7 @@ MatchSummary Match::summary() const
         .hostWinCount = hostWins,
         .guestWinCount = guestWins,
     };
-    if (terms.password)
-        summary.password = maskedPassword;
-    if (guest)
-        summary.guest = brief(*guest);
-    for (const auto* viewer : viewers)
-        summary.viewers.push_back(base::toJson(brief(*viewer)));
+    describeCompany(summary, terms.password, guest, viewers, brief);
     return summary;
 }
 
