@@ -5,6 +5,7 @@
 #include "core/Network.h"
 #include "core/constants/Gomoku.h"
 #include "core/util/Money.h"
+#include "drive/Find.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 #include "local_server/caro/House.h"
@@ -44,39 +45,14 @@ constexpr double bottomMargin = 60;
 
 constexpr std::array<std::pair<int, int>, 4> lines{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
 
-template <class T>
-T* findIn(const engine::Group& group)
-{
-    for (const auto& child : group.children()) {
-        if (auto* found = dynamic_cast<T*>(&*child))
-            return found;
-        if (const auto* inner = dynamic_cast<const engine::Group*>(&*child)) {
-            if (auto* found = findIn<T>(*inner))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-void collect(const engine::Group& group, std::vector<const T*>& found)
-{
-    for (const auto& child : group.children()) {
-        if (const auto* wanted = dynamic_cast<const T*>(&*child))
-            found.push_back(wanted);
-        else if (const auto* inner = dynamic_cast<const engine::Group*>(&*child))
-            collect(*inner, found);
-    }
-}
-
 const views::caro::Board* shownBoard()
 {
-    return findIn<const views::caro::Board>(engine::runtime().stage());
+    return drive::findIn<const views::caro::Board>(engine::runtime().stage());
 }
 
 const views::caro::RoomView* shownView()
 {
-    return findIn<const views::caro::RoomView>(engine::runtime().stage());
+    return drive::findIn<const views::caro::RoomView>(engine::runtime().stage());
 }
 
 /// The longest line of `mark` that a stone on the cell would be part of.
@@ -361,7 +337,7 @@ std::optional<std::string> CaroSitting::differenceOfBoards() const
     const auto* board = shownBoard();
     Stones shown;
     std::vector<const views::caro::Stone*> pictures;
-    collect(*board, pictures);
+    drive::collect(*board, pictures);
     for (const auto* picture : pictures) {
         if (const auto mark = views::caro::markOfName(picture->name()))
             shown[{picture->cell().col, picture->cell().row}] = *mark;
