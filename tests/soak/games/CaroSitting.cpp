@@ -192,6 +192,10 @@ void CaroSitting::noteNews(const protocol::ServerMessage& message)
         message.data["matchId"] != match_.id.json() || isReading())
         return;
     const auto finished = message.dataAs<protocol::caro::Finished>();
+    // The link may bring the news of a game again, late.
+    if (finished.version <= lastNews_)
+        return;
+    lastNews_ = finished.version;
     const std::string& bottom = role_ == Role::Guest ? match_.guest->username : match_.host->username;
     bottomWonLast_ = message.isPush() && finished.winner.username == bottom;
     const bool showsFive = !message.isPush() || finished.reason == GAME_DATA.NORMAL;

@@ -63,6 +63,7 @@ private:
     std::optional<OwnMove> ownMove_;
     std::size_t sentBeforeGame_ = 0;  ///< The user's stones sent before this game.
     std::vector<local_server::caro::GameEnd> endings_;
+    int lastNews_ = -1;                  ///< The version of the last game's end that the client heard of.
     std::optional<bool> bottomWonLast_;  ///< Of the last game whose news reached the client; nothing for a draw.
     std::optional<engine::Duration> readingUntil_;
     int resultsLost_ = 0;
