@@ -4,6 +4,7 @@
 #include "Situations.h"
 #include "core/Global.h"
 #include "core/Network.h"
+#include "local_server/caro/House.h"
 #include "local_server/chess/House.h"
 
 #include <fmt/core.h>
@@ -140,6 +141,7 @@ protected:
     {
         rig.link().tamper = [this](std::string_view text) { return forgeOrKeep(text); };
         local_server::chess::populateLobby(rig.server());
+        local_server::caro::populateLobby(rig.server());
         rig.link().cut();  // The screen asks for everything anew.
         RandomPlayer(rig, dice).play(60);
         rig.link().tamper = {};
