@@ -297,4 +297,29 @@ struct RoundRequest {
     }
 };
 
+/// The data of JOIN_TOURNAMENT_MATCH: the pairing and its two players' names.
+struct JoinMatchRequest {
+    Id tournamentId;
+    int roundIndex = 0;
+    Id matchId;
+    std::string firstPlayer;
+    std::string secondPlayer;
+
+    void fields(auto& field)
+    {
+        field("tournamentId", tournamentId);
+        field("roundIndex", roundIndex);
+        field("matchId", matchId);
+        field("firstPlayer", firstPlayer);
+        field("secondPlayer", secondPlayer);
+    }
+};
+
+/// The data of a JOIN_TOURNAMENT_MATCH answer; the pairing names its table unless there is none to join.
+struct JoinMatchAnswer {
+    TournamentMatch tournamentMatch;
+
+    void fields(auto& field) { field("tournamentMatch", tournamentMatch); }
+};
+
 }  // namespace protocol

@@ -1,6 +1,7 @@
 #include "core/Alert.h"
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "core/Network.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 #include "local_server/Terms.h"
@@ -9,6 +10,8 @@
 #include "scenes/Navigation.h"
 #include "support/Journey.h"
 #include "views/caro/Board.h"
+#include "views/caro/ViewerFrame.h"
+#include "views/dialogs/WaitingDialog.h"
 #include "views/widget/ChatPopup.h"
 
 #include <gmock/gmock.h>
@@ -40,6 +43,12 @@ const Wanted* findIn(const engine::Group& group)
 const views::caro::Board* boardIn(const engine::Group& group)
 {
     return findIn<views::caro::Board>(group);
+}
+
+bool showsWaiting()
+{
+    const auto* waiting = findIn<views::WaitingView>(engine::runtime().stage());
+    return waiting && waiting->isWaiting();
 }
 
 bool showsChat()
@@ -80,7 +89,9 @@ protected:
         scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
         wait(1s);
         ASSERT_TRUE(guest.sitAt(*match).succeeded());
-        waitText("minhtu");
+        const auto arrival = "minhtu " + MUI.HAS_JOINED_LABEL;
+        waitText(arrival);
+        waitUntil([&] { return !shows(arrival); }, 10s);
     }
 
     /// Lan Anh is the seated guest of the house's open table, not yet ready.
@@ -96,6 +107,19 @@ protected:
         scenes::sceneManager().gotoScene(SCR_GOMOKU_GUEST, {});
         waitText(host.account().username);
     }
+
+    /// The host's table with the game begun, the host to move.
+    void playing()
+    {
+        hostWithGuest();
+        ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
+        waitUntil([] { return showsPicture("btn_start.png"); });
+        tapPicture("btn_start.png");
+        waitUntil([&] { return match->isPlaying(); });
+        wait(1s);
+    }
+
+    static int stonesShown() { return boardIn(engine::runtime().stage())->game().stoneCount(); }
 
     void tapCell(Cell cell)
     {
@@ -145,17 +169,31 @@ TEST_F(CaroRoom, AFiveWinsOnTheLosersReportAndATapBringsTheNextGame)
         }
     }
     EXPECT_TRUE(sent(TYPE.FINISH_MATCH).empty()) << "the winner does not report";
+    wait(100ms);
+    EXPECT_GT(boxOfPicture("mood_happy.png").y, HEIGHT / 2) << "the winner below is happy";
+    EXPECT_LT(boxOfPicture("mood_surprise.png").y, HEIGHT / 2);
     ASSERT_TRUE(ask(guest, TYPE.FINISH_MATCH, Json::object({{"version", match->version}, {"reason", GAME_DATA.NORMAL}}))
                     .succeeded());
     wait(1500ms);
     EXPECT_FALSE(shows(MUI.TAP_TO_RESTART_TITLE)) << "the five stays in view for two seconds";
     waitText(MUI.TAP_TO_RESTART_TITLE, 1s);
     EXPECT_TRUE(shows(MUI.WIN_LABEL));
+    EXPECT_GT(boxOfPicture("bg_game_end_win.png").y, boxOfPicture("bg_game_end_lose.png").y) << "the user's band below";
+    EXPECT_TRUE(showsPicture("bg_end_caro.png"));
     EXPECT_EQ(account("lananh").money, local_server::Account::startingMoney + local_server::terms::winningsOf(500));
 
     tapText(MUI.TAP_TO_RESTART_TITLE);
     wait(1s);
-    EXPECT_TRUE(shows(MUI.WIN_LABEL + " 1")) << "the host's count of games won";
+    EXPECT_TRUE(showsPicture("bg_game_end_win.png")) << "a tap on the result leads nowhere";
+    tapPicture("btn_end_close.png");
+    tapText(MUI.TAP_TO_RESTART_TITLE);
+    wait(1s);
+    EXPECT_FALSE(showsPicture("bg_game_end_win.png"));
+    const auto hostWins = boxOfPicture("win_count.png", 1);
+    bool showsOneWin = false;
+    for (std::size_t i = 0; i < countText("1"); ++i)
+        showsOneWin = showsOneWin || hostWins.contains(boxOfText("1", i).center());
+    EXPECT_TRUE(showsOneWin) << "the host's count of games won";
     EXPECT_EQ(boardIn(engine::runtime().stage())->game().stoneCount(), 0);
 }
 
@@ -182,6 +220,8 @@ TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
     wait(1s);
     EXPECT_EQ(scene(), SCR_GOMOKU_GUEST) << "a late message of the last table";
 
+    tapPicture("btn_ready.png");
+    waitUntil([&] { return match->status == GAME_STATUS.READY; });
     global().alert->show("Something else", {MUI.DISMISS_BUTTON_LABEL});
     ASSERT_TRUE(ask(host, TYPE.KICK_GUEST).succeeded());
     waitScene(SCR_GOMOKU_LOBBY);
@@ -273,6 +313,210 @@ TEST_F(CaroRoom, TheGuestIsRemindedEveryTenSecondsUntilReady)
     waitUntil([&] { return match->status == GAME_STATUS.READY; });
     wait(21s);
     EXPECT_EQ(beeps(), 2);
+}
+
+TEST_F(CaroRoom, ASeatBroadcastAheadOfTheEntryAnswerStillDrawsTheTable)
+{
+    signIn("lananh");
+    wait(4s);
+    match = &matches(server()).open(account("lananh"), {.bet = 0, .time = 5min});
+    ASSERT_TRUE(guest.sitAt(*match).succeeded());
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
+    push(GROUP.GOMOKU, TYPE.GUEST_READY, Versioned{.matchId = match->id, .version = match->version + 5});
+    waitText("minhtu");
+    EXPECT_TRUE(boardIn(engine::runtime().stage()));
+    press(engine::Key::Back);
+    waitScene(SCR_GOMOKU_LOBBY);
+}
+
+TEST_F(CaroRoom, DetailsWithoutStonesInAGameAreAskedForAgainWithThem)
+{
+    playing();
+    tapCell({9, 8});
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+
+    // As a late tap on a result would ask, or a start that a first move overtook.
+    global().network->tcpSend({GROUP.GOMOKU, TYPE.GET_DETAIL_OF_MATCH, DetailsRequest{match->id, false}, 1});
+    wait(1s);
+    EXPECT_EQ(stonesShown(), 2);
+    EXPECT_TRUE(lastSent(TYPE.GET_DETAIL_OF_MATCH).data["includeMoves"].asBool().value_or(false));
+}
+
+TEST_F(CaroRoom, AMoveOnAMutedLinkGoesEveryFiveSecondsIsAppliedOnceAndReportsNoTimeUp)
+{
+    playing();
+    console("mute lananh");
+    tapCell({9, 8});
+    wait(4s);
+    EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 1U);
+    wait(2s);
+    EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 2U) << "sent again after five seconds";
+    console("unmute lananh");
+    wait(70s);
+    EXPECT_EQ(stonesShown(), 1);
+    EXPECT_EQ(match->hostStones.size(), 1U) << "applied once";
+    for (const auto& report : sent(TYPE.FINISH_MATCH))
+        EXPECT_NE(report.data["reason"].asInteger(), GAME_DATA.TIME_UP);
+}
+
+TEST_F(CaroRoom, AfterADroppedLinkTheWaitingViewShowsAndTwoSecondsAfterReconnectingEveryStone)
+{
+    playing();
+    tapCell({9, 8});
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+
+    tapCell({13, 13});
+    waitUntil([&] { return match->hostStones.size() == 2; });
+
+    console("drop lananh");
+    wait(100ms);
+    EXPECT_TRUE(showsWaiting());
+    ASSERT_TRUE(play(guest, 4, 4).succeeded());
+    waitUntil([] { return stonesShown() == 4; }, 30s);
+    EXPECT_FALSE(showsWaiting());
+}
+
+TEST_F(CaroRoom, AViewerArrivingMidGameSeesEveryStoneZoomsAndPlacesNothing)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& host = house("minhtu");
+    auto& other = house("baongoc");
+    match = host.host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(other.sitAt(*match).succeeded());
+    ASSERT_TRUE(ask(other, TYPE.GUEST_READY).succeeded());
+    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+    ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
+                    base::toJson(MoveRecord{.player = 1, .version = match->version + 1, .x = 7, .y = 8}))
+                    .succeeded());
+    ASSERT_TRUE(play(other, 2, 2).succeeded());
+    match->viewers.push_back(&account("lananh"));
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    waitUntil([] { return boardIn(engine::runtime().stage()) && stonesShown() == 2; });
+    EXPECT_TRUE(findIn<views::caro::ViewerFrame>(engine::runtime().stage())) << "the frame of a viewer";
+
+    const auto* board = boardIn(engine::runtime().stage());
+    tap(board->centreOnStage({5, 5}));
+    wait(500ms);
+    EXPECT_TRUE(sent(TYPE.MAKE_A_MOVE).empty());
+    EXPECT_EQ(stonesShown(), 2);
+
+    const auto at = board->centreOnStage({8, 8});
+    auto& input = engine::runtime().input();
+    input.feedTouch(engine::TouchPhase::Began, at - engine::Point{20, 0}, 1);
+    input.feedTouch(engine::TouchPhase::Began, at + engine::Point{20, 0}, 2);
+    input.feedTouch(engine::TouchPhase::Moved, at + engine::Point{40, 0}, 2);
+    wait(100ms);
+    EXPECT_GT(boardIn(engine::runtime().stage())->scale(), 1.0);
+}
+
+TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSaysNo)
+{
+    auto& host = house("minhtu");
+    signIn("lananh");
+    wait(4s);
+    match = host.host({.bet = 0, .time = 5min});
+    match->viewers.push_back(&account("lananh"));
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    waitText("minhtu");
+
+    auto* other = house("baongoc").host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(other);
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER,
+         Invitation{.matchId = other->id, .host = {.username = "baongoc"}, .bet = 0, .time = 5min});
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitUntil([this] { return !sent(TYPE.JOIN_MATCH).empty(); });
+    EXPECT_EQ(lastSent(TYPE.JOIN_MATCH).data["matchId"], other->id.json());
+    EXPECT_TRUE(lastSent(TYPE.JOIN_MATCH).data["forceGuest"].asBool().value_or(false));
+
+    // The server seats nobody at two tables.
+    waitText(MUI.JOIN_ONE_MATCH_AT_ONE);
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER);
+    EXPECT_EQ(global().cookies.gomoku.matchId, match->id) << "the cookie names the watched table again";
+    EXPECT_EQ(lastSent(TYPE.GET_DETAIL_OF_MATCH).data["matchId"], match->id.json());
+
+    const Invitation again{.matchId = other->id, .host = {.username = "baongoc"}, .bet = 0, .time = 5min};
+    push(GROUP.GOMOKU, TYPE.INVITE_ALL_PLAYERS, again);
+    tapText(MUI.DONT_DISTURB_BUTTON_LABEL);
+    wait(590s);
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER, again);
+    wait(500ms);
+    EXPECT_FALSE(shows(MUI.NOT_NOW_BUTTON_LABEL)) << "not disturbed for ten minutes";
+    wait(20s);
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER, again);
+    waitText(MUI.NOT_NOW_BUTTON_LABEL);
+}
+
+TEST_F(CaroRoom, TheHostInvitesFromThePanelAndReadsTheTermsAndViewersOnTheirToggles)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& invitee = house("baongoc");
+    invitee.acceptsInvitations = true;
+    match = &matches(server()).open(account("lananh"), {.bet = 500, .time = 5min, .password = "4821"});
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
+    wait(1s);
+
+    tapPicture("btn_invite.png");
+    waitText("baongoc");
+    tapText("baongoc");
+    EXPECT_EQ(lastSent(TYPE.INVITE_PLAYER).data["username"].asString(), "baongoc");
+    EXPECT_EQ(lastSent(TYPE.INVITE_PLAYER).data["matchId"], match->id.json());
+    waitUntil([&] { return match->guest == &invitee.account(); }, 10s);
+    waitText("baongoc " + MUI.HAS_JOINED_LABEL);
+
+    tapPicture("btn_caro_info.png");
+    EXPECT_TRUE(shows("4821")) << "the strip shows the password";
+    tapPicture("btn_caro_info_hl.png");
+    EXPECT_FALSE(shows("4821"));
+
+    local_server::caro::house(server()).player("phaodau");
+    match->viewers.push_back(&account("phaodau"));
+    push(GROUP.GOMOKU, TYPE.VIEWER_JOIN, Json::object({{"matchId", match->id.json()}, {"username", "phaodau"}}));
+    ASSERT_TRUE(ask(invitee, TYPE.GUEST_READY).succeeded());
+    waitUntil([] { return showsPicture("btn_start.png"); });
+    wait(5s);
+    tapPicture("btn_start.png");
+    waitUntil([&] { return match->isPlaying(); });
+    wait(1s);
+    tapPicture("btn_viewer.png");
+    waitText("phaodau");
+}
+
+TEST_F(CaroRoom, AResultByTimeShowsAtOnce)
+{
+    playing();
+    push(GROUP.GOMOKU, TYPE.FINISH_MATCH,
+         Finished{.matchId = match->id, .winner = {"lananh"}, .reason = GAME_DATA.TIME_UP, .version = match->version});
+    wait(100ms);
+    EXPECT_TRUE(shows(MUI.TAP_TO_RESTART_TITLE)) << "no five to keep in view";
+}
+
+TEST_F(CaroRoom, AScreenWithoutTheUsersPlaceLeadsBackToTheLobby)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& host = house("minhtu");
+    match = host.host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    for (const auto* screen : {SCR_GOMOKU_GUEST, SCR_GOMOKU_VIEWER}) {
+        SCOPED_TRACE(screen);
+        global().cookies.gomoku = {.matchId = match->id,
+                                   .role = screen == SCR_GOMOKU_GUEST ? protocol::Role::Guest : protocol::Role::Viewer};
+        const auto leaves = sent(TYPE.LEAVE_MATCH).size();
+        scenes::sceneManager().gotoScene(screen, {});
+        waitUntil([&] { return sent(TYPE.LEAVE_MATCH).size() == leaves + 1; });
+        waitScene(SCR_GOMOKU_LOBBY);
+        EXPECT_FALSE(shows(MUI.DISMISS_BUTTON_LABEL)) << "without an alert";
+    }
 }
 
 }  // namespace

@@ -149,4 +149,11 @@ struct PlayingTime {
     }
 };
 
+/// The answer to GET_INVITATION_PLAYERS: whom the host may invite.
+struct InvitationPlayers {
+    std::optional<std::vector<Player>> players;
+
+    void fields(auto& field) { field("players", players); }
+};
+
 }  // namespace protocol::caro

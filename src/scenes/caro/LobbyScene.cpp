@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Media.h"
+#include "core/MessageBar.h"
 #include "core/Network.h"
 #include "core/util/Assets.h"
 #include "scenes/Refusals.h"
@@ -61,7 +62,13 @@ void LobbyScene::createScene()
                                                              : SCR_GOMOKU_VIEWER;
         leave([screen] { fadeTo(screen); });
     });
+    seating_.declined.listen(lifetime(), [] { global().messageBarView->show(MUI.CANNOT_JOIN_GAME_LABEL); });
     global().media->stopMusic();
+}
+
+bool LobbyScene::showsPlayedTables()
+{
+    return global().session.gomoku_filter != GAME_DATA.NEW_TABLES_ONLY;
 }
 
 void LobbyScene::addTopBar()

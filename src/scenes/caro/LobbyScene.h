@@ -40,7 +40,10 @@ private:
     void showCreateGomokuDialog();
     void leave(std::function<void()> open);
 
-    Seating seating_;
+    /// Where the played tables are listed, a table is joined to watch it.
+    static bool showsPlayedTables();
+
+    Seating seating_{&LobbyScene::showsPlayedTables};
     views::caro::TopBar* topBar_ = nullptr;
     views::TableList* list_ = nullptr;
     Handle<views::Dialog> createGomokuDialog_;

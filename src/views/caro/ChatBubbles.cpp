@@ -15,11 +15,11 @@ constexpr Color inkColour = Color::hex(0x3B332C);
 
 }  // namespace
 
-ChatBubbles::ChatBubbles(double barHeight)
-    : top_(addBubble("bg_chat_top.png", {topLeft, barHeight}, true)),
+ChatBubbles::ChatBubbles(double topBarBottom, double bottomBarTop)
+    : top_(addBubble("bg_chat_top.png", {topLeft, topBarBottom}, true)),
       viewers_(addBubble("bg_chat_viewer.png",
-                         {WIDTH - topLeft - bubbleSize.width, barHeight + bubbleSize.height + viewersGap}, true)),
-      bottom_(addBubble("bg_chat_bottom.png", {topLeft, HEIGHT - barHeight - bubbleSize.height}, false))
+                         {WIDTH - topLeft - bubbleSize.width, topBarBottom + bubbleSize.height + viewersGap}, true)),
+      bottom_(addBubble("bg_chat_bottom.png", {topLeft, bottomBarTop - bubbleSize.height}, false))
 {
 }
 

@@ -12,8 +12,8 @@ namespace views::caro {
 /// above the bottom bar. Each shows one line at a time.
 class ChatBubbles : public Group {
 public:
-    /// `barHeight`: how high each player's bar is, from the screen's edge.
-    explicit ChatBubbles(double barHeight);
+    /// Between the lower edge of the top bar and the upper edge of the bottom bar lies the board.
+    ChatBubbles(double topBarBottom, double bottomBarTop);
 
     void showTopMsg(std::string text);
     void showViewerMsg(std::string text);

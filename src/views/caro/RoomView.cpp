@@ -1,12 +1,14 @@
 #include "views/caro/RoomView.h"
 
-#include "core/util/Money.h"
 #include "views/Avatar.h"
 #include "views/Controls.h"
+#include "views/SelectableButton.h"
 #include "views/caro/ChatBubbles.h"
+#include "views/caro/PeoplePanels.h"
+#include "views/caro/PlayerBar.h"
 #include "views/caro/UserInfoDialog.h"
-
-#include <fmt/core.h>
+#include "views/caro/ViewerFrame.h"
+#include "views/room/GameClocks.h"
 
 namespace views::caro {
 namespace {
@@ -15,99 +17,147 @@ using namespace std::chrono_literals;
 using protocol::GameStatus;
 using protocol::Role;
 
-constexpr double barHeight = 44;
-constexpr double avatarX = 24;
-constexpr Size avatarSize{36, 36};
-constexpr double nameX = 48;
-constexpr double nameRoom = 130;
-constexpr double clockInset = 12;
-constexpr double clockSize = 18;
-constexpr Size actionSize{64, 30};
-constexpr double actionInset = 120;
-constexpr Size finishSize{240, 150};
+constexpr auto defaultStepTime = 180s;  ///< For a table that does not say.
+constexpr Size slotSize{64, 30};
+constexpr Size toggleSize{48, 36};
+constexpr double clocksFromSlot = 32;  ///< The pie's left edge, from the middle of the slot; the total clock follows.
+constexpr double countBelowMiddle = 9;
+constexpr double panelGap = 2;
+constexpr Size warningSize{307, 12};
+constexpr Size warningClockSize{28, 28};
 constexpr double userInfoX = 108;  ///< The dialog's middle: its left edge lines up with the avatar's.
 
-constexpr Color barColour = palette::lacquer;
-constexpr Color runningClock = palette::gold;
-constexpr Color stoppedClock = Color::hex(0x8A817A);
+double bottomBarTop()
+{
+    return HEIGHT - ACTION_BAR_HEIGHT - PlayerBar::height();
+}
 
 }  // namespace
 
-std::string clockText(std::chrono::seconds time)
+RoomView::RoomView(Role role, std::chrono::seconds stepTime) : role_(role)
 {
-    const auto seconds = std::max<long>(0, static_cast<long>(time.count()));
-    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    const bool isGuest = role == Role::Guest;
+    top_ = &add<PlayerBar>(PlayerBar::Options{.top = 0, .stone = isGuest ? "x.png" : "o.png", .isTop = true});
+    bottom_ = &add<PlayerBar>(PlayerBar::Options{.top = bottomBarTop(), .stone = isGuest ? "o.png" : "x.png"});
+    top_->avatar().avatarEvent.listen(lifetime(), [this] { toggleUserInfo(); });
+    bottom_->tapped.listen(lifetime(), [this] { gomokuBoardEvent.emit(OpenChat{}); });
+    addClocks(stepTime);
+    addControls();
+    addToggles();
+    addWarning();
+    chat_ = &add<ChatBubbles>(PlayerBar::height(), bottomBarTop());
+    panels_ = &addGroup();
+    if (role == Role::Viewer)
+        add<ViewerFrame>(HEIGHT - ACTION_BAR_HEIGHT);
 }
 
-RoomView::RoomView(Role role) : role_(role)
+void RoomView::addClocks(std::chrono::seconds stepTime)
 {
-    top_ = addBar(barHeight / 2, true);
-    bottom_ = addBar(HEIGHT - barHeight / 2, false);
-    statusLine_ = &add<Label>({.at = {WIDTH / 2, barHeight + 12}, .width = WIDTH - 20, .textFontSize = 12});
-    const bool isHost = role == Role::Host;
+    if (stepTime <= 0s)
+        stepTime = defaultStepTime;
+    const double x = PlayerBar::slotX() - clocksFromSlot;
+    clocks_ = &add<room::GameClocks>(room::GameClocks::Options{
+        .role = role_, .stepTime = stepTime, .topAt = {x, top_->middle()}, .bottomAt = {x, bottom_->middle()}});
+    for (auto* timeUp : {&clocks_->top.turn.timeUpEvent, &clocks_->bottom.turn.timeUpEvent})
+        timeUp->listen(lifetime(), [this] { gomokuBoardEvent.emit(TimeUp{}); });
+    if (role_ != Role::Viewer)
+        clocks_->bottom.total.timeUpEvent.listen(lifetime(), [this] { gomokuBoardEvent.emit(TimeUp{}); });
+    showClocks(false);
+}
+
+/// The status controls share the slot that the clocks take during a game.
+void RoomView::addControls()
+{
+    const bool isGuest = role_ == Role::Guest;
+    indicator_ = &addImage(getImagePath(isGuest ? "stt_start.png" : "stt_ready.png"), slotSize,
+                           {PlayerBar::slotX(), top_->middle()});
+    invite_ = &add<SelectableButton>(
+        {.at = {PlayerBar::slotX(), top_->middle()}, .size = slotSize, .images = withHighlight("btn_invite")});
+    invite_->setVisible(false);
     action_ = &add<Button>(
-        {.at = {WIDTH - actionInset, HEIGHT - barHeight / 2},
-         .size = actionSize,
-         .images = withDisabled(isHost ? "btn_start" : "btn_ready"),
-         .onRelease = [this, isHost] { isHost ? gomokuBoardEvent.emit(Start{}) : gomokuBoardEvent.emit(Ready{}); }});
-    action_->setVisible(role != Role::Viewer);
+        {.at = {PlayerBar::slotX(), bottom_->middle()},
+         .size = slotSize,
+         .images = withDisabled(isGuest ? "btn_ready" : "btn_start"),
+         .onRelease = [this, isGuest] { isGuest ? gomokuBoardEvent.emit(Ready{}) : gomokuBoardEvent.emit(Start{}); }});
     action_->setDisabled(true);
-    chat_ = &add<ChatBubbles>(barHeight);
+    action_->setEnabled(false);
 }
 
-/// Both bars take the touches that land on them; the bottom one opens the chat.
-/// The top avatar opens the user-info dialog of the host's guest, while the table allows it.
-RoomView::Bar RoomView::addBar(double y, bool isTop)
+/// One panel at a time: selecting a toggle resets the others, and every change is reported, so that the room opens
+/// or closes the panel that goes with it.
+void RoomView::addToggles()
 {
-    auto& strip = addGroup();
-    strip.addRect({WIDTH, barHeight}, {WIDTH / 2, y}, barColour);
-    strip.onTap([this, isTop] {
-        if (!isTop)
-            gomokuBoardEvent.emit(OpenChat{});
+    viewers_ = &add<SelectableButton>(
+        {.at = {PlayerBar::menuX(), top_->middle()}, .size = toggleSize, .images = withHighlight("btn_viewer")});
+    viewers_->setEnabled(false);
+    viewerCount_ = &add<Label>({.text = "0",
+                                .at = {PlayerBar::menuX(), top_->middle() + countBelowMiddle},
+                                .textFontSize = 10,
+                                .textColor = palette::ivory,
+                                .bold = true});
+    infoToggle_ = &add<SelectableButton>(
+        {.at = {PlayerBar::menuX(), bottom_->middle()}, .size = toggleSize, .images = withHighlight("btn_caro_info")});
+    for (auto* toggle : {invite_, viewers_, infoToggle_})
+        toggle->buttonEvent.listen(lifetime(), [this, toggle](bool selected) { toggled(*toggle, selected); });
+}
+
+void RoomView::toggled(SelectableButton& toggle, bool selected)
+{
+    if (selected) {
+        for (auto* other : {invite_, viewers_, infoToggle_})
+            if (other != &toggle)
+                other->reset();
+    }
+    if (&toggle == infoToggle_)
+        gomokuBoardEvent.emit(ShowMatchInfo{selected});
+    else if (&toggle == viewers_)
+        gomokuBoardEvent.emit(ShowViewerList{selected});
+    else
+        gomokuBoardEvent.emit(ShowInviteList{selected});
+}
+
+/// Only the user's own turn warns him, and only while his time is short.
+void RoomView::addWarning()
+{
+    warning_ = &addGroup();
+    warning_->addImage(getImagePath("timeout_top.png"), warningSize, {WIDTH / 2, PlayerBar::height()},
+                       anchor::TopCenter);
+    warning_->addImage(getImagePath("timeout_bottom.png"), warningSize, {WIDTH / 2, bottomBarTop()},
+                       anchor::BottomCenter);
+    warning_->addImage(getImagePath("timeout_clock.png"), warningClockSize,
+                       {PlayerBar::slotX() - clocksFromSlot - warningClockSize.width / 2 - 4, bottom_->middle()});
+    warning_->setVisible(false);
+    clocks_->warning.listen(lifetime(), [this](bool isLit) {
+        warning_->setVisible(isLit);
+        clocks_->bottom.total.setColor(isLit ? COLOR::RED : COLOR::WHITE);
     });
-    Bar bar;
-    bar.avatar = &strip.add<Avatar>({.id = "000", .at = {avatarX, y}, .size = avatarSize, .noTouch = !isTop});
-    if (isTop) {
-        bar.avatar->setEnabled(false);
-        bar.avatar->avatarEvent.listen(lifetime(), [this] { toggleUserInfo(); });
-    }
-    bar.name = &strip.add<Label>({.at = {nameX, y - 8}, .width = nameRoom, .textAlign = Align::Left, .bold = true});
-    bar.money =
-        &strip.add<Label>({.at = {nameX, y + 9}, .width = nameRoom, .textFontSize = 12, .textAlign = Align::Left});
-    bar.clock = &strip.add<Label>({.at = {WIDTH - clockInset, y},
-                                   .textFontSize = clockSize,
-                                   .textColor = stoppedClock,
-                                   .textAlign = Align::Right,
-                                   .bold = true});
-    return bar;
 }
 
-void RoomView::fill(Bar& bar, const std::optional<protocol::caro::Seated>& player, int wins)
+void RoomView::fill(PlayerBar& bar, const std::optional<protocol::caro::Seated>& player, int wins)
 {
-    bar.avatar->setVisible(player.has_value());
-    bar.name->setText(player ? player->username : MUI.WAITING_FOR_GUESTS_LABEL);
-    bar.money->setText(player ? Util::toNumberWithSymol(player->money.value_or(0)) + " · " + MUI.WIN_LABEL + " " +
-                                    std::to_string(wins)
-                              : "");
-    if (player) {
-        bar.avatar->changeAvatar(player->avatar.value_or("000"));
-        bar.total = player->remainingTime.value_or(0s);
-    }
-    showClocks();
+    bar.fill(player, wins);
+    if (player && player->remainingTime)
+        (&bar == top_ ? clocks_->top : clocks_->bottom).total.reset(*player->remainingTime);
 }
 
 void RoomView::updateTopView(const std::optional<protocol::caro::Seated>& player, int wins)
 {
-    fill(top_, player, wins);
-    topName_ = player ? player->username : "";
+    fill(*top_, player, wins);
+}
+
+void RoomView::updateBottomView(const std::optional<protocol::caro::Seated>& player, int wins)
+{
+    fill(*bottom_, player, wins);
 }
 
 void RoomView::toggleUserInfo()
 {
     if (userInfo_)
         return userInfo_.remove();
-    auto& dialog = add<UserInfoDialog>(UserInfoDialog::Options{
-        .status = status_, .isOpponent = true, .username = topName_, .at = {userInfoX, barHeight}});
+    auto& dialog = add<UserInfoDialog>(UserInfoDialog::Options{.status = status_.value_or(GameStatus{}),
+                                                               .isOpponent = true,
+                                                               .username = top_->username(),
+                                                               .at = {userInfoX, PlayerBar::height()}});
     dialog.dialogEvent.listen(dialog.lifetime(), [this](const UserInfoDialog::Event& event) {
         using Type = UserInfoDialog::Event::Type;
         const std::string username = event.username;
@@ -122,70 +172,138 @@ void RoomView::toggleUserInfo()
     userInfo_ = dialog;
 }
 
-void RoomView::updateBottomView(const std::optional<protocol::caro::Seated>& player, int wins)
-{
-    fill(bottom_, player, wins);
-}
-
 void RoomView::updateStatus(GameStatus status)
 {
     using Constants::GAME_STATUS;
     status_ = status;
-    top_.avatar->setEnabled(role_ == Role::Host && (status == GAME_STATUS.WAITING || status == GAME_STATUS.READY));
-    if (!top_.avatar->isVisible() || status >= GAME_STATUS.PLAYING)
+    const bool isGuest = role_ == Role::Guest;
+    const bool isHost = role_ == Role::Host;
+    const bool isPlaying = status == GAME_STATUS.PLAYING;
+    const bool isLobbyStatus = status == GAME_STATUS.WAITING || status == GAME_STATUS.READY;
+
+    top_->avatar().setEnabled(isHost && isLobbyStatus);
+    if (!top_->avatar().isVisible() || status >= GAME_STATUS.PLAYING)
         userInfo_.remove();
-    const bool mayAct = role_ == Role::Host ? status == GAME_STATUS.READY : status == GAME_STATUS.WAITING;
-    action_->setDisabled(!mayAct);
-    action_->setVisible(role_ != Role::Viewer && status < GAME_STATUS.PLAYING);
-    std::string text;
-    if (status == GAME_STATUS.NEW)
-        text = MUI.WAITING_FOR_GUESTS_LABEL;
-    statusLine_->setText(text);
+
+    if (status == GAME_STATUS.NEW && isHost) {
+        indicator_->setVisible(false);
+        invite_->setVisible(true);
+    } else if (isLobbyStatus) {
+        const bool othersTurn = isGuest ? status == GAME_STATUS.READY : status == GAME_STATUS.WAITING;
+        indicator_->setVisible(true);
+        indicator_->setAlpha(1);
+        const char* lit = isGuest ? "stt_start" : "stt_ready";
+        indicator_->setPath(getImagePath(std::string(lit) + (othersTurn ? ".png" : "_dis.png")));
+        action_->setDisabled(isGuest ? status != GAME_STATUS.WAITING : status != GAME_STATUS.READY);
+        if (!isGuest) {
+            invite_->reset();
+            invite_->setVisible(false);
+        }
+    } else if (isPlaying) {
+        indicator_->setVisible(false);
+        invite_->reset();
+        invite_->setVisible(false);
+        action_->setVisible(false);
+        viewers_->setEnabled(true);
+        showClocks(true);
+    }
+    if (role_ == Role::Viewer)
+        action_->setEnabled(false);  // A viewer sees when the host may start, and cannot.
+}
+
+void RoomView::showClocks(bool shown)
+{
+    for (DisplayObject* clock : std::initializer_list<DisplayObject*>{&clocks_->top.turn, &clocks_->top.total,
+                                                                      &clocks_->bottom.turn, &clocks_->bottom.total})
+        clock->setVisible(shown);
 }
 
 void RoomView::adjustTimer(std::chrono::seconds top, std::chrono::seconds bottom)
 {
-    top_.total = top;
-    bottom_.total = bottom;
-    showClocks();
+    clocks_->adjustTimer(top, bottom);
+}
+
+void RoomView::startTopTimer()
+{
+    clocks_->startTopTimer();
+}
+
+void RoomView::stopTopTimer()
+{
+    clocks_->stopTopTimer();
+}
+
+void RoomView::startBottomTimer()
+{
+    clocks_->startBottomTimer();
+}
+
+void RoomView::stopBottomTimer()
+{
+    clocks_->stopBottomTimer();
+}
+
+void RoomView::adjustTopCountDownTimer(std::chrono::seconds left)
+{
+    clocks_->adjustTopCountDownTimer(left);
+}
+
+void RoomView::adjustBottomCountDownTimer(std::chrono::seconds left)
+{
+    clocks_->adjustBottomCountDownTimer(left);
 }
 
 void RoomView::runClock(bool bottom, std::chrono::seconds turnLeft)
 {
-    running_ = bottom;
-    turnLeft_ = turnLeft;
-    clock_.every(1s, [this] { tick(); });
-    showClocks();
+    if (running_ != bottom) {
+        stopTimers();
+        bottom ? startBottomTimer() : startTopTimer();
+        running_ = bottom;
+    }
+    bottom ? adjustBottomCountDownTimer(turnLeft) : adjustTopCountDownTimer(turnLeft);
 }
 
 void RoomView::stopTimers()
 {
     running_.reset();
-    clock_.stop();
-    showClocks();
+    stopTopTimer();
+    stopBottomTimer();
 }
 
-void RoomView::tick()
+std::chrono::seconds RoomView::getHostRemainingTime() const
 {
-    if (!running_)
-        return;
-    Bar& bar = *running_ ? bottom_ : top_;
-    bar.total -= 1s;
-    turnLeft_ -= 1s;
-    showClocks();
-    if (*running_ && role_ != Role::Viewer && (bar.total <= 0s || turnLeft_ <= 0s)) {
-        stopTimers();
-        gomokuBoardEvent.emit(TimeUp{});
-    }
+    return clocks_->getHostRemainingTime();
 }
 
-void RoomView::showClocks()
+std::chrono::seconds RoomView::getGuestRemainingTime() const
 {
-    for (Bar* bar : {&top_, &bottom_}) {
-        const bool runs = running_ && *running_ == (bar == &bottom_);
-        bar->clock->setText(runs ? clockText(std::min(bar->total, turnLeft_)) : clockText(bar->total));
-        bar->clock->setColor(runs ? runningClock : stoppedClock);
-    }
+    return clocks_->getGuestRemainingTime();
+}
+
+void RoomView::updateViewers(std::size_t count)
+{
+    viewerCount_->setText(std::to_string(count));
+}
+
+void RoomView::updateTopAvatarViewStatus(Constants::AVATAR mood)
+{
+    if (mood != Constants::AVATAR::NORMAL)
+        top_->avatar().showMood(mood);
+}
+
+void RoomView::updateBottomAvatarViewStatus(Constants::AVATAR mood)
+{
+    if (mood != Constants::AVATAR::NORMAL)
+        bottom_->avatar().showMood(mood);
+}
+
+FinishOutcome RoomView::outcome(bool isWinner, int reason, protocol::Money winMoney) const
+{
+    return {.isWinner = isWinner,
+            .reason = reason,
+            .winMoney = winMoney,
+            .top = {.username = top_->username(), .avatar = top_->avatar().id()},
+            .bottom = {.username = bottom_->username(), .avatar = bottom_->avatar().id()}};
 }
 
 void RoomView::showFinishGame(bool isWinner, int reason, protocol::Money winMoney)
@@ -193,30 +311,71 @@ void RoomView::showFinishGame(bool isWinner, int reason, protocol::Money winMone
     if (finish_)
         return;
     stopTimers();
-    auto& layer = addGroup();
-    layer.addRect({WIDTH, HEIGHT}, {WIDTH / 2, HEIGHT / 2}, palette::black.withAlpha(0.5));
-    layer.addRect(finishSize, {WIDTH / 2, HEIGHT / 2}, palette::panel).setCornerRadius(8);
-    layer.add<Label>({.text = isWinner ? MUI.WIN_LABEL : MUI.LOSE_LABEL,
-                      .at = {WIDTH / 2, HEIGHT / 2 - 40},
-                      .textFontSize = 26,
-                      .textColor = isWinner ? palette::gold : palette::white,
-                      .bold = true});
-    const std::string why = reason == Constants::GAME_DATA.TIME_UP ? MUI.TIME_UP_LABEL : "";
-    layer.add<Label>({.text = why, .at = {WIDTH / 2, HEIGHT / 2 - 10}, .textFontSize = 13});
-    layer.add<Label>({.text = MUI.WINNING_MONEY_NET_AMOUNT + " " + Util::toNumberWithSymol(winMoney),
-                      .at = {WIDTH / 2, HEIGHT / 2 + 15},
-                      .width = finishSize.width - 20,
-                      .textFontSize = 13});
-    layer.add<Label>({.text = MUI.TAP_TO_RESTART_TITLE,
-                      .at = {WIDTH / 2, HEIGHT / 2 + 50},
-                      .width = finishSize.width - 20,
-                      .textFontSize = 12,
-                      .textColor = palette::gold});
-    layer.onTap([this] {
-        finish_.remove();
-        gomokuBoardEvent.emit(RestartMatch{});
+    infoToggle_->reset();
+    viewers_->reset();
+    closeInfo();
+    closeViewerList();
+    auto& screen = add<FinishScreen>(outcome(isWinner, reason, winMoney));
+    screen.restartMatch.listen(screen.lifetime(), [this] { gomokuBoardEvent.emit(RestartMatch{}); });
+    finish_ = screen;
+}
+
+void RoomView::closeFinishGame()
+{
+    finish_.remove();
+}
+
+void RoomView::showInfo(const TableInfo& info)
+{
+    if (!info_)
+        info_ = panels_->add<TableInfoStrip>(info, bottomBarTop(), PlayerBar::menuX());
+}
+
+void RoomView::closeInfo()
+{
+    info_.remove();
+}
+
+void RoomView::showViewerList(std::vector<protocol::caro::Player> viewers)
+{
+    if (!viewerPanel_)
+        viewerPanel_ = panels_->add<ViewerPanel>(WIDTH, PlayerBar::height(), std::move(viewers));
+}
+
+void RoomView::closeViewerList()
+{
+    viewerPanel_.remove();
+}
+
+void RoomView::updateViewerList(std::vector<protocol::caro::Player> viewers)
+{
+    if (viewerPanel_)
+        viewerPanel_->update(std::move(viewers));
+}
+
+void RoomView::showInviteeList()
+{
+    if (invitePanel_)
+        return;
+    auto& panel = panels_->add<InvitePanel>(WIDTH - PeoplePanel::size.width - panelGap, PlayerBar::height());
+    panel.inviteEvent.listen(panel.lifetime(),
+                             [this](const std::string& user) { gomokuBoardEvent.emit(Invite{user}); });
+    panel.inviteAllEvent.listen(panel.lifetime(), [this] {
+        gomokuBoardEvent.emit(InviteAll{});
+        invite_->reset();
     });
-    finish_ = layer;
+    invitePanel_ = panel;
+}
+
+void RoomView::closeInviteeList()
+{
+    invitePanel_.remove();
+}
+
+void RoomView::updateInviteList(std::vector<protocol::caro::Player> invitees)
+{
+    if (invitePanel_)
+        invitePanel_->update(std::move(invitees));
 }
 
 }  // namespace views::caro

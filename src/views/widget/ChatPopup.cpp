@@ -56,6 +56,14 @@ void ChatPopup::hide()
     setVisible(false);
 }
 
+bool ChatPopup::closeIfOpen()
+{
+    const bool wasOpen = isVisible();
+    if (wasOpen)
+        hide();
+    return wasOpen;
+}
+
 void ChatPopup::append(ChatEntry entry)
 {
     chatQueue_.push_back(std::move(entry));

@@ -38,6 +38,9 @@ public:
     void show();
     void hide();
 
+    /// Hides it. False when it was hidden already.
+    bool closeIfOpen();
+
     /// Entries reach the log one a second, whether or not it is shown.
     void append(ChatEntry entry);
 

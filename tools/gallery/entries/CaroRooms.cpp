@@ -79,17 +79,43 @@ void host(Studio& studio)
         base::Json::object({{"message", "Chơi ván nữa nhé, lần này tôi đi trước!"}}));
     studio.wait(500ms);
     studio.shoot("chat");
+    studio.wait(4s);
+    studio.tapPicture("btn_start.png");
+    studio.wait(1s);
+    studio.shoot("playing");
+    // Her turn runs out.
+    studio.wait(70s);
+    studio.shoot("ended");
+}
+
+/// Lan Anh, signed in, in the guest's chair of the house's table.
+Match& seatAsGuest(Studio& studio, HousePlayer& host, const protocol::caro::CreateMatch& terms,
+                   protocol::GameStatus status)
+{
+    studio.signIn("lananh");
+    studio.wait(4s);
+    auto& match = *host.host(terms);
+    match.guest = &studio.account("lananh");
+    match.status = status;
+    return match;
+}
+
+/// Lan Anh has taken the guest's chair, and gets ready.
+void seatedGuest(Studio& studio)
+{
+    auto& match = seatAsGuest(studio, house(studio, "hoangminh_88"), {.bet = 2'000, .time = 5min}, GAME_STATUS.WAITING);
+    enter(studio, match, Role::Guest, SCR_GOMOKU_GUEST);
+    studio.shoot("waiting");
+    studio.tapPicture("btn_ready.png");
+    studio.wait(1s);
+    studio.shoot("ready");
 }
 
 /// Lan Anh is the guest of a game under way, and then loses it.
 void guest(Studio& studio)
 {
-    studio.signIn("lananh");
-    studio.wait(4s);
     auto& host = house(studio, "hoangminh_88");
-    auto& match = *host.host({.bet = 12'500, .time = 10min});
-    match.guest = &studio.account("lananh");
-    match.status = GAME_STATUS.READY;
+    auto& match = seatAsGuest(studio, host, {.bet = 12'500, .time = 10min}, GAME_STATUS.READY);
     ask(host, match, TYPE.HOST_START);
     lay(match, {{8, 8}, {9, 9}, {12, 8}, {10, 10}, {9, 8}, {11, 11}, {10, 8}, {7, 7}});
     enter(studio, match, Role::Guest, SCR_GOMOKU_GUEST);
@@ -100,7 +126,24 @@ void guest(Studio& studio)
     studio.shoot("lost");
 }
 
-/// Lan Anh watches a game under way.
+/// Lan Anh watches a table fill, and its game begin.
+void watcher(Studio& studio)
+{
+    studio.signIn("lananh");
+    studio.wait(4s);
+    auto& host = house(studio, "phaodau");
+    auto& guest = house(studio, "songma");
+    auto& match = *host.host({.bet = 1'000, .time = 5min});
+    guest.sitAt(match);
+    match.viewers.push_back(&studio.account("lananh"));
+    enter(studio, match, Role::Viewer, SCR_GOMOKU_VIEWER);
+    studio.shoot("waiting");
+    ask(guest, match, TYPE.GUEST_READY);
+    studio.wait(1s);
+    studio.shoot("ready");
+}
+
+/// Lan Anh watches a game under way, to its end.
 void viewer(Studio& studio)
 {
     studio.signIn("lananh");
@@ -117,12 +160,14 @@ void viewer(Studio& studio)
     ask(guest, match, TYPE.SEND_CHAT_MESSAGE, base::Json::object({{"message", "You too"}}));
     studio.wait(500ms);
     studio.shoot("chat");
+    // The host's turn runs out.
+    studio.wait(70s);
+    studio.shoot("ended");
 }
 
 const Entries entries{
-    {"caro-host", host},
-    {"caro-guest", guest},
-    {"caro-viewer", viewer},
+    {"caro-host", host},           {"caro-guest-seat", seatedGuest}, {"caro-guest", guest},
+    {"caro-viewer-seat", watcher}, {"caro-viewer", viewer},
 };
 
 }  // namespace

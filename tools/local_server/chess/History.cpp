@@ -200,23 +200,6 @@ void sendProfileOfUser(const Request& request)
                                                     .chineseChessLevel = user->chess.level}});
 }
 
-/// One quick game between two house players: a few moves each, then the loser resigns.
-void playQuickGame(HousePlayer& host, HousePlayer& guest, bool isMystery, bool hostLoses)
-{
-    if (!host.host({.time = std::chrono::minutes(10), .bet = 100, .isMystery = isMystery}))
-        CommandLine::refuse(host.name() + " may not open a table");
-    guest.sitAt(*host.table());
-    guest.ready();
-    host.start();
-    for (int move = 0; move < movesOfAQuickGame; ++move) {
-        host.play();
-        guest.play();
-    }
-    (hostLoses ? host : guest).resign();
-    guest.leave();
-    host.leave();
-}
-
 /// "games lananh khoa 16": the first is a face-down game, the second lasts over an hour, and the third's steps lack
 /// their loser, so that a replay cannot show them. Fewer than three games have no broken one.
 void playGames(CommandLine& line)
@@ -232,7 +215,8 @@ void playGames(CommandLine& line)
     auto& other = house(server).player(second);
     for (int game = 1; game <= count; ++game) {
         const bool oneHosts = game % 2 == 1;
-        playQuickGame(oneHosts ? one : other, oneHosts ? other : one, game == 1, game % 3 == 0);
+        playQuickGame(server, oneHosts ? one : other, oneHosts ? other : one,
+                      {.isMystery = game == 1, .hostLoses = game % 3 == 0, .stake = 100});
         auto& steps = history(server).games.front().steps;
         if (game == 2) {
             // As if each move had taken nine minutes.
@@ -246,6 +230,23 @@ void playGames(CommandLine& line)
 }
 
 }  // namespace
+
+const FinishedGame& playQuickGame(Server& server, HousePlayer& host, HousePlayer& guest, QuickGame game)
+{
+    if (!host.host({.time = std::chrono::minutes(10), .bet = game.stake, .isMystery = game.isMystery}))
+        CommandLine::refuse(host.name() + " may not open a table");
+    guest.sitAt(*host.table());
+    guest.ready();
+    host.start();
+    for (int move = 0; move < movesOfAQuickGame; ++move) {
+        host.play();
+        guest.play();
+    }
+    (game.hostLoses ? host : guest).resign();
+    guest.leave();
+    host.leave();
+    return history(server).games.front();
+}
 
 FinishedGame* History::find(const Id& gameId)
 {

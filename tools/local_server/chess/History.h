@@ -40,6 +40,17 @@ inline History& history(Server& server)
     return server.state<History>();
 }
 
+class HousePlayer;
+
+struct QuickGame {
+    bool isMystery = false;
+    bool hostLoses = false;
+    protocol::Money stake = 0;
+};
+
+/// One quick game between two house players at an ordinary table: a few moves each, then the loser resigns.
+const FinishedGame& playQuickGame(Server& server, HousePlayer& host, HousePlayer& guest, QuickGame game);
+
 /// Where the web port serves the steps of a face-down game.
 inline constexpr std::string_view stepFiles = "/history/";
 

@@ -56,6 +56,15 @@ void close(CommandLine& line)
     tables(line.server).close(table);
 }
 
+void resign(CommandLine& line)
+{
+    auto& table = gameOf(line);
+    const auto seat = table.seatOf(line.account());
+    if (!seat)
+        CommandLine::refuse("that user does not play there");
+    endGame(table, *seat, GAME_DATA.RESIGNED);
+}
+
 void openFixture(CommandLine& line)
 {
     auto& host = line.account();
@@ -78,6 +87,7 @@ void addTableCommands(Server& server)
         {"resume TABLE", "let them run again", [](CommandLine& line) { setPaused(gameOf(line), false); }},
         {"draw TABLE", "declare a game drawn",
          [](CommandLine& line) { drawGame(gameOf(line), RestartReason::DeclaredDraw); }},
+        {"resign TABLE USER", "end a game as if that player had resigned", resign},
         {"close TABLE", "remove a table, or cancel its tournament game", close},
         {"fixture HOST GUEST SECONDS", "open a tournament table whose round starts then", openFixture},
     });

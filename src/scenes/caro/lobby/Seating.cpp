@@ -23,11 +23,6 @@ constexpr auto answerWait = 5s;
 constexpr int guestTag = 1;
 constexpr int anySeatTag = 0;
 
-bool showsNewTables()
-{
-    return global().session.gomoku_filter == GAME_DATA.NEW_TABLES_ONLY;
-}
-
 }  // namespace
 
 std::string invitationText(const Invitation& invitation)
@@ -71,16 +66,18 @@ void Seating::joinTableCallback(const ServerMessage& answer)
     if (answer.code != CODE.SUCCESSFUL_REQUEST && answer.code != CODE.FAILED_REQUEST)
         return;
     pending_.stop();
-    if (answer.failed())
-        return reportRefusal(answer, joinRefusalText);
+    if (answer.failed()) {
+        reportRefusal(answer, joinRefusalText);
+        return refused.emit();
+    }
     if (!answer.hasData())
         return;
 
     const Role role = answer.dataAs<JoinAnswer>().role;
-    if (role == Role::Viewer && showsNewTables()) {
+    if (role == Role::Viewer && !takesViewerSeat_()) {
         // The seat is the server's until it is given back.
         global().network->tcpSend({GROUP.GOMOKU, TYPE.LEAVE_MATCH, MatchRequest{global().cookies.gomoku.matchId}});
-        global().messageBarView->show(MUI.CANNOT_JOIN_GAME_LABEL);
+        declined.emit();
     } else if (role == Role::Host || role == Role::Guest || role == Role::Viewer) {
         seat(role);
     }

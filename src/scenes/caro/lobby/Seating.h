@@ -5,14 +5,25 @@
 #include "protocol/Message.h"
 #include "protocol/caro/Lobby.h"
 
+#include <functional>
+
 namespace scenes::caro {
 
 /// Gets the user from the Caro lobby to a table: by joining one, by creating one, or by invitation. One request is out
 /// at a time, so the table cookie names the table that the answer is about.
 class Seating {
 public:
+    /// Whether a viewer's seat that the server gives is taken; one that is not is given back at once.
+    explicit Seating(std::function<bool()> takesViewerSeat) : takesViewerSeat_(std::move(takesViewerSeat)) {}
+
     /// The server has given the user that place at the table of the cookie. It happens once.
     base::Signal<protocol::Role> seated;
+
+    /// The server said no to a join.
+    base::Signal<> refused;
+
+    /// A viewer's seat was given back.
+    base::Signal<> declined;
 
     void joinGomokuGameWithId(const protocol::caro::JoinMatch& join);
     void createGomokuGame(const protocol::caro::CreateMatch& terms);
@@ -28,6 +39,7 @@ private:
     [[nodiscard]] bool mayAsk() const { return !isSeated_ && !isAsking(); }
     void seat(protocol::Role role);
 
+    std::function<bool()> takesViewerSeat_;
     engine::Timer pending_;  ///< Runs while a request waits; an answer lost with the link frees the way.
     bool isSeated_ = false;
     base::Lifetime lifetime_;

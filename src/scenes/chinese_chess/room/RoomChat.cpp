@@ -35,10 +35,7 @@ void RoomChat::showChatPopup() const
 
 bool RoomChat::closeIfOpen() const
 {
-    const bool wasOpen = chatPopup_.isVisible();
-    if (wasOpen)
-        chatPopup_.hide();
-    return wasOpen;
+    return chatPopup_.closeIfOpen();
 }
 
 void RoomChat::chat(const std::string& text) const

@@ -74,22 +74,6 @@ void TableLink::notifyServer()
     stay_.end();
 }
 
-void TableLink::onSuccess(protocol::Type type, Handler handler)
-{
-    on(type, [handler = std::move(handler)](const ServerMessage& message) {
-        if (message.succeeded())
-            handler(message);
-    });
-}
-
-void TableLink::onPush(protocol::Type type, Handler handler)
-{
-    on(type, [handler = std::move(handler)](const ServerMessage& message) {
-        if (message.isPush())
-            handler(message);
-    });
-}
-
 bool TableLink::deliver(const ServerMessage& message) const
 {
     if (!stay_.alive())
@@ -99,8 +83,7 @@ bool TableLink::deliver(const ServerMessage& message) const
     if (const auto table = tableOf(message); !table.empty() && table != tableId_ && !leadsToAnyTable(message.type))
         return false;
 
-    for (auto [handler, end] = handlers_.equal_range(message.type); handler != end && stay_.alive(); ++handler)
-        handler->second(message);
+    dispatch(message, stay_);
     return true;
 }
 

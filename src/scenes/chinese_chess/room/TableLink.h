@@ -3,6 +3,7 @@
 #include "base/Lifetime.h"
 #include "engine/Time.h"
 #include "protocol/Message.h"
+#include "scenes/room/Routes.h"
 
 #include <functional>
 #include <map>
@@ -13,10 +14,8 @@ using protocol::ServerMessage;
 
 /// A room's line to its table on the server. It sends the room's requests, and hands the table's messages to whoever
 /// asked for their type, in the order of asking. Once the user has left the table it does neither.
-class TableLink {
+class TableLink : public room::Routes {
 public:
-    using Handler = std::function<void(const ServerMessage&)>;
-
     explicit TableLink(protocol::Id tableId) : tableId_(std::move(tableId)) {}
 
     [[nodiscard]] const protocol::Id& id() const { return tableId_; }
@@ -42,11 +41,6 @@ public:
     /// Tells the server that the user leaves, and ends the stay.
     void notifyServer();
 
-    /// Whatever the message's code.
-    void on(protocol::Type type, Handler handler) { handlers_.emplace(type, std::move(handler)); }
-    void onSuccess(protocol::Type type, Handler handler);
-    void onPush(protocol::Type type, Handler handler);
-
     /// A push without data is dropped.
     template <class Data>
     void onPushOf(protocol::Type type, std::function<void(const Data&)> handler)
@@ -64,7 +58,6 @@ private:
     void post(const protocol::OutgoingMessage& message) const;
 
     protocol::Id tableId_;
-    std::multimap<protocol::Type, Handler> handlers_;
     base::Lifetime stay_;
 };
 

@@ -1,10 +1,11 @@
-#include "scenes/caro/TableChat.h"
+#include "scenes/caro/room/RoomChat.h"
 
-#include "core/Constants.h"
 #include "core/Global.h"
 #include "core/util/Sound.h"
+#include "scenes/caro/room/Match.h"
+#include "scenes/caro/room/TableDisplay.h"
+#include "scenes/caro/room/TableLink.h"
 #include "views/caro/ChatBubbles.h"
-#include "views/caro/RoomView.h"
 #include "views/widget/ChatPopup.h"
 
 namespace scenes::caro {
@@ -13,8 +14,8 @@ using namespace Constants;
 using protocol::Role;
 using views::PopupEvent;
 
-TableChat::TableChat(engine::Group& layer, Role role, Links links)
-    : role_(role), links_(std::move(links)),
+RoomChat::RoomChat(engine::Group& layer, const Match& match, TableLink& link, const TableDisplay& display)
+    : match_(match), link_(link), display_(display),
       chatPopup_(
           layer.add<views::ChatPopup>({.placeholder = MUI.ENTER_MESSAGE_LABEL, .username = global().user.username}))
 {
@@ -23,37 +24,40 @@ TableChat::TableChat(engine::Group& layer, Role role, Links links)
             chat(event.text);
         chatPopup_.hide();
     });
+    link_.onPush(TYPE.SEND_CHAT_MESSAGE, [this](const auto& push) { chatInGomoku(push); });
 }
 
-void TableChat::open() const
+void RoomChat::open() const
 {
     chatPopup_.show();
 }
 
-bool TableChat::closeIfOpen() const
+bool RoomChat::closeIfOpen() const
 {
-    const bool wasOpen = chatPopup_.isVisible();
-    if (wasOpen)
-        chatPopup_.hide();
-    return wasOpen;
+    return chatPopup_.closeIfOpen();
+}
+
+void RoomChat::logArrival(const std::string& username, const std::string& what) const
+{
+    chatPopup_.append({.username = username, .message = what, .isSystem = true});
 }
 
 /// The popup logs the user's own line itself.
-void TableChat::chat(const std::string& text) const
+void RoomChat::chat(const std::string& text) const
 {
-    links_.send(text);
-    auto* view = links_.view();
+    link_.send(TYPE.SEND_CHAT_MESSAGE, base::Json::object({{"message", text}}));
+    auto* view = display_.view();
     if (!view)
         return;
-    if (role_ == Role::Viewer)
-        view->chat().showViewerMsg(global().user.username + ": " + text);
-    else
+    if (match_.isSeated())
         view->chat().showBottomMsg(text);
+    else
+        view->chat().showViewerMsg(global().user.username + ": " + text);
 }
 
 /// The guest's lines go to the top bubble, the host's to the top one of the guest and the bottom one of a viewer;
 /// everyone else's to the viewers' bubble, with his name.
-void TableChat::chatInGomoku(const protocol::ServerMessage& message) const
+void RoomChat::chatInGomoku(const protocol::ServerMessage& message) const
 {
     const auto username = message.data["username"].asString().value_or("");
     const auto line = message.data["message"].asString().value_or("");
@@ -61,18 +65,16 @@ void TableChat::chatInGomoku(const protocol::ServerMessage& message) const
         return;
     Util::playSound("chat.mp3");
     chatPopup_.append({username, line});
-    auto* view = links_.view();
+    auto* view = display_.view();
     if (!view)
         return;
-    const auto& details = links_.details();
+    const auto& details = match_.details;
     const bool isHost = username == details.host.username;
     const bool isGuest = details.guest && username == details.guest->username;
     auto& bubbles = view->chat();
-    if (isGuest && role_ != Role::Guest)
+    if ((isGuest && match_.role != Role::Guest) || (isHost && match_.role == Role::Guest))
         bubbles.showTopMsg(line);
-    else if (isHost && role_ == Role::Guest)
-        bubbles.showTopMsg(line);
-    else if (isHost && role_ == Role::Viewer)
+    else if (isHost && match_.role == Role::Viewer)
         bubbles.showBottomMsg(line);
     else
         bubbles.showViewerMsg(username + ": " + line);

@@ -1,0 +1,80 @@
+#include "scenes/caro/room/Exits.h"
+
+#include "core/Global.h"
+#include "core/MessageBar.h"
+#include "scenes/Navigation.h"
+#include "scenes/caro/room/Match.h"
+#include "scenes/caro/room/TableLink.h"
+#include "views/dialogs/ConfirmDialog.h"
+
+#include <algorithm>
+
+namespace scenes::caro {
+
+using namespace Constants;
+using protocol::Role;
+
+Exits::Exits(engine::Group& dialogLayer, const Match& match, TableLink& link)
+    : layer_(dialogLayer), match_(match), link_(link)
+{
+    link_.onPush(TYPE.HOST_LEAVE, [this](const auto& push) { hostLeaves(push); });
+    link_.onPush(TYPE.KICK_GUEST, [this](const auto&) {
+        if (match_.role == Role::Guest)
+            gotoLobby(global().user.username + " " + MUI.IS_KICKED_LABEL);
+    });
+}
+
+void Exits::goBack()
+{
+    if (leaveDialog_)
+        return;
+    if (!match_.isSeated() || !match_.isPlaying() || match_.isOver)
+        return gotoLobby();
+    auto& dialog = layer_.add<views::ConfirmDialog>(MUI.LEAVE_LABEL);
+    dialog.dialogEvent.listen(dialog.lifetime(), [this, &dialog](views::ConfirmDialog::Event event) {
+        dialog.removeSelf();
+        if (event == views::ConfirmDialog::Event::Submit)
+            gotoLobby();
+    });
+    leaveDialog_ = dialog;
+}
+
+/// A viewer watches a game to its end.
+void Exits::hostLeaves(const protocol::ServerMessage& push)
+{
+    const auto username = push.data["username"].asString();
+    if (match_.role == Role::Host)
+        gotoLobby(MUI.WARNING_REMOVE_TABLE_LABEL);
+    else if (username && (match_.isSeated() || !match_.isPlaying()))
+        gotoLobby(*username + " " + MUI.LEFT_LABEL);
+}
+
+bool Exits::turnsAway(const protocol::caro::MatchDetails& details)
+{
+    const auto& user = global().user.username;
+    if (match_.role == Role::Guest && details.guest && details.guest->username != user)
+        gotoLobby(MUI.TOKEN_IS_INVALID_LABEL);
+    else if (match_.role == Role::Guest && (!details.guest || details.status < GAME_STATUS.WAITING))
+        gotoLobby();
+    else if (match_.role == Role::Viewer &&
+             std::ranges::none_of(details.viewers, [&](const auto& viewer) { return viewer.username == user; }))
+        gotoLobby();
+    else
+        return false;
+    return true;
+}
+
+void Exits::gotoLobby(const std::string& why)
+{
+    if (!why.empty())
+        global().messageBarView->show(why);
+    leaveFor(SCR_GOMOKU_LOBBY);
+}
+
+void Exits::leaveFor(std::string_view screen)
+{
+    link_.notifyServer();
+    fadeTo(screen);
+}
+
+}  // namespace scenes::caro

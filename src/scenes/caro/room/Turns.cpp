@@ -1,0 +1,108 @@
+#include "scenes/caro/room/Turns.h"
+
+#include "scenes/caro/room/Match.h"
+#include "scenes/caro/room/TableDisplay.h"
+#include "scenes/caro/room/TableLink.h"
+
+namespace scenes::caro {
+namespace {
+
+using namespace Constants;
+using namespace protocol::caro;
+using protocol::Role;
+
+}  // namespace
+
+Turns::Turns(Match& match, TableLink& link, TableDisplay& display) : match_(match), link_(link), display_(display)
+{
+    display_.boardEvent.listen(link_.stay(), [this](const views::caro::BoardEvent& event) {
+        if (const auto* stone = std::get_if<views::caro::OwnStone>(&event))
+            sendOwnStone(stone->col, stone->row);
+    });
+    link_.on(TYPE.MAKE_A_MOVE, [this](const auto& message) { playerMovesInGomoku(message); });
+    link_.onPush(TYPE.SYNC_PLAYING_TIME, [this](const auto& message) { syncPlayingTimeInGomoku(message); });
+}
+
+void Turns::followDetails()
+{
+    if (match_.isSeated())
+        sender_.cancel();
+    if (match_.isPlaying())
+        runClock(match_.details.isHostTurn, match_.details.remainingTimeForStep);
+}
+
+void Turns::runClock(bool isHostTurn, std::chrono::seconds turnLeft) const
+{
+    auto* view = display_.view();
+    const bool bottomMoves = match_.isBottomToMove(isHostTurn);
+    if (view && !(bottomMoves && match_.isSeated() && sender_.isWaiting()))
+        view->runClock(bottomMoves, turnLeft);
+}
+
+void Turns::sendOwnStone(int col, int row)
+{
+    MatchDetails& details = match_.details;
+    ++details.version;
+    details.isHostTurn = match_.role != Role::Host;
+    if (auto* view = display_.view())
+        view->stopTimers();
+    MoveRecord move{.player = static_cast<int>(match_.role), .x = row - 1, .y = col - 1, .matchId = link_.id()};
+    // Each sending carries the version of its moment, which a rebuild may have moved on.
+    sender_.send([this, move]() mutable {
+        move.version = match_.details.version;
+        return protocol::OutgoingMessage{GROUP.GOMOKU, TYPE.MAKE_A_MOVE, move};
+    });
+}
+
+void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
+{
+    MatchDetails& details = match_.details;
+    if (message.succeeded()) {
+        if (match_.isSeated() && sender_.confirm() && match_.isPlaying() && !match_.isOver)
+            runClock(details.isHostTurn, details.timeForOneStep);
+        return;
+    }
+    if (message.failed()) {
+        const auto error = message.errorType();
+        if (match_.isSeated() && (error == ERROR.VERSION_OUT_OF_DATE || error == ERROR.INVALID_ACTION))
+            link_.refresh();
+        return;
+    }
+    auto* board = display_.board();
+    const auto move = message.dataAs<MoveRecord>();
+    if (!board || move.version != details.version + 1)
+        return;
+    const auto verdict = board->updateOpponentChess(message);
+    details.version = move.version;
+    if (!verdict.valid && match_.isSeated()) {
+        link_.send(TYPE.VERIFY_INVALID_MOVE, base::Json::object({{"version", details.version}}));
+        return;
+    }
+    details.isHostTurn = move.isHostTurn.value_or(move.player != static_cast<int>(Role::Host));
+    runClock(details.isHostTurn, details.timeForOneStep);
+}
+
+void Turns::syncPlayingTimeInGomoku(const protocol::ServerMessage& message) const
+{
+    const auto time = message.dataAs<PlayingTime>();
+    if (auto* view = display_.view(); view && match_.isPlaying() && !match_.isOver) {
+        const bool isHostAtBottom = match_.isHostAtBottom();
+        view->adjustTimer(isHostAtBottom ? time.guestRemainingTime : time.hostRemainingTime,
+                          isHostAtBottom ? time.hostRemainingTime : time.guestRemainingTime);
+        runClock(time.isHostTurn, time.remainingTimeForStep);
+    }
+    const int version = match_.details.version;
+    if (match_.isSeated() ? time.version > version : time.version != version)
+        link_.refresh();
+}
+
+void Turns::stopGame()
+{
+    if (auto* view = display_.view())
+        view->stopTimers();
+    views::caro::Board::moveBoardToCenter();
+    sender_.cancel();
+    match_.neverRestartVersion = -1;
+}
+
+}  // namespace scenes::caro
