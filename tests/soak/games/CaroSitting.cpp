@@ -10,8 +10,10 @@
 #include "engine/Stage.h"
 #include "local_server/caro/House.h"
 #include "scenes/Navigation.h"
+#include "views/Label.h"
 #include "views/caro/Board.h"
 #include "views/caro/Objects.h"
+#include "views/caro/PlayerBar.h"
 #include "views/caro/RoomView.h"
 
 #include <fmt/core.h>
@@ -380,13 +382,22 @@ std::optional<std::string> CaroSitting::differenceOfBoards() const
 /// Each player's bar shows his balance and his wins at this table.
 std::optional<std::string> CaroSitting::differenceOfBars() const
 {
-    const auto bar = [](const local_server::Account& player, int wins) {
-        return Util::toNumberWithSymol(static_cast<double>(player.money)) + " · " + MUI.WIN_LABEL + " " +
-               std::to_string(wins);
-    };
+    std::vector<const views::caro::PlayerBar*> bars;
+    drive::collect(engine::runtime().stage(), bars);
     for (const auto& [player, wins] : {std::pair{match_.host, match_.hostWins}, {match_.guest, match_.guestWins}}) {
-        if (player && !rig_.shows(bar(*player, wins)))
-            return fmt::format("{}'s bar does not read \"{}\"", player->username, bar(*player, wins));
+        if (!player)
+            continue;
+        const auto bar = std::ranges::find(bars, player->username, &views::caro::PlayerBar::username);
+        if (bar == bars.end())
+            return player->username + " has no bar";
+        std::vector<const views::Label*> labels;
+        drive::collect(**bar, labels);
+        const auto shows = [&](const std::string& text) {
+            return std::ranges::count(labels, text, &views::Label::getText) > 0;
+        };
+        const std::string money = Util::format_num(player->money);
+        if (!shows(money) || !shows(Util::format_num(wins)))
+            return fmt::format("{}'s bar does not show {} Ruby and {} wins", player->username, money, wins);
     }
     return std::nullopt;
 }

@@ -18,7 +18,8 @@ namespace soak {
 
 /// The signed-in user at a Caro table, with house players in the other seats, who play by `chooseStone`. The client
 /// is read only through what it shows and driven only by taps. It fails the test when
-/// - the board shows a stone that the table has not, or lacks one, or a bar shows another balance or win count;
+/// - the board shows a stone that the table has not, or lacks one, or a player's bar shows another balance or win
+///   count;
 /// - the user's own stone goes out with a version that is not the table's next, or the table takes a stone of his
 ///   that his client did not send;
 /// - the board refuses a stone that the table took;
