@@ -151,7 +151,11 @@ private:
         constexpr double pictureWidth = 640;
         constexpr QPointF gridCorner{5, 34};
         constexpr double cell = 42;
-        const QRectF board = boxesOf("table").at(0);
+        // While the room builds its board anew there is none for a moment.
+        std::vector<QRectF> boards;
+        for (int look = 0; look < 50 && (boards = boxesOf("table")).empty(); ++look)
+            run({"wait 100"});
+        const QRectF board = boards.at(0);
         return board.topLeft() + board.width() / pictureWidth * (gridCorner + cell * QPointF(col - 0.5, row - 0.5));
     }
 
@@ -281,7 +285,8 @@ TEST(ThreeClients, PlayAndWatchACaroGameOverTlsUntilAFive)
         client->run({"wait-text Won"});  // The viewer sees the host at the bottom.
     guest.run({"wait-text Lost"});
     for (Client* player : {&host, &guest})
-        player->run({"tap-text Tap to play again", "wait-text 10.45K · Won 1", "wait-text 9.5K · Won 0"});
+        player->run(
+            {"tap-picture btn_end_close.png", "tap-text Tap to play again", "wait-text 10,450", "wait-text 9,500"});
     for (Client* client : everybody)
         EXPECT_EQ(client->quit(), 0) << client->name;
 }

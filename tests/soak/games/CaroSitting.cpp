@@ -38,6 +38,8 @@ constexpr int glancesPerAction = 2;
 /// What the user takes to read a result, once it shows.
 constexpr auto readingTime = 3s;
 
+constexpr auto closeResult = "btn_end_close.png";
+
 /// After this, a tap that sent no stone is taken as one that the board did not take.
 constexpr auto tapPatience = 1s;
 
@@ -263,8 +265,12 @@ void CaroSitting::letUserAct()
     const auto* view = shownView();
     if (!view || isReading() || !dice_.oneIn(glancesPerAction))
         return;
-    if (view->showsFinishGame())
-        return rig_.tap(engine::runtime().stage().screen().center());
+    // The result's popup closes first, and then a tap on the veil asks for the next game.
+    if (view->showsFinishGame()) {
+        const bool hasPopup = rig_.showsPicture(closeResult);
+        return rig_.tap(hasPopup ? rig_.boxOfPicture(closeResult).center()
+                                 : engine::runtime().stage().screen().center());
+    }
     if (!isUserSeated())
         return;
     const char* action = role_ == Role::Host ? "btn_start.png" : "btn_ready.png";
