@@ -1,9 +1,9 @@
+#include "LobbyJourney.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "local_server/caro/Matches.h"
 #include "protocol/Rooms.h"
 #include "scenes/Navigation.h"
-#include "support/Journey.h"
 
 #include <gmock/gmock.h>
 
@@ -18,9 +18,9 @@ using local_server::caro::matches;
 using protocol::Money;
 using testing::ElementsAre;
 
-class CaroLobby : public Journey {
+class CaroLobby : public LobbyJourney {
 protected:
-    CaroLobby() : Journey({.language = core::Language::English}) {}
+    CaroLobby() : LobbyJourney(GROUP.GOMOKU, SCR_GOMOKU_LOBBY) {}
 
     Match& hostedBy(const std::string& name, CreateMatch terms = {.bet = 500, .time = 10min})
     {
@@ -37,45 +37,13 @@ protected:
 
     void enter()
     {
-        signIn("lananh");
-        wait(4s);
+        signInAndWait();
         comeBack();
     }
 
-    void comeBack()
-    {
-        link().clearLog();
-        scenes::sceneManager().gotoScene(SCR_GOMOKU_LOBBY, {});
-        wait(1s);
-    }
-
-    /// Has the server answer every request for the list with these tables, hosted by "host1", "host2" and so on.
     void serve(const std::vector<std::pair<int, Money>>& numbersAndStakes)
     {
-        std::vector<MatchSummary> tables;
-        for (const auto& [number, stake] : numbersAndStakes) {
-            tables.push_back({.id = protocol::Id(number),
-                              .number = number,
-                              .status = GAME_STATUS.NEW,
-                              .host = {"host" + std::to_string(number)},
-                              .bet = stake});
-        }
-        server().handle(GROUP.GOMOKU,
-                        {{TYPE.GET_LIST_OF_MATCHES, [tables](const auto& ask) { ask.succeed(MatchList{tables}); }}});
-    }
-
-    void refuse(protocol::Type type, protocol::Error error)
-    {
-        server().handle(GROUP.GOMOKU, {{type, [error](const auto& ask) { ask.fail(error); }}});
-    }
-
-    /// The names on the screen that start with "host", from the top.
-    static std::vector<std::string> hosts()
-    {
-        auto names = texts();
-        std::erase_if(names, [](const std::string& text) { return !text.starts_with("host"); });
-        std::ranges::sort(names, {}, [](const std::string& name) { return boxOfText(name).y; });
-        return names;
+        answerAlways(TYPE.GET_LIST_OF_MATCHES, MatchList{rowsOf<MatchSummary>(numbersAndStakes)});
     }
 
     [[nodiscard]] std::size_t listRequests() const { return sent(TYPE.GET_LIST_OF_MATCHES).size(); }

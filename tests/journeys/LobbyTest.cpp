@@ -1,3 +1,4 @@
+#include "LobbyJourney.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "engine/Runtime.h"
@@ -5,7 +6,6 @@
 #include "local_server/chess/House.h"
 #include "protocol/chess/Invitations.h"
 #include "scenes/Navigation.h"
-#include "support/Journey.h"
 
 #include <gmock/gmock.h>
 
@@ -21,9 +21,9 @@ using protocol::Money;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-class Lobby : public Journey {
+class Lobby : public LobbyJourney {
 protected:
-    Lobby() : Journey({.language = core::Language::English}) {}
+    Lobby() : LobbyJourney(GROUP.CHINESE_CHESS, SCR_CHINESE_CHESS_LOBBY) {}
 
     HousePlayer& player(const std::string& name) { return local_server::chess::house(server()).player(name); }
     Table& hostedBy(const std::string& name, const CreateTable& terms = {.bet = 500})
@@ -40,47 +40,14 @@ protected:
 
     void enter()
     {
-        signIn("lananh");
-        wait(4s);  // The greeting covers the tabs.
+        signInAndWait();
         global().roomType = GAME_DATA.ROOMFREE;
         comeBack();
     }
 
-    void comeBack()
-    {
-        link().clearLog();
-        scenes::sceneManager().gotoScene(SCR_CHINESE_CHESS_LOBBY, {});
-        wait(1s);
-    }
-
-    /// Has the server answer every request for the list with these tables, hosted by "host1", "host2" and so on.
     void serve(const std::vector<std::pair<int, Money>>& numbersAndStakes)
     {
-        std::vector<TableSummary> tables;
-        for (const auto& [number, stake] : numbersAndStakes) {
-            tables.push_back({.id = protocol::Id(number),
-                              .number = number,
-                              .status = GAME_STATUS.NEW,
-                              .host = {"host" + std::to_string(number)},
-                              .bet = stake});
-        }
-        server().handle(GROUP.CHINESE_CHESS, {{TYPE.GET_CHINESE_CHESS_TABLES, [tables](const auto& ask) {
-                                                   ask.succeed(TableList{tables, 0});
-                                               }}});
-    }
-
-    void refuse(protocol::Type type, protocol::Error error)
-    {
-        server().handle(GROUP.CHINESE_CHESS, {{type, [error](const auto& ask) { ask.fail(error); }}});
-    }
-
-    /// The names on the screen that start with "host", from the top.
-    static std::vector<std::string> hosts()
-    {
-        auto names = texts();
-        std::erase_if(names, [](const std::string& text) { return !text.starts_with("host"); });
-        std::ranges::sort(names, {}, [](const std::string& name) { return boxOfText(name).y; });
-        return names;
+        answerAlways(TYPE.GET_CHINESE_CHESS_TABLES, TableList{rowsOf<TableSummary>(numbersAndStakes), 0});
     }
 
     [[nodiscard]] std::size_t listRequests() const { return sent(TYPE.GET_CHINESE_CHESS_TABLES).size(); }

@@ -48,9 +48,9 @@ private:
 /// A user at a `drive` process with a new data folder. The server's country makes it speak English.
 class Client {
 public:
-    Client(Server& server, std::string name, bool sitsAtTheTop = false)
+    Client(Server& server, std::string name, bool sitsAtTheTop = false, const QStringList& options = {})
         : name(std::move(name)), sitsAtTheTop_(sitsAtTheTop),
-          program_(DRIVE_PROGRAM, server.clientOptions + QStringList{"--data-dir", folder_.path().c_str()})
+          program_(DRIVE_PROGRAM, server.clientOptions + options + QStringList{"--data-dir", folder_.path().c_str()})
     {
         server.registerUser(this->name);
     }
@@ -87,11 +87,13 @@ public:
 
     void setOutForTheLobby()
     {
-        tell({"tap-text Username", "type " + name, "tap-text Password", std::string("type ") + password,
-              "tap-text Sign in", "wait-scene scenes.CategoryScene"});
+        signIn("scenes.CategoryScene");
         dismissHint();
         tell({"tap-picture btn_beginner_en.png", "wait-scene scenes.chinese_chess.LobbyScene"});
     }
+
+    /// Started with `--caro`, the client goes on from home to the Caro lobby by itself.
+    void setOutForTheCaroLobby() { signIn("scenes.caro.LobbyScene"); }
 
     void arriveAs(const std::string& role)
     {
@@ -120,8 +122,42 @@ public:
 
     int quit() { return program_.finish(); }
 
+    /// Whether the Caro board shows that mark's stone on the cell.
+    bool showsStone(char mark, int col, int row)
+    {
+        const QPointF place = placeOfCell(col, row);
+        const std::string picture = mark == 'X' ? "x" : "o";
+        return std::ranges::any_of(boxesOf(picture), [&](const QRectF& box) { return box.contains(place); });
+    }
+
+    void playCaro(int col, int row)
+    {
+        const QPointF place = placeOfCell(col, row);
+        run({QString("tap %1 %2").arg(place.x()).arg(place.y()).toStdString()});
+    }
+
 private:
+    void signIn(const std::string& scene)
+    {
+        tell({"tap-text Username", "type " + name, "tap-text Password", std::string("type ") + password,
+              "tap-text Sign in", "wait-scene " + scene});
+    }
+
     void dismissHint() { tell({"tap-text Tap to close", "wait 600"}); }
+
+    /// The middle of a Caro cell, from 1 at the board's top left, wherever the board is panned and however zoomed.
+    QPointF placeOfCell(int col, int row)
+    {
+        constexpr double pictureWidth = 640;
+        constexpr QPointF gridCorner{5, 34};
+        constexpr double cell = 42;
+        // While the room builds its board anew there is none for a moment.
+        std::vector<QRectF> boards;
+        for (int look = 0; look < 50 && (boards = boxesOf("table")).empty(); ++look)
+            run({"wait 100"});
+        const QRectF board = boards.at(0);
+        return board.topLeft() + board.width() / pictureWidth * (gridCorner + cell * QPointF(col - 0.5, row - 0.5));
+    }
 
     std::vector<QRectF> boxesOf(const std::string& picture)
     {
@@ -196,6 +232,61 @@ TEST(ThreeClients, PlayAndWatchAGameOverTlsUntilTheGuestResigns)
         client->run({"wait-text 180", "tap-text Close"});
     for (Client* player : {&host, &guest})
         player->run({"tap-text Tap to play again", "wait-text 10.18K", "wait-text 9.8K"});
+    for (Client* client : everybody)
+        EXPECT_EQ(client->quit(), 0) << client->name;
+}
+
+/// The host makes five along row 8, his second stone out of the opening zone; the guest plays along row 12.
+TEST(ThreeClients, PlayAndWatchACaroGameOverTlsUntilAFive)
+{
+    Server server;
+    const QStringList caro{"--caro"};
+    Client host(server, "hoangminh", false, caro);
+    Client guest(server, "lananh", false, caro);
+    Client viewer(server, "thuha", false, caro);
+    const auto everybody = {&host, &guest, &viewer};
+    for (Client* client : everybody)
+        client->setOutForTheCaroLobby();
+    for (Client* client : everybody)
+        client->await();
+
+    host.run({"tap-picture btn_newgame_square.png", "tap-text 0", "tap-text 500", "tap-text Create",
+              "wait-scene scenes.caro.HostScene"});
+    guest.run({"wait-text " + host.name, "tap-text " + host.name, "wait-scene scenes.caro.GuestScene"});
+    viewer.run({"tap-picture btn_change.png", "wait-text " + host.name, "tap-text " + host.name,
+                "wait-scene scenes.caro.ViewerScene"});
+    guest.run({"wait 1000", "tap-picture btn_ready.png"});
+    host.run({"wait 1000", "tap-picture btn_start.png", "wait 1000"});
+
+    struct Stone {
+        Client& player;
+        char mark;
+        int col;
+        int row;
+    };
+    std::vector<Stone> game;
+    const int hostColumns[] = {5, 9, 6, 7, 8};
+    for (int step = 0; step < 5; ++step) {
+        game.push_back({host, 'X', hostColumns[step], 8});
+        if (step < 4)
+            game.push_back({guest, 'O', 2 + step * 3, 12});
+    }
+    for (const auto& [player, mark, col, row] : game) {
+        player.playCaro(col, row);
+        for (Client* client : everybody) {
+            bool seen = false;
+            for (int look = 0; look < 100 && !seen; ++look)
+                seen = client->showsStone(mark, col, row) || (client->run({"wait 100"}), false);
+            ASSERT_TRUE(seen) << client->name << " misses the " << mark << " at " << col << "," << row;
+        }
+    }
+
+    for (Client* client : {&host, &viewer})
+        client->run({"wait-text Won"});  // The viewer sees the host at the bottom.
+    guest.run({"wait-text Lost"});
+    for (Client* player : {&host, &guest})
+        player->run(
+            {"tap-picture btn_end_close.png", "tap-text Tap to play again", "wait-text 10,450", "wait-text 9,500"});
     for (Client* client : everybody)
         EXPECT_EQ(client->quit(), 0) << client->name;
 }

@@ -4,6 +4,7 @@
 #include "Situations.h"
 #include "core/Global.h"
 #include "core/Network.h"
+#include "local_server/caro/House.h"
 #include "local_server/chess/House.h"
 
 #include <fmt/core.h>
@@ -59,9 +60,11 @@ std::vector<Attack> attacksFrom(const std::vector<std::string>& texts, Dice& dic
 /// A room would not look at a message about another table.
 Json aboutCurrentTable(Json message)
 {
-    const protocol::Id& table = global().cookies.chineseChess.tableId;
-    if (Json data = message["data"]; !table.empty() && !data["tableId"].isNull())
-        message.set("data", data.set("tableId", table.json()));
+    for (const auto& [key, table] : {std::pair{"tableId", global().cookies.chineseChess.tableId},
+                                     std::pair{"matchId", global().cookies.gomoku.matchId}}) {
+        if (Json data = message["data"]; !table.empty() && !data[key].isNull())
+            message.set("data", data.set(key, table.json()));
+    }
     return message;
 }
 
@@ -138,6 +141,7 @@ protected:
     {
         rig.link().tamper = [this](std::string_view text) { return forgeOrKeep(text); };
         local_server::chess::populateLobby(rig.server());
+        local_server::caro::populateLobby(rig.server());
         rig.link().cut();  // The screen asks for everything anew.
         RandomPlayer(rig, dice).play(60);
         rig.link().tamper = {};

@@ -1,6 +1,7 @@
 #include "RandomPlayer.h"
 
 #include "Situations.h"
+#include "local_server/caro/House.h"
 #include "local_server/chess/House.h"
 
 namespace soak {
@@ -25,6 +26,7 @@ TEST_P(RandomPlay, BreaksNothing)
         visit(survey.anySituation(dice), dice, [&](rig::Rig& rig) {
             rig.link().weather = rig::Link::Weather::Clear;
             local_server::chess::populateLobby(rig.server());
+            local_server::caro::populateLobby(rig.server());
             RandomPlayer player(rig, dice);
             for (int action = 0; action < actionsOfVisit; ++action) {
                 actions.count(rig.scene());

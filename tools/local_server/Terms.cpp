@@ -30,7 +30,7 @@ GameOptions optionsOf(GameId game)
         .gameId = game,
         .bets = {0, 100, 200, 500, 1'000, 2'000, 5'000, 10'000, 20'000, 50'000, 100'000},
         .minNormalBet = 500,
-        .minVipBet = 10'000,
+        .minVipBet = minVipBet,
         .beginnerBet = {0, 100, 200, 500, 1'000},
         .amateurBet = {0, 500, 1'000, 2'000, 5'000},
         .professtionalBet = {0, 2'000, 5'000, 10'000, 20'000},
@@ -70,6 +70,15 @@ SmsOffer smsOffer(SmsPack pack)
 }
 
 }  // namespace
+
+std::optional<Failure> objectionToStake(Money stake, Money money)
+{
+    if (money < stake)
+        return Failure{ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET};
+    if (const Money needed = stake * highStakeCover; stake >= minVipBet && money < needed)
+        return Failure{.type = ERROR.USER_DOESNT_QUALIFY_TO_JOIN, .minMoney = needed, .bet = stake};
+    return std::nullopt;
+}
 
 Money winningsOf(Money stake)
 {

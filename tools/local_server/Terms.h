@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Environment.h"
+#include "protocol/Message.h"
 
 #include <array>
 
@@ -12,6 +13,13 @@ constexpr double takeRatio = 0.9;
 
 /// What the winner of a stake receives beside his own. The rest is the house's.
 protocol::Money winningsOf(protocol::Money stake);
+
+/// From this stake up a table is for players who could lose it `highStakeCover` times.
+constexpr protocol::Money minVipBet = 10'000;
+constexpr int highStakeCover = 5;
+
+/// Why the user may not play for `stake`: a failure that says what he would need, or nothing.
+std::optional<protocol::Failure> objectionToStake(protocol::Money stake, protocol::Money money);
 
 constexpr protocol::Money dailyLoginBonus = 500;
 constexpr protocol::Money keyPrice = 2'000;

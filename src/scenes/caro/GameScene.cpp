@@ -65,15 +65,21 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
                                                                                     : MUI.DATABASE_ERROR_LABEL);
     if (!answer.succeeded() || !answer.hasData())
         return;
+    // The link may bring an answer again, late: that copy must not take the table back to where it was.
+    const bool isForced = answer.tag == forceTag;
+    if (isForced && answer.data == lastForced_)
+        return;
     auto details = answer.dataAs<MatchDetails>();
     const Match& match = room_->match;
-    if (match.hasDetails && answer.tag != forceTag && details.version <= match.details.version)
+    if (match.hasDetails && !isForced && details.version <= match.details.version)
         return;
     if (room_->exits.turnsAway(details))
         return;
     // Details without the stones would empty the board of a game in progress.
     if (details.status >= GAME_STATUS.PLAYING && !details.hostMovesSnapshot)
         return room_->link.refresh();
+    if (isForced)
+        lastForced_ = answer.data;
     applyDetails(std::move(details));
 }
 

@@ -45,6 +45,7 @@ private:
 
     protocol::Role role_;
     std::unique_ptr<Room> room_;
+    base::Json lastForced_;  ///< The data of the last forced answer applied.
     views::WaitingView* waiting_ = nullptr;
     engine::Timer reconnect_;
 };

@@ -93,10 +93,11 @@ void Board::start()
     input_ = InputState::Playing;
 }
 
+/// A viewer may hear both players' stones within one frame: the second is judged on the board that the first makes.
 Verdict Board::updateOpponentChess(const protocol::ServerMessage& message)
 {
     const auto stone = base::fromJson<protocol::caro::ReceivedStone>(message.data);
-    if (const auto refusal = game_.refusalAt(stone.cell().value_or(Cell{}))) {
+    if (const auto refusal = gameAhead().refusalAt(stone.cell().value_or(Cell{}))) {
         const bool inZone = *refusal == rules::caro::Refusal::Opening;
         return {false, inZone ? protocol::TYPE.VERIFY_SECOND_MOVE : protocol::TYPE.VERIFY_INVALID_MOVE};
     }
@@ -216,6 +217,17 @@ void Board::placeOwnStone()
 }
 
 /// False when no received stone waits any more.
+rules::caro::Game Board::gameAhead() const
+{
+    rules::caro::Game ahead = game_;
+    for (const auto& stone : received_) {
+        const auto mark = markOf(static_cast<Role>(stone.player.value_or(static_cast<int>(Role::None))));
+        if (const Cell cell = stone.cell().value_or(Cell{}); mark && !ahead.refusalAt(cell))
+            ahead.place(cell, *mark);
+    }
+    return ahead;
+}
+
 bool Board::placeReceivedStone()
 {
     if (received_.empty())

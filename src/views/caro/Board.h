@@ -102,6 +102,8 @@ private:
     void showPreview();
     void placeOwnStone();
     bool placeReceivedStone();
+    /// The game once the received stones that wait for their frames are placed.
+    [[nodiscard]] rules::caro::Game gameAhead() const;
     void place(rules::caro::Cell cell, rules::caro::Mark mark, bool isOwn);
     void showWin(const rules::caro::Five& five);
     void addProcessor(Processor processor);

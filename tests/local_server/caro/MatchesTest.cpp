@@ -1,4 +1,5 @@
 #include "../Client.h"
+#include "local_server/Absences.h"
 #include "local_server/Terms.h"
 #include "local_server/caro/House.h"
 
@@ -39,6 +40,7 @@ struct CaroTables : testing::Test {
     }
 
     Match& match() { return *matches(server).find(id); }
+    Account& account(const std::string& name) { return *server.accounts().find(name); }
 
     /// At a column and a row from 1.
     ServerMessage play(Client& client, int col, int row)
@@ -182,6 +184,45 @@ TEST_F(CaroTables, AGuestWhoLeavesMidGameLosesAndAHostTakesHisTableAway)
     ASSERT_EQ(gone.size(), 1U);
     EXPECT_EQ(gone[0].data["matchId"], id.json());
     EXPECT_TRUE(matches(server).all().empty());
+}
+
+TEST_F(CaroTables, ACutConnectionKeepsItsSeatForAWhile)
+{
+    seatAll();
+    server.console().run("drop minhtu");
+    wait(20s);
+    ASSERT_TRUE(play(lan, 8, 8).succeeded());
+    minh.connect();
+    EXPECT_TRUE(play(minh, 1, 1).succeeded()) << "back in time for his turn";
+
+    ASSERT_TRUE(play(lan, 12, 12).succeeded());
+    server.console().run("drop minhtu");
+    wait(reconnectionGrace);
+    EXPECT_EQ(hoa.take(TYPE.FINISH_MATCH).back().dataAs<Finished>().winner.username, "lananh");
+    EXPECT_EQ(hoa.take(TYPE.GUEST_LEAVE).size(), 1U);
+    EXPECT_EQ(match().guest, nullptr);
+}
+
+TEST_F(CaroTables, AHighStakeAsksForMoreThanTheStakeOfWhoeverWouldPlayForIt)
+{
+    constexpr Money highStake = terms::minVipBet;
+    account("lananh").money = highStake * terms::highStakeCover;
+    account("minhtu").money = highStake * terms::highStakeCover - 1;
+    const auto refused = minh.send({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, CreateMatch{highStake, 5min, {}}});
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->type, ERROR.USER_DOESNT_QUALIFY_TO_JOIN);
+    EXPECT_EQ(refused.error->minMoney, highStake * terms::highStakeCover);
+    EXPECT_EQ(refused.error->bet, highStake);
+
+    const auto created = lan.send({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, CreateMatch{highStake, 5min, {}}});
+    ASSERT_TRUE(created.succeeded());
+    id = created.dataAs<MatchRequest>().matchId;
+    EXPECT_EQ(minh.send({GROUP.GOMOKU, TYPE.JOIN_MATCH, JoinMatch{id, {}, true}, 1}).error->type,
+              ERROR.USER_DOESNT_QUALIFY_TO_JOIN);
+
+    account("hoamai").money = highStake;
+    EXPECT_EQ(hoa.send({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, CreateMatch{highStake - 1, 5min, {}}}).succeeded(), true)
+        << "below the VIP bet the stake alone is asked";
 }
 
 }  // namespace

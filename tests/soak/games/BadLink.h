@@ -13,6 +13,10 @@ public:
     static constexpr engine::Duration recoveryTime = 15s;
 
     BadLink(rig::Rig& rig, Dice& dice) : rig_(rig), dice_(dice) {}
+    BadLink(const BadLink&) = delete;
+
+    /// A spell that a failure broke off ends with it: the link would go on asking this for the fates.
+    ~BadLink() { clearUp(); }
 
     /// Stops at the first failure, and prints what the games went through.
     void play(Sitting& sitting, int games);

@@ -174,6 +174,14 @@ TEST_F(CaroBoard, ReceivedStonesAreCheckedAndPlacedOneAFrame)
     nextFrame();
     EXPECT_EQ(viewer.board->game().stoneCount(), 2);
     EXPECT_EQ(count("block.png"), 48U) << "the viewer's board, over the host's";
+
+    // Two stones in one frame: the zone is gone once the third waits, and a cell is taken once a stone waits for it.
+    EXPECT_EQ(viewer.board->updateOpponentChess(moveOf(Role::Host, {9, 9})).valid, true);
+    EXPECT_EQ(viewer.board->updateOpponentChess(moveOf(Role::Guest, {6, 6})).valid, true);
+    EXPECT_EQ(viewer.board->updateOpponentChess(moveOf(Role::Host, {6, 6})).valid, false);
+    nextFrame();
+    nextFrame();
+    EXPECT_EQ(viewer.board->game().stoneCount(), 4);
 }
 
 TEST_F(CaroBoard, FiveWinsAndShowsItsStroke)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Codes.h"
+
 namespace local_server {
 class Server;
 struct Account;
@@ -13,7 +15,7 @@ void addCaro(Server& server);
 /// The game at a table: its details, the seats' steps, the moves and the end.
 void addPlay(Server& server);
 
-/// Takes the user from his Caro table, if he sits at one.
-void leaveMatch(Server& server, Account& user);
+/// Takes the user from his Caro table, if he sits at one. A player loses a game in progress, for `reason`.
+void leaveMatch(Server& server, Account& user, int reason = protocol::GAME_DATA.QUIT);
 
 }  // namespace local_server::caro

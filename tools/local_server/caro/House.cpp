@@ -118,14 +118,6 @@ void HousePlayer::takeTurn(Match& match)
                                   .y = cell.col - 1}));
 }
 
-HousePlayer& House::player(const std::string& name)
-{
-    if (const auto found = players_.find(name); found != players_.end())
-        return found->second;
-    auto& account = server_.accounts().open(name, server_.now());
-    return players_.try_emplace(name, server_, account, seed + static_cast<unsigned>(players_.size())).first->second;
-}
-
 void populateLobby(Server& server)
 {
     for (const auto& [host, terms] : houseTables)

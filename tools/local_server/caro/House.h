@@ -1,5 +1,6 @@
 #pragma once
 
+#include "local_server/House.h"
 #include "local_server/caro/Matches.h"
 
 #include <map>
@@ -46,22 +47,7 @@ private:
     base::Lifetime lifetime_;
 };
 
-/// The server's state that owns the Caro house players. There are none until somebody asks for one.
-class House {
-public:
-    explicit House(Server& server) : server_(server) {}
-
-    /// The first time, it gets an account like a newcomer's, and signs in.
-    HousePlayer& player(const std::string& name);
-
-    bool employs(const Account& user) const { return players_.contains(user.username); }
-
-    unsigned seed = 1;
-
-private:
-    Server& server_;
-    std::map<std::string, HousePlayer> players_;
-};
+using House = local_server::House<HousePlayer>;
 
 inline House& house(Server& server)
 {

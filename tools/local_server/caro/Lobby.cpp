@@ -1,3 +1,6 @@
+#include "local_server/Absences.h"
+#include "local_server/TableRows.h"
+#include "local_server/Terms.h"
 #include "local_server/caro/Caro.h"
 #include "local_server/caro/Matches.h"
 #include "local_server/chess/Seating.h"
@@ -12,8 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto longestGame = 24h;
-
 void listMatches(const Request& request)
 {
     const bool wantsNew = request.dataAs<MatchListRequest>().filtered == GAME_DATA.NEW_TABLES_ONLY;
@@ -22,11 +23,6 @@ void listMatches(const Request& request)
         if ((match.status == GAME_STATUS.NEW) == wantsNew)
             rows.push_back(match.summary());
     request.succeed(MatchList{std::move(rows)});
-}
-
-bool isSensible(const CreateMatch& terms)
-{
-    return terms.time > 0s && terms.time <= longestGame && terms.bet >= 0;
 }
 
 /// Whether the user already has a game under way, of either kind.
@@ -41,10 +37,10 @@ void createMatch(const Request& request)
 {
     auto& user = request.user();
     const auto terms = request.dataAs<CreateMatch>();
-    if (!isSensible(terms))
+    if (!isSensibleGame(terms.time, terms.bet))
         return request.fail(ERROR.VALIDATION_FAILED);
-    if (user.money < terms.bet)
-        return request.fail(ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET);
+    if (const auto objection = terms::objectionToStake(terms.bet, user.money))
+        return request.fail(*objection);
     if (isPlaying(request.server, user))
         return request.fail(ERROR.CANT_HOST_ONE_MORE_GAME_IN_SAME_TIME);
     leaveMatch(request.server, user);
@@ -67,8 +63,8 @@ void joinMatch(const Request& request)
         return request.fail(ERROR.UNAUTHORIZED_ACCESS_TO_PRIVATE_TABLE);
 
     const bool seatsGuest = !match->guest && (wish.forceGuest || match->status == GAME_STATUS.NEW);
-    if (seatsGuest && user.money < match->terms.bet)
-        return request.fail(ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET);
+    if (const auto objection = terms::objectionToStake(match->terms.bet, user.money); seatsGuest && objection)
+        return request.fail(*objection);
     if (wish.forceGuest && !seatsGuest)
         return request.fail(ERROR.INVALID_ACTION);
 
@@ -96,14 +92,15 @@ void leave(const Request& request)
 
 }  // namespace
 
-void leaveMatch(Server& server, Account& user)
+void leaveMatch(Server& server, Account& user, int reason)
 {
-    matches(server).leave(user);
+    matches(server).leave(user, reason);
 }
 
 void addCaro(Server& server)
 {
     addPlay(server);
+    leaveAfterAbsence(server, [&server](Account& user) { leaveMatch(server, user, GAME_DATA.DISCONNECTED); });
     server.handle(GROUP.GOMOKU, {
                                     {TYPE.GET_LIST_OF_MATCHES, listMatches},
                                     {TYPE.CREATE_NEW_MATCH, createMatch},

@@ -1,6 +1,7 @@
 #include "local_server/caro/Matches.h"
 
 #include "local_server/Ledger.h"
+#include "local_server/TableRows.h"
 #include "local_server/Terms.h"
 
 #include <fmt/core.h>
@@ -14,8 +15,6 @@ using namespace protocol::caro;
 using base::Json;
 
 namespace {
-
-constexpr auto maskedPassword = "*";
 
 Player brief(const Account& user)
 {
@@ -114,12 +113,7 @@ MatchSummary Match::summary() const
         .hostWinCount = hostWins,
         .guestWinCount = guestWins,
     };
-    if (terms.password)
-        summary.password = maskedPassword;
-    if (guest)
-        summary.guest = brief(*guest);
-    for (const auto* viewer : viewers)
-        summary.viewers.push_back(base::toJson(brief(*viewer)));
+    describeCompany(summary, terms.password, guest, viewers, brief);
     return summary;
 }
 
@@ -163,14 +157,14 @@ Match* Matches::matchOf(const Account& user)
     return found == open_.end() ? nullptr : &*found;
 }
 
-void Matches::leave(Account& user)
+void Matches::leave(Account& user, int reason)
 {
     auto* match = matchOf(user);
     if (!match)
         return;
     const Role role = match->roleOf(user);
     if (match->isPlaying() && role != Role::Viewer)
-        endGame(*match, role == Role::Host, GAME_DATA.QUIT);
+        endGame(*match, role == Role::Host, reason);
     if (role == Role::Host)
         return close(*match);
 
@@ -212,6 +206,7 @@ void Matches::endGame(Match& match, bool hostLost, int reason, const Account* ex
     push(match, TYPE.FINISH_MATCH,
          Finished{.matchId = match.id, .winner = {winner.username}, .reason = reason, .version = match.version},
          except);
+    gameEnded.emit({&match, hostLost, reason});
 }
 
 void Matches::restart(Match& match, std::optional<int> reason)
@@ -220,6 +215,8 @@ void Matches::restart(Match& match, std::optional<int> reason)
     match.job.renew();
     ++match.version;
     push(match, TYPE.RESTART_MATCH, reason ? Json::object({{"reason", *reason}}) : Json::object({}));
+    if (reason == GAME_DATA.DRAW)
+        gameEnded.emit({.match = &match, .reason = *reason});
 }
 
 }  // namespace local_server::caro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "local_server/Server.h"
 #include "protocol/caro/Match.h"
 #include "rules/caro/Game.h"
@@ -50,9 +51,18 @@ struct Match {
     protocol::caro::MatchSummary summary() const;
 };
 
+/// A game that ended: won by one side, or drawn on a full board.
+struct GameEnd {
+    const Match* match = nullptr;
+    std::optional<bool> hostLost;  ///< Nothing for a draw.
+    int reason = 0;
+};
+
 /// The open Caro tables. They are not saved.
 class Matches {
 public:
+    base::Signal<GameEnd> gameEnded;
+
     explicit Matches(Server& server) : server_(server) {}
 
     /// A table at which `host` waits for a guest.
@@ -67,8 +77,9 @@ public:
     /// Where the user plays or watches: one table at the most.
     Match* matchOf(const Account& user);
 
-    /// Takes the user from wherever he sits; a host takes his table with him. A player loses a game in progress.
-    void leave(Account& user);
+    /// Takes the user from wherever he sits; a host takes his table with him. A player loses a game in progress, for
+    /// `reason`.
+    void leave(Account& user, int reason = protocol::GAME_DATA.QUIT);
 
     /// Sends to everyone at the table but `except`.
     template <class Data>

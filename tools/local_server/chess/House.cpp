@@ -142,13 +142,6 @@ void Steward::visitWaitingTable(HousePlayer& visitor) const
 
 }  // namespace
 
-HousePlayer& House::player(const std::string& name)
-{
-    auto& account = server_.accounts().open(name, server_.now());
-    const auto ownSeed = seed + static_cast<unsigned>(players_.size());
-    return players_.try_emplace(name, server_, account, ownSeed).first->second;
-}
-
 void populateLobby(Server& server)
 {
     for (auto& room : rooms()) {

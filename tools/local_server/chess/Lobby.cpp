@@ -1,3 +1,4 @@
+#include "local_server/TableRows.h"
 #include "local_server/chess/Chess.h"
 #include "local_server/chess/Seating.h"
 #include "local_server/chess/Tables.h"
@@ -13,11 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::size_t hotTableCount = 5;
-constexpr auto longestGame = 24h;
 constexpr int longestMatch = 9;
-
-/// A row needs to know only that there is a password.
-constexpr auto maskedPassword = "*";
 
 TableSummary summaryOf(const Table& table)
 {
@@ -35,12 +32,7 @@ TableSummary summaryOf(const Table& table)
         .setNumber = table.terms.setNumber,
         .currentSet = table.currentSet,
     };
-    if (table.terms.password)
-        summary.password = maskedPassword;
-    if (table.guest.user)
-        summary.guest = brief(*table.guest.user);
-    for (const auto* viewer : table.viewers)
-        summary.viewers.push_back(base::toJson(brief(*viewer)));
+    describeCompany(summary, table.terms.password, table.guest.user, table.viewers, brief);
     return summary;
 }
 
@@ -71,8 +63,7 @@ void listTables(const Request& request)
 
 bool isSensible(const CreateTable& terms)
 {
-    return terms.time > 0s && terms.time <= longestGame && terms.bet.value_or(0) >= 0 && terms.setNumber >= 1 &&
-           terms.setNumber <= longestMatch;
+    return isSensibleGame(terms.time, terms.bet.value_or(0)) && terms.setNumber >= 1 && terms.setNumber <= longestMatch;
 }
 
 void createTable(const Request& request)

@@ -16,11 +16,6 @@ using namespace protocol::chess;
 
 namespace {
 
-/// The server's state that times the users who are offline.
-struct Absences {
-    std::map<std::string, base::Lifetime> of;
-};
-
 /// When the host goes, his guest takes over the table, if rooms are told to offer that. Otherwise it closes.
 void vacate(Table& table, Seat seat)
 {
@@ -144,17 +139,6 @@ void kickViewer(const Request& request, Table& table)
     table.banned.push_back(viewer);
 }
 
-void watchConnections(Server& server)
-{
-    auto& absences = server.state<Absences>().of;
-    server.connections().cameOnline.listen(server.lifetime(), [&](const std::string& name) { absences.erase(name); });
-    server.connections().wentOffline.listen(server.lifetime(), [&](const std::string& name) {
-        server.schedule().after(absences[name], reconnectionGrace, [&server, name] {
-            leaveTable(server, *server.accounts().find(name), GAME_DATA.DISCONNECTED);
-        });
-    });
-}
-
 }  // namespace
 
 bool isPlaying(Server& server, const Account& user)
@@ -190,7 +174,7 @@ void addSeating(Server& server)
                       tableRoute(TYPE.KICKS_GUEST_OUT_OF_CHINESE_CHESS_TABLE, {Role::Host}, kickGuest),
                       tableRoute(TYPE.KICK_VIEWER, players, kickViewer),
                   });
-    watchConnections(server);
+    leaveAfterAbsence(server, [&server](Account& user) { leaveTable(server, user, GAME_DATA.DISCONNECTED); });
 }
 
 }  // namespace local_server::chess

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "local_server/Absences.h"
 #include "local_server/chess/Table.h"
 
 namespace local_server::chess {
-
-/// How long a user whose connection is cut keeps his place.
-constexpr std::chrono::seconds reconnectionGrace{90};
 
 void addSeating(Server& server);
 
