@@ -174,12 +174,26 @@ TEST_F(CaroLobby, TwoQuickTapsJoinOnceAndTheCookieNamesTheAnsweredTable)
     enter();
     link().loseSent(TYPE.JOIN_MATCH);
     doubleTap(boxOfText("host1").center());
+    wait(8s);
     tapText("host2");
     wait(1s);
-    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U);
-    EXPECT_EQ(global().cookies.gomoku.matchId, first.id);
-    wait(5s);  // The lost request no longer holds the way.
+    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U) << "the first is still unanswered";
 
+    deliver({GROUP.GOMOKU,
+             TYPE.JOIN_MATCH,
+             CODE.SUCCESSFUL_REQUEST,
+             0,
+             {},
+             base::toJson(JoinAnswer{protocol::Role::Guest})});
+    waitUntil([this] { return !sent(TYPE.GET_DETAIL_OF_MATCH).empty(); });
+    EXPECT_EQ(sent(TYPE.GET_DETAIL_OF_MATCH).front().data["matchId"], first.id.json()) << "the table answered for";
+    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U) << "the user is seated: the later tap is dropped";
+}
+
+TEST_F(CaroLobby, AJoinRefusalSaysWhyAndLetsTheNextRequestGo)
+{
+    hostedBy("host2");
+    enter();
     const std::pair<protocol::Error, std::string> cases[] = {
         {ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET, MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL},
         {ERROR.JOIN_ONE_MATCH_AT_ONE, MUI.JOIN_ONE_MATCH_AT_ONE},
@@ -191,6 +205,37 @@ TEST_F(CaroLobby, TwoQuickTapsJoinOnceAndTheCookieNamesTheAnsweredTable)
         tapText("host2");
         expectText(text);
     }
+
+    // A refusal that names no error, while the user has asked for a table of his own meanwhile.
+    wait(5s);
+    link().loseSent(TYPE.JOIN_MATCH);
+    tapText("host2");
+    tapPicture("btn_newgame_square.png");
+    tapText(MUI.CREATE_TABLE_BUTTON_LABEL);
+    wait(1s);
+    EXPECT_TRUE(sent(TYPE.CREATE_NEW_MATCH).empty());
+    deliver({GROUP.GOMOKU, TYPE.JOIN_MATCH, CODE.FAILED_REQUEST, 0, {}, {}});
+    expectText(MUI.CANNOT_JOIN_GAME_LABEL);
+    waitScene(SCR_GOMOKU_HOST);
+    EXPECT_EQ(sent(TYPE.CREATE_NEW_MATCH).size(), 1U);
+}
+
+TEST_F(CaroLobby, AJoinLostWithTheConnectionHoldsNoLonger)
+{
+    const Match& match = hostedBy("host1");
+    enter();
+    link().loseSent(TYPE.JOIN_MATCH);
+    tapText("host1");
+    wait(30s);
+    tapText("host1");
+    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U);
+
+    link().cut();
+    waitUntil([&] { return link().openSockets() == 1 && !sent(TYPE.GET_LIST_OF_MATCHES).empty(); }, 20s);
+    wait(3s);
+    tapText("host1");
+    waitScene(SCR_GOMOKU_GUEST);
+    EXPECT_EQ(match.guest, &account("lananh"));
 }
 
 TEST_F(CaroLobby, AViewerSeatOnTheWaitingListIsGivenBack)
