@@ -119,6 +119,29 @@ TEST_F(CaroLobby, TheFilterSwitchShowsThePlayedTablesAndDropsALateAnswerForTheOt
     EXPECT_EQ(global().session.gomoku_filter, GAME_DATA.PLAYING_TABLES_ONLY);
 }
 
+TEST_F(CaroLobby, APollDuringTheDrawingLetsTheListFinishAndDropsItsAnswer)
+{
+    signIn("lananh");
+    wait(4s);
+    int answers = 0;
+    server().handle(GROUP.GOMOKU, {{TYPE.GET_LIST_OF_MATCHES, [&answers](const auto& ask) {
+                                        const int first = answers++ == 0 ? 1 : 11;
+                                        std::vector<MatchSummary> tables;
+                                        for (int number = first; number < first + 8; ++number)
+                                            tables.push_back({.id = protocol::Id(number),
+                                                              .number = number,
+                                                              .host = {"host" + std::to_string(number)}});
+                                        ask.succeed(MatchList{tables});
+                                    }}});
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_LOBBY, {});
+    waitUntil([] { return shows("host1"); }, 2s);
+    // A finger on the list holds the drawing beyond the poll.
+    swipe({WIDTH / 2, 300}, {WIDTH / 2, 310}, 12s);
+    wait(1s);
+    EXPECT_EQ(answers, 2);
+    EXPECT_THAT(hosts(), ElementsAre("host1", "host2", "host3", "host4", "host5", "host6", "host7", "host8"));
+}
+
 TEST_F(CaroLobby, PollsEveryTenSecondsAlsoAfterAFailedOrLostAnswer)
 {
     enter();

@@ -100,9 +100,9 @@ void LobbyScene::getTableList()
     const int filter = currentFilter();
     global().network->tcpSend(
         {GROUP.GOMOKU, TYPE.GET_LIST_OF_MATCHES, protocol::caro::MatchListRequest{filter}, filter});
-    // Should the answer never come, the poll asks again.
+    // Should the answer never come, the poll asks again. A list being drawn is finished all the same.
     if (!updateTimer_.isActive())
-        updateTableList();
+        planPoll();
 }
 
 void LobbyScene::serverCallback(const ServerMessage& message)
@@ -149,7 +149,12 @@ void LobbyScene::updateDataForTablesList(std::vector<MatchSummary> tables)
 void LobbyScene::updateTableList()
 {
     list_->stopDrawing();
-    updateTimer_.once(pollPeriod, [this] { createGomokuDialog_ ? updateTableList() : getTableList(); });
+    planPoll();
+}
+
+void LobbyScene::planPoll()
+{
+    updateTimer_.once(pollPeriod, [this] { createGomokuDialog_ ? planPoll() : getTableList(); });
 }
 
 void LobbyScene::cannotConnectToServerCallback()
