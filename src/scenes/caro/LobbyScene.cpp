@@ -81,8 +81,9 @@ void LobbyScene::addTopBar()
 void LobbyScene::addList()
 {
     const double top = views::caro::TopBar::height;
-    list_ = &group().add<TableList>(
-        TableList::Options{{{0, top}, {WIDTH, HEIGHT - top - ACTION_BAR_HEIGHT}}, views::caro::TableRow::rowHeight});
+    list_ = &group().add<TableList>(TableList::Options{.area = {{0, top}, {WIDTH, HEIGHT - top - ACTION_BAR_HEIGHT}},
+                                                       .rowHeight = views::caro::TableRow::rowHeight,
+                                                       .pressedOverlay = views::caro::TableRow::pressedOverlay});
     list_->drawn.listen(lifetime(), [this] { updateTableList(); });
 }
 
