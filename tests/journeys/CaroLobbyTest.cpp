@@ -1,5 +1,8 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Runtime.h"
+#include "engine/Shapes.h"
+#include "engine/Stage.h"
 #include "local_server/caro/Matches.h"
 #include "protocol/Rooms.h"
 #include "scenes/Navigation.h"
@@ -78,6 +81,25 @@ protected:
         return names;
     }
 
+    /// The colours of the smallest shape under the middle of a table's number, the badge that carries its state.
+    static engine::Color badgeOf(const std::string& number)
+    {
+        const engine::Point middle = boxOfText(number).center();
+        const engine::Rectangle* badge = nullptr;
+        const std::function<void(const engine::Group&)> search = [&](const engine::Group& group) {
+            for (const auto& child : group.children()) {
+                if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()))
+                    search(*inner);
+                else if (const auto* shape = dynamic_cast<const engine::Rectangle*>(child.get());
+                         shape && shape->isShown() && shape->stageBounds().contains(middle) &&
+                         (!badge || shape->width() < badge->width()))
+                    badge = shape;
+            }
+        };
+        search(engine::runtime().stage());
+        return badge ? badge->fill() : engine::Color{};
+    }
+
     [[nodiscard]] std::size_t listRequests() const { return sent(TYPE.GET_LIST_OF_MATCHES).size(); }
 };
 
@@ -142,6 +164,21 @@ TEST_F(CaroLobby, APollDuringTheDrawingLetsTheListFinishAndDropsItsAnswer)
     EXPECT_THAT(hosts(), ElementsAre("host1", "host2", "host3", "host4", "host5", "host6", "host7", "host8"));
 }
 
+TEST_F(CaroLobby, AFilterSwitchWhileTheListIsDrawnStartsAgainWithTheOtherList)
+{
+    for (int table = 1; table <= 12; ++table)
+        hostedBy("host" + std::to_string(table));
+    played("host20", "guest20");
+    signIn("lananh");
+    wait(4s);
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_LOBBY, {});
+    waitUntil([] { return shows("host1"); }, 2s);
+    tapPicture("btn_change.png");
+    EXPECT_LT(hosts().size(), 12U) << "the switch came while rows were still being drawn";
+    wait(1s);
+    EXPECT_THAT(hosts(), ElementsAre("host20"));
+}
+
 TEST_F(CaroLobby, PollsEveryTenSecondsAlsoAfterAFailedOrLostAnswer)
 {
     enter();
@@ -169,8 +206,16 @@ TEST_F(CaroLobby, PollsEveryTenSecondsAlsoAfterAFailedOrLostAnswer)
 TEST_F(CaroLobby, ALockedTableRefusesTheWrongPasswordAndSeatsTheGuestWithTheRightOne)
 {
     const Match& match = hostedBy("host1", {.bet = 500, .time = 5min, .password = "4821"});
+    hostedBy("host2", {.bet = 500, .time = 5min, .password = "1"}).status = GAME_STATUS.WAITING;
+    hostedBy("host3").status = GAME_STATUS.WAITING;
     enter();
-    EXPECT_TRUE(shows("001"));
+    EXPECT_EQ(badgeOf("001"), (engine::Color{0.4, 0.4, 0.4})) << "a new table, locked or not";
+    tapPicture("btn_change.png");
+    waitText("host3");
+    EXPECT_EQ(badgeOf("002"), (engine::Color{1, 0, 0}));
+    EXPECT_EQ(badgeOf("003"), (engine::Color{1, 0.62, 0}));
+    tapPicture("btn_change.png");
+    waitText("host1");
     const auto tryPassword = [&](const std::string& password) {
         tapText("host1");
         type(password);
