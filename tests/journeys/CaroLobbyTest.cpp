@@ -1,5 +1,6 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
@@ -100,6 +101,23 @@ protected:
         return badge ? badge->fill() : engine::Color{};
     }
 
+    /// The last shape painted over that point of the list.
+    static const engine::Rectangle* frontmostAt(engine::Point place)
+    {
+        const engine::Rectangle* front = nullptr;
+        const std::function<void(const engine::Group&)> search = [&](const engine::Group& group) {
+            for (const auto& child : group.children()) {
+                if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()))
+                    search(*inner);
+                else if (const auto* shape = dynamic_cast<const engine::Rectangle*>(child.get());
+                         shape && shape->isShown() && shape->stageBounds().contains(place))
+                    front = shape;
+            }
+        };
+        search(engine::runtime().stage());
+        return front;
+    }
+
     [[nodiscard]] std::size_t listRequests() const { return sent(TYPE.GET_LIST_OF_MATCHES).size(); }
 };
 
@@ -113,6 +131,16 @@ TEST_F(CaroLobby, ListsTheTablesByStakeAndThenByNumberWithTheirMarks)
     EXPECT_TRUE(shows(MUI.TOTAL_TABLES_LABEL + "3" + MUI.TOTAL_TABLES_LABEL_TAIL));
     EXPECT_TRUE(shows("009"));
     EXPECT_TRUE(showsPicture("icon_star_0.png"));
+
+    // A finger on a row darkens all of it, in front of its own ground.
+    const engine::Point place = boxOfText("host1").center();
+    engine::runtime().input().feedTouch(engine::TouchPhase::Began, place);
+    wait(100ms);
+    const auto* front = frontmostAt(place);
+    ASSERT_TRUE(front);
+    EXPECT_EQ(front->fill(), (engine::Color{0, 0, 0, 0.2}));
+    EXPECT_EQ(front->width(), WIDTH);
+    engine::runtime().input().feedTouch(engine::TouchPhase::Cancelled, place);
 }
 
 TEST_F(CaroLobby, TheFilterSwitchShowsThePlayedTablesAndDropsALateAnswerForTheOther)
