@@ -82,40 +82,35 @@ protected:
         return names;
     }
 
-    /// The colours of the smallest shape under the middle of a table's number, the badge that carries its state.
-    static engine::Color badgeOf(const std::string& number)
+    /// The shown rectangles under a point, in the order they are painted.
+    static std::vector<const engine::Rectangle*> shapesAt(engine::Point place)
     {
-        const engine::Point middle = boxOfText(number).center();
-        const engine::Rectangle* badge = nullptr;
-        const std::function<void(const engine::Group&)> search = [&](const engine::Group& group) {
-            for (const auto& child : group.children()) {
-                if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()))
-                    search(*inner);
-                else if (const auto* shape = dynamic_cast<const engine::Rectangle*>(child.get());
-                         shape && shape->isShown() && shape->stageBounds().contains(middle) &&
-                         (!badge || shape->width() < badge->width()))
-                    badge = shape;
-            }
-        };
-        search(engine::runtime().stage());
-        return badge ? badge->fill() : engine::Color{};
-    }
-
-    /// The last shape painted over that point of the list.
-    static const engine::Rectangle* frontmostAt(engine::Point place)
-    {
-        const engine::Rectangle* front = nullptr;
+        std::vector<const engine::Rectangle*> shapes;
         const std::function<void(const engine::Group&)> search = [&](const engine::Group& group) {
             for (const auto& child : group.children()) {
                 if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()))
                     search(*inner);
                 else if (const auto* shape = dynamic_cast<const engine::Rectangle*>(child.get());
                          shape && shape->isShown() && shape->stageBounds().contains(place))
-                    front = shape;
+                    shapes.push_back(shape);
             }
         };
         search(engine::runtime().stage());
-        return front;
+        return shapes;
+    }
+
+    /// The colour of the smallest shape under the middle of a table's number: the badge that carries its state.
+    static engine::Color badgeOf(const std::string& number)
+    {
+        const auto shapes = shapesAt(boxOfText(number).center());
+        const auto badge = std::ranges::min_element(shapes, {}, [](const auto* shape) { return shape->width(); });
+        return badge == shapes.end() ? engine::Color{} : (*badge)->fill();
+    }
+
+    static const engine::Rectangle* frontmostAt(engine::Point place)
+    {
+        const auto shapes = shapesAt(place);
+        return shapes.empty() ? nullptr : shapes.back();
     }
 
     [[nodiscard]] std::size_t listRequests() const { return sent(TYPE.GET_LIST_OF_MATCHES).size(); }
