@@ -1,6 +1,10 @@
 #include "LobbyJourney.h"
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Shapes.h"
+#include "engine/Stage.h"
 #include "local_server/caro/Matches.h"
 #include "protocol/Rooms.h"
 #include "scenes/Navigation.h"
@@ -46,6 +50,37 @@ protected:
         answerAlways(TYPE.GET_LIST_OF_MATCHES, MatchList{rowsOf<MatchSummary>(numbersAndStakes)});
     }
 
+    /// The shown rectangles under a point, in the order they are painted.
+    static std::vector<const engine::Rectangle*> shapesAt(engine::Point place)
+    {
+        std::vector<const engine::Rectangle*> shapes;
+        const std::function<void(const engine::Group&)> search = [&](const engine::Group& group) {
+            for (const auto& child : group.children()) {
+                if (const auto* inner = dynamic_cast<const engine::Group*>(child.get()))
+                    search(*inner);
+                else if (const auto* shape = dynamic_cast<const engine::Rectangle*>(child.get());
+                         shape && shape->isShown() && shape->stageBounds().contains(place))
+                    shapes.push_back(shape);
+            }
+        };
+        search(engine::runtime().stage());
+        return shapes;
+    }
+
+    /// The colour of the smallest shape under the middle of a table's number: the badge that carries its state.
+    static engine::Color badgeOf(const std::string& number)
+    {
+        const auto shapes = shapesAt(boxOfText(number).center());
+        const auto badge = std::ranges::min_element(shapes, {}, [](const auto* shape) { return shape->width(); });
+        return badge == shapes.end() ? engine::Color{} : (*badge)->fill();
+    }
+
+    static const engine::Rectangle* frontmostAt(engine::Point place)
+    {
+        const auto shapes = shapesAt(place);
+        return shapes.empty() ? nullptr : shapes.back();
+    }
+
     [[nodiscard]] std::size_t listRequests() const { return sent(TYPE.GET_LIST_OF_MATCHES).size(); }
 };
 
@@ -59,6 +94,16 @@ TEST_F(CaroLobby, ListsTheTablesByStakeAndThenByNumberWithTheirMarks)
     EXPECT_TRUE(shows(MUI.TOTAL_TABLES_LABEL + "3" + MUI.TOTAL_TABLES_LABEL_TAIL));
     EXPECT_TRUE(shows("009"));
     EXPECT_TRUE(showsPicture("icon_star_0.png"));
+
+    // A finger on a row darkens all of it, in front of its own ground.
+    const engine::Point place = boxOfText("host1").center();
+    engine::runtime().input().feedTouch(engine::TouchPhase::Began, place);
+    wait(100ms);
+    const auto* front = frontmostAt(place);
+    ASSERT_TRUE(front);
+    EXPECT_EQ(front->fill(), (engine::Color{0, 0, 0, 0.2}));
+    EXPECT_EQ(front->width(), WIDTH);
+    engine::runtime().input().feedTouch(engine::TouchPhase::Cancelled, place);
 }
 
 TEST_F(CaroLobby, TheFilterSwitchShowsThePlayedTablesAndDropsALateAnswerForTheOther)
@@ -85,6 +130,44 @@ TEST_F(CaroLobby, TheFilterSwitchShowsThePlayedTablesAndDropsALateAnswerForTheOt
     EXPECT_THAT(hosts(), ElementsAre("host2"));
     EXPECT_TRUE(showsPicture("icon_star_5.png"));
     EXPECT_EQ(global().session.gomoku_filter, GAME_DATA.PLAYING_TABLES_ONLY);
+}
+
+TEST_F(CaroLobby, APollDuringTheDrawingLetsTheListFinishAndDropsItsAnswer)
+{
+    signIn("lananh");
+    wait(4s);
+    int answers = 0;
+    server().handle(GROUP.GOMOKU, {{TYPE.GET_LIST_OF_MATCHES, [&answers](const auto& ask) {
+                                        const int first = answers++ == 0 ? 1 : 11;
+                                        std::vector<MatchSummary> tables;
+                                        for (int number = first; number < first + 8; ++number)
+                                            tables.push_back({.id = protocol::Id(number),
+                                                              .number = number,
+                                                              .host = {"host" + std::to_string(number)}});
+                                        ask.succeed(MatchList{tables});
+                                    }}});
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_LOBBY, {});
+    waitUntil([] { return shows("host1"); }, 2s);
+    // A finger on the list holds the drawing beyond the poll.
+    swipe({WIDTH / 2, 300}, {WIDTH / 2, 310}, 12s);
+    wait(1s);
+    EXPECT_EQ(answers, 2);
+    EXPECT_THAT(hosts(), ElementsAre("host1", "host2", "host3", "host4", "host5", "host6", "host7", "host8"));
+}
+
+TEST_F(CaroLobby, AFilterSwitchWhileTheListIsDrawnStartsAgainWithTheOtherList)
+{
+    for (int table = 1; table <= 12; ++table)
+        hostedBy("host" + std::to_string(table));
+    played("host20", "guest20");
+    signIn("lananh");
+    wait(4s);
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_LOBBY, {});
+    waitUntil([] { return shows("host1"); }, 2s);
+    tapPicture("btn_change.png");
+    EXPECT_LT(hosts().size(), 12U) << "the switch came while rows were still being drawn";
+    wait(1s);
+    EXPECT_THAT(hosts(), ElementsAre("host20"));
 }
 
 TEST_F(CaroLobby, PollsEveryTenSecondsAlsoAfterAFailedOrLostAnswer)
@@ -114,8 +197,16 @@ TEST_F(CaroLobby, PollsEveryTenSecondsAlsoAfterAFailedOrLostAnswer)
 TEST_F(CaroLobby, ALockedTableRefusesTheWrongPasswordAndSeatsTheGuestWithTheRightOne)
 {
     const Match& match = hostedBy("host1", {.bet = 500, .time = 5min, .password = "4821"});
+    hostedBy("host2", {.bet = 500, .time = 5min, .password = "1"}).status = GAME_STATUS.WAITING;
+    hostedBy("host3").status = GAME_STATUS.WAITING;
     enter();
-    EXPECT_TRUE(shows("001"));
+    EXPECT_EQ(badgeOf("001"), (engine::Color{0.4, 0.4, 0.4})) << "a new table, locked or not";
+    tapPicture("btn_change.png");
+    waitText("host3");
+    EXPECT_EQ(badgeOf("002"), (engine::Color{1, 0, 0}));
+    EXPECT_EQ(badgeOf("003"), (engine::Color{1, 0.62, 0}));
+    tapPicture("btn_change.png");
+    waitText("host1");
     const auto tryPassword = [&](const std::string& password) {
         tapText("host1");
         type(password);
@@ -142,12 +233,26 @@ TEST_F(CaroLobby, TwoQuickTapsJoinOnceAndTheCookieNamesTheAnsweredTable)
     enter();
     link().loseSent(TYPE.JOIN_MATCH);
     doubleTap(boxOfText("host1").center());
+    wait(8s);
     tapText("host2");
     wait(1s);
-    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U);
-    EXPECT_EQ(global().cookies.gomoku.matchId, first.id);
-    wait(5s);  // The lost request no longer holds the way.
+    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U) << "the first is still unanswered";
 
+    deliver({GROUP.GOMOKU,
+             TYPE.JOIN_MATCH,
+             CODE.SUCCESSFUL_REQUEST,
+             0,
+             {},
+             base::toJson(JoinAnswer{protocol::Role::Guest})});
+    waitUntil([this] { return !sent(TYPE.GET_DETAIL_OF_MATCH).empty(); });
+    EXPECT_EQ(sent(TYPE.GET_DETAIL_OF_MATCH).front().data["matchId"], first.id.json()) << "the table answered for";
+    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U) << "the user is seated: the later tap is dropped";
+}
+
+TEST_F(CaroLobby, AJoinRefusalSaysWhyAndLetsTheNextRequestGo)
+{
+    hostedBy("host2");
+    enter();
     const std::pair<protocol::Error, std::string> cases[] = {
         {ERROR.USER_DOESNT_HAVE_ENOUGH_COIN_FOR_BET, MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL},
         {ERROR.JOIN_ONE_MATCH_AT_ONE, MUI.JOIN_ONE_MATCH_AT_ONE},
@@ -159,6 +264,37 @@ TEST_F(CaroLobby, TwoQuickTapsJoinOnceAndTheCookieNamesTheAnsweredTable)
         tapText("host2");
         expectText(text);
     }
+
+    // A refusal that names no error, while the user has asked for a table of his own meanwhile.
+    wait(5s);
+    link().loseSent(TYPE.JOIN_MATCH);
+    tapText("host2");
+    tapPicture("btn_newgame_square.png");
+    tapText(MUI.CREATE_TABLE_BUTTON_LABEL);
+    wait(1s);
+    EXPECT_TRUE(sent(TYPE.CREATE_NEW_MATCH).empty());
+    deliver({GROUP.GOMOKU, TYPE.JOIN_MATCH, CODE.FAILED_REQUEST, 0, {}, {}});
+    expectText(MUI.CANNOT_JOIN_GAME_LABEL);
+    waitScene(SCR_GOMOKU_HOST);
+    EXPECT_EQ(sent(TYPE.CREATE_NEW_MATCH).size(), 1U);
+}
+
+TEST_F(CaroLobby, AJoinLostWithTheConnectionHoldsNoLonger)
+{
+    const Match& match = hostedBy("host1");
+    enter();
+    link().loseSent(TYPE.JOIN_MATCH);
+    tapText("host1");
+    wait(30s);
+    tapText("host1");
+    EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U);
+
+    link().cut();
+    waitUntil([&] { return link().openSockets() == 1 && !sent(TYPE.GET_LIST_OF_MATCHES).empty(); }, 20s);
+    wait(3s);
+    tapText("host1");
+    waitScene(SCR_GOMOKU_GUEST);
+    EXPECT_EQ(match.guest, &account("lananh"));
 }
 
 TEST_F(CaroLobby, AViewerSeatOnTheWaitingListIsGivenBack)

@@ -222,7 +222,15 @@ TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
 
     tapPicture("btn_ready.png");
     waitUntil([&] { return match->status == GAME_STATUS.READY; });
-    global().alert->show("Something else", {MUI.DISMISS_BUTTON_LABEL});
+    // A phone card refused meanwhile holds the alert.
+    deliver({GROUP.USER,
+             TYPE.PURCHASE_RUBY_CARD,
+             CODE.FAILED_REQUEST,
+             {},
+             {},
+             {},
+             protocol::Failure{.type = ERROR.INCORRECT_CARD_DATA}});
+    waitText(MUI.CARD_INVALID_LABEL);
     ASSERT_TRUE(ask(host, TYPE.KICK_GUEST).succeeded());
     waitScene(SCR_GOMOKU_LOBBY);
     expectText("lananh " + MUI.IS_KICKED_LABEL);

@@ -86,6 +86,8 @@ struct JoinMatch {
         field("password", password);
         field("forceGuest", forceGuest);
     }
+
+    bool operator==(const JoinMatch&) const = default;
 };
 
 /// The data of the JOIN_MATCH answer.

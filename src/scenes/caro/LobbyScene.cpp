@@ -81,8 +81,9 @@ void LobbyScene::addTopBar()
 void LobbyScene::addList()
 {
     const double top = views::caro::TopBar::height;
-    list_ = &group().add<TableList>(
-        TableList::Options{{{0, top}, {WIDTH, HEIGHT - top - ACTION_BAR_HEIGHT}}, views::caro::TableRow::rowHeight});
+    list_ = &group().add<TableList>(TableList::Options{.area = {{0, top}, {WIDTH, HEIGHT - top - ACTION_BAR_HEIGHT}},
+                                                       .rowHeight = views::caro::TableRow::rowHeight,
+                                                       .pressedOverlay = views::caro::TableRow::pressedOverlay});
     list_->drawn.listen(lifetime(), [this] { updateTableList(); });
 }
 
@@ -100,9 +101,9 @@ void LobbyScene::getTableList()
     const int filter = currentFilter();
     global().network->tcpSend(
         {GROUP.GOMOKU, TYPE.GET_LIST_OF_MATCHES, protocol::caro::MatchListRequest{filter}, filter});
-    // Should the answer never come, the poll asks again.
+    // Should the answer never come, the poll asks again. A list being drawn is finished all the same.
     if (!updateTimer_.isActive())
-        updateTableList();
+        planPoll();
 }
 
 void LobbyScene::serverCallback(const ServerMessage& message)
@@ -149,7 +150,12 @@ void LobbyScene::updateDataForTablesList(std::vector<MatchSummary> tables)
 void LobbyScene::updateTableList()
 {
     list_->stopDrawing();
-    updateTimer_.once(pollPeriod, [this] { createGomokuDialog_ ? updateTableList() : getTableList(); });
+    planPoll();
+}
+
+void LobbyScene::planPoll()
+{
+    updateTimer_.once(pollPeriod, [this] { createGomokuDialog_ ? planPoll() : getTableList(); });
 }
 
 void LobbyScene::cannotConnectToServerCallback()

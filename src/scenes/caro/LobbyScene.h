@@ -34,6 +34,8 @@ private:
 
     /// Gives up a list that is being drawn, and plans the next poll.
     void updateTableList();
+    /// At most one poll is pending: this one replaces it.
+    void planPoll();
     void changeFilter();
 
     void touchOnGameItem(const protocol::caro::MatchSummary& table);

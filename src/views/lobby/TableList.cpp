@@ -24,7 +24,20 @@ TableList::TableList(const Options& options)
         if (index < slots_.size() && slots_[index])
             std::function(slots_[index]->onTap)();  // A copy, since the call may clear the list.
     });
+    if (options.pressedOverlay.alpha > 0)
+        list_.rowTouched.listen(lifetime(), [this](const engine::RowTouch& touch) { showPressed(touch); });
     engine::runtime().enterFrame.listen(lifetime(), [this] { processTableList(); });
+}
+
+void TableList::showPressed(const engine::RowTouch& touch)
+{
+    if (pressed_)
+        pressed_->removeSelf();
+    if (touch.phase != engine::RowPhase::Press)
+        return;
+    if (Group* row = list_.rowGroup(touch.index); row && touch.index < slots_.size())
+        pressed_ = row->addRect({options_.area.size().width, options_.rowHeight}, {}, options_.pressedOverlay,
+                                anchor::TopLeft);
 }
 
 void TableList::show(std::vector<Item> items, std::optional<Footer> footer)
@@ -82,7 +95,8 @@ void TableList::insertOrUpdateTable(std::size_t index, Item item)
         removeFooter();
         slots_.emplace_back(std::move(item));
         list_.insertRow({.height = options_.rowHeight + options_.gap,
-                         .color = {index % 2 == 0 ? lighterRow : darkerRow, pressedRow}});
+                         .color = {index % 2 == 0 ? lighterRow : darkerRow,
+                                   options_.pressedOverlay.alpha > 0 ? palette::clear : pressedRow}});
     }
 }
 

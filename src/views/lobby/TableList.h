@@ -14,6 +14,8 @@ public:
         double rowHeight = ROW_HEIGHT;
         double gap = 0;
         double endRoom = 0;  ///< Left empty below the last row.
+        /// Laid over the whole of a pressed row, for rows that hide the list's own pressed colour; none when clear.
+        Color pressedOverlay = palette::clear;
     };
 
     struct Item {
@@ -56,12 +58,14 @@ private:
     void insertOrUpdateTable(std::size_t index, Item item);
     void closeList(std::size_t length, std::optional<Footer> footer);
     void drawRow(const Row& row);
+    void showPressed(const engine::RowTouch& touch);
 
     Options options_;
     std::vector<std::optional<Item>> slots_;  ///< That of a vanished table is empty until the pass reaches it.
     std::optional<Footer> footer_;
     std::optional<Pass> pass_;
     bool isScrolling_ = false;
+    Handle<Rectangle> pressed_;
     ListView& list_;
 };
 

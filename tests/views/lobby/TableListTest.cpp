@@ -67,4 +67,34 @@ TEST_F(TableListTest, NoOtherTableSlipsUnderTheFinger)
     EXPECT_EQ(boxOfText("c").center(), place);
 }
 
+TEST_F(TableListTest, AnOverlayCoversAPressedRowThatHidesTheListsOwnColour)
+{
+    const Color overlay{0, 0, 0, 0.2};
+    auto& pressable =
+        blankScreen().add<TableList>({.area = {{}, {320, 400}}, .rowHeight = 50, .pressedOverlay = overlay});
+    pressable.show({{protocol::Id("a"),
+                     [](Group& row) {
+                         row.addRect({320, 50}, {}, palette::white, anchor::TopLeft);
+                         row.add<Label>({"a", {100, 25}});
+                     },
+                     [] {}}});
+    wait(1s);
+    const auto finger = [place = boxOfText("a").center()](engine::TouchPhase phase) {
+        engine::runtime().input().feedTouch(phase, place);
+    };
+    const auto front = [&pressable]() -> const engine::Rectangle* {
+        const Group* row = dynamic_cast<engine::ListView&>(pressable.scrollView()).rowGroup(0);
+        return row ? dynamic_cast<const engine::Rectangle*>(row->children().back().get()) : nullptr;
+    };
+
+    finger(engine::TouchPhase::Began);
+    wait(100ms);
+    ASSERT_TRUE(front());
+    EXPECT_EQ(front()->fill(), overlay) << "in front of all that the row shows";
+    EXPECT_EQ(front()->size(), (Size{320, 50}));
+    finger(engine::TouchPhase::Ended);
+    wait(100ms);
+    EXPECT_FALSE(front() && front()->fill() == overlay);
+}
+
 }  // namespace

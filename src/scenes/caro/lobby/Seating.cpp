@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/MessageBar.h"
 #include "core/Network.h"
+#include "core/Notice.h"
 #include "scenes/Refusals.h"
 #include "scenes/lobby/InvitationPrompt.h"
 #include "views/TableTexts.h"
@@ -16,9 +17,6 @@ using namespace Constants;
 using namespace protocol::caro;
 using protocol::Role;
 using protocol::ServerMessage;
-
-/// Longer than any answer takes on a live link.
-constexpr auto answerWait = 5s;
 
 constexpr int guestTag = 1;
 constexpr int anySeatTag = 0;
@@ -44,56 +42,95 @@ std::string joinRefusalText(const protocol::Failure& failure)
         .value_or(MUI.CANNOT_JOIN_GAME_LABEL);
 }
 
+Seating::Seating(std::function<bool()> takesViewerSeat) : takesViewerSeat_(std::move(takesViewerSeat))
+{
+    // On one socket every request is answered in turn, and what is lost goes with its connection.
+    global().notice->addCallback(lifetime_, [this](const core::Notice& notice) {
+        using enum core::NetworkNotice;
+        if (notice == CONNECTION_IS_CLOSED || notice == CANNOT_CONNECT_TO_SERVER || notice == SENDING_IS_FAILED ||
+            notice == CONNECTED_TO_SERVER)
+            forget();
+    });
+}
+
 void Seating::joinGomokuGameWithId(const JoinMatch& join)
 {
-    if (!mayAsk())
-        return;
-    pending_.once(answerWait, [] {});
-    global().cookies.gomoku.matchId = join.matchId;
-    global().network->tcpSend({GROUP.GOMOKU, TYPE.JOIN_MATCH, join, join.forceGuest ? guestTag : anySeatTag});
+    ask(join);
 }
 
 void Seating::createGomokuGame(const CreateMatch& terms)
 {
-    if (!mayAsk())
+    ask(terms);
+}
+
+void Seating::ask(Request request)
+{
+    if (isSeated_ || asked_ == request)
         return;
-    pending_.once(answerWait, [] {});
-    global().network->tcpSend({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, terms});
+    if (asked_)
+        next_ = std::move(request);
+    else
+        send(request);
+}
+
+void Seating::send(const Request& request)
+{
+    auto& network = *global().network;
+    if (!network.isExistingSocket())
+        return;
+    asked_ = request;
+    if (const auto* join = std::get_if<JoinMatch>(&request))
+        network.tcpSend({GROUP.GOMOKU, TYPE.JOIN_MATCH, *join, join->forceGuest ? guestTag : anySeatTag});
+    else
+        network.tcpSend({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, std::get<CreateMatch>(request)});
+}
+
+void Seating::answered()
+{
+    asked_.reset();
+    if (auto next = std::exchange(next_, std::nullopt); next && !isSeated_)
+        send(*next);
+}
+
+void Seating::forget()
+{
+    asked_.reset();
+    next_.reset();
 }
 
 void Seating::joinTableCallback(const ServerMessage& answer)
 {
-    if (answer.code != CODE.SUCCESSFUL_REQUEST && answer.code != CODE.FAILED_REQUEST)
+    const auto* join = asked_ ? std::get_if<JoinMatch>(&*asked_) : nullptr;
+    if (!join || (answer.code != CODE.SUCCESSFUL_REQUEST && answer.code != CODE.FAILED_REQUEST))
         return;
-    pending_.stop();
+    const protocol::Id matchId = join->matchId;
     if (answer.failed()) {
-        reportRefusal(answer, joinRefusalText);
-        return refused.emit();
+        reportRefusal(joinRefusalText(answer.error.value_or(protocol::Failure{})));
+        refused.emit();
+        return answered();
     }
-    if (!answer.hasData())
-        return;
 
-    const Role role = answer.dataAs<JoinAnswer>().role;
+    const Role role = answer.hasData() ? answer.dataAs<JoinAnswer>().role : Role::None;
     if (role == Role::Viewer && !takesViewerSeat_()) {
         // The seat is the server's until it is given back.
-        global().network->tcpSend({GROUP.GOMOKU, TYPE.LEAVE_MATCH, MatchRequest{global().cookies.gomoku.matchId}});
+        global().network->tcpSend({GROUP.GOMOKU, TYPE.LEAVE_MATCH, MatchRequest{matchId}});
         declined.emit();
     } else if (role == Role::Host || role == Role::Guest || role == Role::Viewer) {
-        seat(role);
+        seat(role, matchId);
     }
+    answered();
 }
 
 void Seating::createTableCallback(const ServerMessage& answer)
 {
-    if (answer.code != CODE.SUCCESSFUL_REQUEST && answer.code != CODE.FAILED_REQUEST)
+    if (!asked_ || !std::holds_alternative<CreateMatch>(*asked_) ||
+        (answer.code != CODE.SUCCESSFUL_REQUEST && answer.code != CODE.FAILED_REQUEST))
         return;
-    pending_.stop();
-    if (answer.succeeded()) {
-        global().cookies.gomoku.matchId = answer.dataAs<MatchRequest>().matchId;
-        seat(Role::Host);
-    } else {
+    if (answer.succeeded())
+        seat(Role::Host, answer.dataAs<MatchRequest>().matchId);
+    else
         reportRefusal(createRefusalText(answer));
-    }
+    answered();
 }
 
 void Seating::isInvitedCallback(const ServerMessage& push)
@@ -107,10 +144,11 @@ void Seating::isInvitedCallback(const ServerMessage& push)
     promptInvitation(invitationText(invitation), {lifetime_, accept});
 }
 
-void Seating::seat(Role role)
+void Seating::seat(Role role, const protocol::Id& matchId)
 {
     if (std::exchange(isSeated_, true))
         return;
+    global().cookies.gomoku.matchId = matchId;
     global().cookies.gomoku.role = role;
     seated.emit(role);
 }

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "engine/Timer.h"
 #include "protocol/Message.h"
 #include "protocol/caro/Lobby.h"
 
 #include <functional>
+#include <variant>
 
 namespace scenes::caro {
 
 /// Gets the user from the Caro lobby to a table: by joining one, by creating one, or by invitation. One request is out
-/// at a time, so the table cookie names the table that the answer is about.
+/// at a time, and the join answer, which names no table, is about the table that request named: the table cookie takes
+/// that one when the user is seated.
 class Seating {
 public:
     /// Whether a viewer's seat that the server gives is taken; one that is not is given back at once.
-    explicit Seating(std::function<bool()> takesViewerSeat) : takesViewerSeat_(std::move(takesViewerSeat)) {}
+    explicit Seating(std::function<bool()> takesViewerSeat);
 
     /// The server has given the user that place at the table of the cookie. It happens once.
     base::Signal<protocol::Role> seated;
@@ -25,6 +26,7 @@ public:
     /// A viewer's seat was given back.
     base::Signal<> declined;
 
+    /// A request made while another waits goes when that one is refused; only the latest is kept.
     void joinGomokuGameWithId(const protocol::caro::JoinMatch& join);
     void createGomokuGame(const protocol::caro::CreateMatch& terms);
 
@@ -33,14 +35,21 @@ public:
     void isInvitedCallback(const protocol::ServerMessage& push);
 
     /// Whether a request waits for its answer.
-    [[nodiscard]] bool isAsking() const { return pending_.isActive(); }
+    [[nodiscard]] bool isAsking() const { return asked_.has_value(); }
 
 private:
-    [[nodiscard]] bool mayAsk() const { return !isSeated_ && !isAsking(); }
-    void seat(protocol::Role role);
+    using Request = std::variant<protocol::caro::JoinMatch, protocol::caro::CreateMatch>;
+
+    void ask(Request request);
+    void send(const Request& request);
+    /// The answer to the request out has come: the next one may go.
+    void answered();
+    void forget();
+    void seat(protocol::Role role, const protocol::Id& matchId);
 
     std::function<bool()> takesViewerSeat_;
-    engine::Timer pending_;  ///< Runs while a request waits; an answer lost with the link frees the way.
+    std::optional<Request> asked_;
+    std::optional<Request> next_;
     bool isSeated_ = false;
     base::Lifetime lifetime_;
 };

@@ -9,6 +9,8 @@ namespace views::caro {
 class TableRow : public Group {
 public:
     static constexpr double rowHeight = ROW_HEIGHT;
+    /// Over the whole row while it is pressed.
+    static constexpr Color pressedOverlay{0, 0, 0, 0.2};
 
     explicit TableRow(const protocol::caro::MatchSummary& table);
 
