@@ -499,6 +499,7 @@ TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSa
     waitUntil([this] { return !sent(TYPE.JOIN_MATCH).empty(); });
     EXPECT_EQ(lastSent(TYPE.JOIN_MATCH).data["matchId"], other->id.json());
     EXPECT_TRUE(lastSent(TYPE.JOIN_MATCH).data["forceGuest"].asBool().value_or(false));
+    EXPECT_FALSE(lastSent(TYPE.JOIN_MATCH).tag) << "the viewer's join is untagged";
 
     // Somebody took the seat first.
     waitText(MUI.CANNOT_JOIN_TABLE);
