@@ -81,12 +81,12 @@ protected:
                    base::toJson(MoveRecord{.player = 2, .version = match->version + 1, .x = row - 1, .y = col - 1}));
     }
 
-    /// Lan Anh hosts 500 Ruby for five minutes; the house's Minh Tu is her guest.
-    void hostWithGuest()
+    /// Lan Anh hosts 500 Ruby for five minutes, or `time`; the house's Minh Tu is her guest.
+    void hostWithGuest(std::chrono::seconds time = 5min)
     {
         signIn("lananh");
         wait(4s);
-        match = &matches(server()).open(account("lananh"), {.bet = 500, .time = 5min});
+        match = &matches(server()).open(account("lananh"), {.bet = 500, .time = time});
         global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
         scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
         wait(1s);
@@ -111,9 +111,9 @@ protected:
     }
 
     /// The host's table with the game begun, the host to move.
-    void playing()
+    void playing(std::chrono::seconds time = 5min)
     {
-        hostWithGuest();
+        hostWithGuest(time);
         ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
         waitUntil([] { return showsPicture("btn_start.png"); });
         tapPicture("btn_start.png");
@@ -710,16 +710,7 @@ TEST_F(CaroRoom, ARefusedStoneIsReportedWithTheVersionThatItMet)
 
 TEST_F(CaroRoom, AnOwnTimeUpShowsItsResultAtOnce)
 {
-    signIn("lananh");
-    wait(4s);
-    match = &matches(server()).open(account("lananh"), {.bet = 500, .time = 10s});
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
-    wait(1s);
-    ASSERT_TRUE(guest.sitAt(*match).succeeded());
-    ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
-    waitUntil([] { return showsPicture("btn_start.png"); });
-    tapPicture("btn_start.png");
+    playing(10s);
     waitUntil([this] { return !sent(TYPE.FINISH_MATCH).empty(); }, 15s);
     EXPECT_EQ(lastSent(TYPE.FINISH_MATCH).data["reason"].asInteger(), GAME_DATA.TIME_UP);
     waitUntil([&] { return !match->isPlaying(); });
