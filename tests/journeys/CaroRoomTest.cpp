@@ -387,6 +387,11 @@ TEST_F(CaroRoom, ASeatBroadcastAheadOfTheEntryAnswerStillDrawsTheTable)
     push(GROUP.GOMOKU, TYPE.GUEST_READY, Versioned{.matchId = match->id, .version = match->version + 5});
     waitText("minhtu");
     EXPECT_TRUE(boardIn(engine::runtime().stage()));
+    const auto asked = sent(TYPE.GET_DETAIL_OF_MATCH);
+    ASSERT_EQ(asked.size(), 2U) << "the entry's question, and a refresh for what came ahead of its answer";
+    EXPECT_FALSE(asked[0].tag);
+    EXPECT_EQ(asked[1].tag, 1);
+    EXPECT_TRUE(asked[1].data["includeMoves"].asBool().value_or(false));
     press(engine::Key::Back);
     waitScene(SCR_GOMOKU_LOBBY);
 }

@@ -53,10 +53,11 @@ Company::Company(Match& match, TableLink& link, TableDisplay& display, Turns& tu
     link_.onPush(TYPE.GUEST_LEAVE, [this](const auto& push) { guestQuitsGomoku(push); });
 }
 
-bool Company::isKnown() const
+bool Company::isKnown()
 {
-    if (!match_.hasDetails)
+    if (!match_.hasDetails && !isCatchingUp_)
         link_.refresh();
+    isCatchingUp_ = !match_.hasDetails;
     return match_.hasDetails;
 }
 

@@ -19,8 +19,8 @@ public:
     Company(Match& match, TableLink& link, TableDisplay& display, Turns& turns, Reminders& reminders, RoomChat& chat);
 
 private:
-    /// False before the first details, which a refresh then brings up to date.
-    [[nodiscard]] bool isKnown() const;
+    /// False before the first details, which one refresh then brings up to date.
+    [[nodiscard]] bool isKnown();
     void announce(const protocol::ServerMessage& push, const std::string& what, const char* sound) const;
     void guestReadyInGomoku(const protocol::ServerMessage& message);
     void hostStartGomoku(const protocol::ServerMessage& message);
@@ -38,6 +38,7 @@ private:
     Turns& turns_;
     Reminders& reminders_;
     RoomChat& chat_;
+    bool isCatchingUp_ = false;
 };
 
 }  // namespace scenes::caro
