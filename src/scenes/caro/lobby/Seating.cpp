@@ -79,10 +79,12 @@ void Seating::send(const Request& request)
     if (!network.isExistingSocket())
         return;
     asked_ = request;
-    if (const auto* join = std::get_if<JoinMatch>(&request))
-        network.tcpSend({GROUP.GOMOKU, TYPE.JOIN_MATCH, *join, join->forceGuest ? guestTag : anySeatTag});
-    else
+    if (const auto* join = std::get_if<JoinMatch>(&request)) {
+        const auto tag = tagsJoins ? std::optional(join->forceGuest ? guestTag : anySeatTag) : std::nullopt;
+        network.tcpSend({GROUP.GOMOKU, TYPE.JOIN_MATCH, *join, tag});
+    } else {
         network.tcpSend({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, std::get<CreateMatch>(request)});
+    }
 }
 
 void Seating::answered()

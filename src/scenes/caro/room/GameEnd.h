@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Constants.h"
 #include "engine/Timer.h"
 #include "protocol/Message.h"
 #include "views/caro/Board.h"
@@ -19,8 +20,8 @@ public:
 
 private:
     void hear(const views::caro::BoardEvent& event);
-    void timeUp() const;
-    void finishGomoku(int reason) const;
+    void timeUp();
+    void finishGomoku(int reason);
     void finishesGomokuCallback(const protocol::ServerMessage& message);
     void restartsGomoku(const protocol::ServerMessage& push) const;
 
@@ -29,6 +30,7 @@ private:
     TableDisplay& display_;
     Turns& turns_;
     engine::Timer finishDelay_;
+    int reported_ = Constants::GAME_DATA.NORMAL;
 };
 
 }  // namespace scenes::caro
