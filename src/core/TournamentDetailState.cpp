@@ -73,10 +73,13 @@ DetailOutcome DetailState::takeDetail(const protocol::TournamentDetail& detail, 
             out.askRound = *detail.currentRoundIndex;
     }
     if (detail.listRounds) {
-        rounds_ = *detail.listRounds;
+        rounds_.clear();
         roundsAt_.clear();
-        for (std::size_t index = 1; index <= rounds_.size(); ++index)
-            roundsAt_[static_cast<int>(index)] = now;
+        int index = 0;
+        for (const auto& record : *detail.listRounds) {
+            rounds_[++index] = record;
+            roundsAt_[index] = now;
+        }
     }
     if (is(detail.status, TournamentStatus::FINISHED)) {
         out.askRound = detail.totalRound;
@@ -93,16 +96,16 @@ DetailOutcome DetailState::takeDetail(const protocol::TournamentDetail& detail, 
 RoundRedraw DetailState::takeRound(const protocol::RoundDetail& answer, Moment now)
 {
     const int index = answer.roundIndex;
+    const auto* before = round(index);
+    const bool statusChanged = before && answer.tournamentRound && before->status != answer.tournamentRound->status;
     if (index >= 1 && answer.tournamentRound) {
-        if (rounds_.size() < static_cast<std::size_t>(index))
-            rounds_.resize(static_cast<std::size_t>(index));
-        rounds_[static_cast<std::size_t>(index) - 1] = *answer.tournamentRound;
+        rounds_[index] = *answer.tournamentRound;
         roundsAt_[index] = now;
     }
     matches_[index] = answer.matches;
     if (!current_ || selectedTab() != DetailTab::ROUND || selectedRound() != index)
         return RoundRedraw::NONE;
-    if (lastFullRound_ == index && lastFullCount_ == answer.matches.size())
+    if (lastFullRound_ == index && lastFullCount_ == answer.matches.size() && !statusChanged)
         return RoundRedraw::LIGHT;
     lastFullRound_ = index;
     lastFullCount_ = answer.matches.size();
@@ -286,9 +289,8 @@ const std::vector<protocol::Standing>* DetailState::ranks(int round) const
 
 const protocol::TournamentRound* DetailState::round(int index) const
 {
-    if (index < 1 || static_cast<std::size_t>(index) > rounds_.size())
-        return nullptr;
-    return &rounds_[static_cast<std::size_t>(index) - 1];
+    const auto found = rounds_.find(index);
+    return found == rounds_.end() ? nullptr : &found->second;
 }
 
 }  // namespace TournamentUtil

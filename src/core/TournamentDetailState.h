@@ -107,8 +107,8 @@ private:
     protocol::Id shown_;
     std::string username_;
     std::optional<protocol::TournamentDetail> current_;
-    std::vector<protocol::TournamentRound> rounds_;
-    std::map<int, Moment> roundsAt_;  ///< When each round's record came in.
+    std::map<int, protocol::TournamentRound> rounds_;  ///< By index; a round without a record is absent.
+    std::map<int, Moment> roundsAt_;                   ///< When each round's record came in.
     Moment detailAt_{};
     std::map<int, std::vector<protocol::TournamentMatch>> matches_;
     std::map<int, std::vector<protocol::Standing>> ranks_;

@@ -78,6 +78,12 @@ void ListView::reloadData()
     viewportChanged();
 }
 
+void ListView::setRowColor(std::size_t index, StateColors color)
+{
+    if (index < rows_.size())
+        rows_[index].options.color = color;
+}
+
 void ListView::reloadRow(std::size_t index)
 {
     if (!rowGroup(index))

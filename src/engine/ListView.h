@@ -67,6 +67,9 @@ public:
     /// Draws the rows in view again.
     void reloadData();
 
+    /// Takes effect when the row is drawn again.
+    void setRowColor(std::size_t index, StateColors color);
+
     /// Draws one row again, if it is in view.
     void reloadRow(std::size_t index);
 

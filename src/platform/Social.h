@@ -15,6 +15,8 @@ struct FeedPost {
     std::string title;
     std::string description;
     std::string picture;
+    std::optional<std::string> name;  ///< Above the caption; the title stands in without one.
+    std::optional<std::string> caption;
 };
 
 /// Facebook. Each question is answered once; with nothing when it failed or the user declined.

@@ -92,6 +92,8 @@ protected:
     /// Asks for the user's profile until it comes. `profileArrived` follows every answer, whoever asked.
     void pollProfile();
     virtual void profileArrived() {}
+    /// Shows the user's type and balance on the user bar.
+    void reloadActionBar();
 
 private:
     void defaultRightViewListener(Util::MenuRow row);
@@ -100,7 +102,6 @@ private:
     void logout();
     void setScreenHistory() const;
     void updateProfileCallback(const ServerMessage& message);
-    void reloadActionBar();
 
     Panes* panes_ = nullptr;
     Handle<TopPlayer> leftViewTopPlayer_;

@@ -73,12 +73,13 @@ void TournamentDetailScene::enterScene()
 {
     listenToServer();
     listenToNotices();
+    listenToApplication();
     getTournamentDetail();
 }
 
 void TournamentDetailScene::exitScene()
 {
-    send(TYPE.LEAVE_TOURNAMENT_PAGE);
+    global().network->tcpSend({GROUP.CHINESE_CHESS, TYPE.LEAVE_TOURNAMENT_PAGE});
     poll_.stop();
 }
 
@@ -120,7 +121,7 @@ void TournamentDetailScene::askAgain()
 void TournamentDetailScene::serverCallback(const ServerMessage& message)
 {
     if (message.group != GROUP.CHINESE_CHESS)
-        return;
+        return ThreeViewScene::serverCallback(message);
     if (message.type == TYPE.GET_TOURNAMENT_DETAIL)
         takeDetail(message);
     else if (message.type == TYPE.GET_TOURNAMENT_ROUND_DETAIL)
@@ -223,11 +224,17 @@ void TournamentDetailScene::takeSharing(const ServerMessage& message)
     if (!message.succeeded() || !detail || !picture)
         return;
     const bool result = message.type == TYPE.SHARE_TOURNAMENT_RESULT;
-    core::shareOnFacebook(
-        {.link = GAME_URL + "/#tournaments/" + detail->id.text(),
-         .title = TournamentUtil::getTournamentName(detail->names),
-         .description = std::string(result ? MUI.TOURNAMENT_GAME_SHARING_RESULT : MUI.TOURNAMENT_GAME_SHARING_INFO),
-         .picture = GAME_URL + "/" + *picture});
+    const auto name = TournamentUtil::getTournamentName(detail->names);
+    platform::FeedPost post{
+        .link = GAME_URL + "/#tournaments/" + detail->id.text(),
+        .title = name,
+        .description = std::string(result ? MUI.TOURNAMENT_GAME_SHARING_RESULT : MUI.TOURNAMENT_GAME_SHARING_INFO),
+        .picture = GAME_URL + "/" + *picture};
+    if (!result) {
+        post.name = name;
+        post.caption = GAME_URL;
+    }
+    core::shareOnFacebook(std::move(post));
 }
 
 void TournamentDetailScene::addLeftGroup()
@@ -292,7 +299,7 @@ void TournamentDetailScene::renderMainContent()
         roundTab_ = tab;
         fadeRows_ = false;
     }
-    renderTopBar();
+    renderBars();
 }
 
 void TournamentDetailScene::addTopPanel(double y)
@@ -306,8 +313,9 @@ void TournamentDetailScene::addTopPanel(double y)
     topPanel_ = panel;
 }
 
-void TournamentDetailScene::renderTopBar()
+void TournamentDetailScene::renderBars()
 {
+    reloadActionBar();  // a registration or a refund may have changed the balance
     bar_->clear();
     auto& bar = bar_->add<DetailTabBar>(*state_);
     bar.changeTab.listen(lifetime(), [this](DetailTab tab) { changeTab(tab); });
@@ -317,13 +325,14 @@ void TournamentDetailScene::renderTopBar()
 void TournamentDetailScene::lightRefresh()
 {
     if (roundTab_)
-        roundTab_->reloadRows();
+        roundTab_->reloadRows(fadeRows_);
+    fadeRows_ = false;
     if (topPanel_ && state_->showsTopPanel()) {
         const double y = topPanel_->y();
         topPanel_->removeSelf();
         addTopPanel(y);
     }
-    renderTopBar();
+    renderBars();
 }
 
 void TournamentDetailScene::changeTab(DetailTab tab)
@@ -337,7 +346,7 @@ void TournamentDetailScene::chooseRound(int round)
 {
     fadeRows_ = true;
     state_->selectRound(round);
-    renderTopBar();
+    renderBars();
     askRound(round);
     askRanking(round);
 }

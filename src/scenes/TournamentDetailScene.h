@@ -37,7 +37,8 @@ private:
     void renderAll();
     void renderMainContent();
     void addTopPanel(double y);
-    void renderTopBar();
+    /// The tab bar and the user bar.
+    void renderBars();
     void lightRefresh();
     void act(std::size_t pairing);
     void joinMatch(const protocol::TournamentMatch& match);

@@ -20,12 +20,13 @@ constexpr auto leavingTime = 2000ms;
 constexpr auto fadeTime = 300ms;
 constexpr auto fadeStep = 50ms;
 constexpr double contentGap = 5;
+constexpr double userBarGap = 10;  ///< Between the content and the user bar below it.
 constexpr double pressedAlpha = 0.5;
 
 Rect contentArea()
 {
     const double top = LobbyTabs::HEIGHT + contentGap;
-    return {{0, top}, {WIDTH, HEIGHT - ACTION_BAR_HEIGHT - top}};
+    return {{0, top}, {WIDTH, HEIGHT - ACTION_BAR_HEIGHT - userBarGap - top}};
 }
 
 void sortTournamentsByBeginningDate(std::vector<TournamentSummary>& list)

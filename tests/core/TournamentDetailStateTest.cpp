@@ -99,6 +99,38 @@ TEST(TournamentDetailState, TheSameRoundAgainIsRefreshedInPlaceUntilItsPairingsC
     EXPECT_EQ(state.matches(1)->size(), 4u);
 }
 
+TEST(TournamentDetailState, ARoundWhoseStatusChangesIsRebuiltWithItsPairingsAlike)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(detailOf(
+        R"({"_id":"cup","status":1,"currentRoundIndex":2,"totalRound":5,"listRounds":[{"status":2},{"status":0}]})"));
+    auto round = roundOf(2, 3);
+    round.tournamentRound = protocol::TournamentRound{.status = 0};
+    EXPECT_EQ(state.takeRound(round), RoundRedraw::FULL);
+    EXPECT_EQ(state.takeRound(round), RoundRedraw::LIGHT);
+    EXPECT_EQ(state.standingsRound(), 1);  // round 2 waits
+    round.tournamentRound->status = 1;
+    EXPECT_EQ(state.takeRound(round), RoundRedraw::FULL);
+    round.tournamentRound->status = 2;
+    EXPECT_EQ(state.takeRound(round), RoundRedraw::FULL);
+    EXPECT_EQ(state.standingsRound(), 2);  // played now
+}
+
+TEST(TournamentDetailState, ARoundWithoutARecordIsAbsentNotWaiting)
+{
+    DetailState state(cup, "me");
+    state.takeDetail(
+        detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":4,"totalRound":5,"listRounds":[{"status":2}]})"));
+    auto later = roundOf(4, 2);
+    later.tournamentRound = protocol::TournamentRound{.status = 1};
+    state.takeRound(later);
+    EXPECT_NE(state.round(4), nullptr);
+    for (const int missing : {0, 2, 3, 5})
+        EXPECT_EQ(state.round(missing), nullptr) << missing;
+    state.selectRound(3);
+    EXPECT_EQ(state.standingsRound(), 3);  // not the one before, as for a round that waits
+}
+
 TEST(TournamentDetailState, TheRankingPaneTakesOnlyItsOwnRoundWithRows)
 {
     DetailState state(cup, "me");

@@ -243,6 +243,14 @@ TEST_F(TournamentPage, APairingOfOthersIsWatchedAndAByeDoesNothing)
     ASSERT_EQ(sent(TYPE.JOIN_TOURNAMENT_MATCH).size(), 1U);
     EXPECT_EQ(lastSent(TYPE.JOIN_TOURNAMENT_MATCH).data["matchId"], Json("others"));
 
+    // A participant more rebuilds the pane, which stays aside and leaves the rows their taps.
+    auto joined = running();
+    joined.registers.push_back({"kythu6", "005", 2});
+    push(GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_DETAIL, joined);
+    wait(50ms);
+    tapText("kythu3");
+    EXPECT_EQ(sent(TYPE.JOIN_TOURNAMENT_MATCH).size(), 2U);
+
     // A detail of another tournament changes nothing.
     auto other = running();
     other.id = protocol::Id(Json("spring-cup"));
@@ -327,9 +335,30 @@ TEST_F(TournamentPage, BackWithAPaneOpenOnlyRecentresAndTheNextLeavesThePageAndI
 
     tapPicture("exit.png");
     waitScene(SCR_TOURNAMENT_LOBBY);
-    EXPECT_EQ(sent(TYPE.LEAVE_TOURNAMENT_PAGE).size(), 1U);
+    ASSERT_EQ(sent(TYPE.LEAVE_TOURNAMENT_PAGE).size(), 1U);
+    EXPECT_TRUE(lastSent(TYPE.LEAVE_TOURNAMENT_PAGE).data.isNull());
     ASSERT_EQ(sent(TYPE.LEAVE_CONVERSATION).size(), 1U);
     EXPECT_EQ(lastSent(TYPE.LEAVE_CONVERSATION).data, Json::object({{"conversationId", "river-chat"}}));
+}
+
+TEST_F(TournamentPage, TheAppsReturnAndAReconnectionAskForTheShownTournamentAgain)
+{
+    open(riverOpen, running());
+    suspend();
+    resume();
+    wait(50ms);
+    ASSERT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 1U);
+    EXPECT_EQ(lastSent(TYPE.GET_TOURNAMENT_DETAIL).data, Json::object({{"tournamentId", riverOpen}}));
+
+    // Before any answer too: the first request may have been lost with its socket.
+    global().cookies.selectedTournament = protocol::TournamentRef{protocol::Id(Json("no-such-cup")), "No Such Cup"};
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    waitScene(SCR_TOURNAMENT_DETAILS);
+    wait(1s);
+    link().clearLog();
+    link().cut();
+    waitUntil([&] { return !sent(TYPE.GET_TOURNAMENT_DETAIL).empty(); }, 30s);
+    EXPECT_EQ(lastSent(TYPE.GET_TOURNAMENT_DETAIL).data, Json::object({{"tournamentId", "no-such-cup"}}));
 }
 
 TEST_F(TournamentPage, TheListIsLeftOnceByTwoQuickBacks)

@@ -114,6 +114,8 @@ TEST_F(Tournaments, ACardOpensItsTournamentOnlyFromTheCentre)
     ASSERT_TRUE(global().cookies.selectedTournament);
     EXPECT_EQ(global().cookies.selectedTournament->id.text(), "spring-cup");
     EXPECT_EQ(global().cookies.selectedTournament->name, "Spring Cup");
+    waitScene(SCR_TOURNAMENT_DETAILS);
+    expectText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
 }
 
 TEST_F(Tournaments, BackWithAPaneOpenOnlyRecentresAndThenLeadsHome)
@@ -153,7 +155,14 @@ TEST_F(Tournaments, AnAchievementShowsOverTheScreenAndIsSharedOnceOrClosedWithou
         wait(1s);
         EXPECT_EQ(scenes::sceneManager().overlayName(), "");
         EXPECT_EQ(scene(), SCR_TOURNAMENT_LOBBY);
-        EXPECT_EQ(sent(TYPE.GENERATE_ACHIEVEMENT_SHARING).size(), shares ? 1U : 0U);
+        ASSERT_EQ(sent(TYPE.GENERATE_ACHIEVEMENT_SHARING).size(), shares ? 1U : 0U);
+        if (shares) {
+            EXPECT_EQ(lastSent(TYPE.GENERATE_ACHIEVEMENT_SHARING).data,
+                      base::Json::object({{"username", "lananh"},
+                                          {"achievementType", GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL},
+                                          {"lang", "en"},
+                                          {"chineseChessLevel", 3}}));
+        }
     }
     EXPECT_FALSE(global().cookies.selectedTournament);
 }
@@ -178,6 +187,22 @@ TEST_F(Tournaments, APrizeNamesItsRankAndItsTournament)
     showAchievement({.achievementType = GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE});
     expectText(MUI.ACHIEVEMENT_SHARING_TOURNAMENT_PRIZE_TEXT_04);
     expectNoText(MUI.ACHIEVEMENT_SHARING_TOURNAMENT_PRIZE_TEXT_03);
+    tapPicture("btn_close.png");
+    wait(1s);
+
+    link().clearLog();
+    showAchievement(
+        {.achievementType = GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE, .tournament = tournament, .ranking = 2});
+    tapText(MUI.ACHIEVEMENT_SHARING_BUTTON_LABEL);
+    wait(1s);
+    EXPECT_EQ(scenes::sceneManager().overlayName(), "");
+    ASSERT_EQ(sent(TYPE.GENERATE_ACHIEVEMENT_SHARING).size(), 1U);
+    const auto data = lastSent(TYPE.GENERATE_ACHIEVEMENT_SHARING).data;
+    EXPECT_EQ(data["username"], base::Json("lananh"));
+    EXPECT_EQ(data["achievementType"], base::Json(GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE));
+    EXPECT_EQ(data["lang"], base::Json("en"));
+    EXPECT_EQ(data["tournament"]["_id"], base::Json("t"));
+    EXPECT_EQ(data["ranking"], base::Json(2));
 }
 
 TEST_F(Tournaments, TheRegistrationOverlayRunsWhatItsOpenerGave)
@@ -203,9 +228,10 @@ TEST_F(Tournaments, TheBannerOpensTheTournamentThatItNames)
     console("tournament River Open");
     wait(1s);
     tapText("River Open");
-    wait(1s);
+    waitScene(SCR_TOURNAMENT_DETAILS);
     ASSERT_TRUE(global().cookies.selectedTournament);
     EXPECT_EQ(global().cookies.selectedTournament->id.text(), "river-open");
+    expectText("Round 2 - Playing");
 }
 
 TEST_F(Tournaments, AWaitingOneIsAskedForWhileOpenAndTakesARegistrationAndItsWithdrawal)
@@ -230,15 +256,31 @@ TEST_F(Tournaments, AWaitingOneIsAskedForWhileOpenAndTakesARegistrationAndItsWit
     wait(1s);
     EXPECT_EQ(sent(TYPE.REGISTER_TOURNAMENT).size(), 1U);
     EXPECT_EQ(global().user.money, money - 1000);
-    scenes::sceneManager().hideOverlay();
+    ASSERT_EQ(scenes::sceneManager().overlayName(), SCR_OVERLAY_REGISTER_TOURNAMENT);
+    expectText(Util::toNumberWithSymol(money - 1000));  // on the user bar, before the overlay ends
+    link().clearLog();
+    tapText(MUI.SHARING_BTN_LABEL);
     wait(1s);
+    EXPECT_EQ(scenes::sceneManager().overlayName(), "");
+    ASSERT_EQ(sent(TYPE.SHARE_TOURNAMENT_INFO).size(), 1U);
+    EXPECT_EQ(lastSent(TYPE.SHARE_TOURNAMENT_INFO).data,
+              base::Json::object({{"tournamentId", "spring-cup"}, {"language", "en"}}));
+    phone().sheets.choose("An");  // the account to sign in to the social network with
+    wait(200ms);
+    const auto& posts = phone().sandbox.social.posts();
+    ASSERT_EQ(posts.size(), 1U);
+    EXPECT_EQ(posts[0].title, "Spring Cup");
+    EXPECT_EQ(posts[0].name, "Spring Cup");
+    EXPECT_EQ(posts[0].caption, "http://localhost:8080");
+    EXPECT_EQ(posts[0].description, MUI.TOURNAMENT_GAME_SHARING_INFO);
+    phone().sheets.choose("Close");
     expectText("10" + registered + "/12");
-    expectText(Util::toNumberWithSymol(money - 1000));  // on the user bar
 
     tapText(MUI.TOURNAMMENT_DETAILS_TAB_CANCEL_REGISTRATION);
     tapText(MUI.TOURNAMENT_CONFIRMATION_AGREE);
     wait(1s);
     EXPECT_EQ(global().user.money, money - 100);
+    expectText(Util::toNumberWithSymol(money - 100));  // on the user bar
     expectText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
     expectText("9" + registered + "/11");
 

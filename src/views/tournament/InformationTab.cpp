@@ -180,8 +180,16 @@ void InformationTab::renderList(double top, double height)
                            .box = {WIDTH - x - inset, prizeGap}});
         y += prizeGap;
     };
-    if (detail.note && !detail.note->en.empty() && !detail.note->vn.empty())
-        line(global().settings.language == core::Language::English ? detail.note->en : detail.note->vn, nameColour);
+    if (detail.note && !detail.note->en.empty() && !detail.note->vn.empty()) {
+        // One line across the middle, set smaller when it is long.
+        content.add<Label>(
+            {.text = global().settings.language == core::Language::English ? detail.note->en : detail.note->vn,
+             .at = {WIDTH / 2, y + prizeGap / 2},
+             .textFontSize = lineFont.size,
+             .textColor = nameColour,
+             .shrinkTo = WIDTH - 2 * inset});
+        y += prizeGap;
+    }
 
     line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_AWARDS), COLOR::WHITE);
     for (const auto& award : detail.awards)
@@ -218,7 +226,7 @@ void InformationTab::renderList(double top, double height)
             line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_BEGINNING_DATE) + " " +
                      Util::convertDateTimeHourToString(*detail.beginningTime),
                  grey);
-            if (const auto start = Util::getTimeStamp(*detail.beginningTime); start && detail.roundTime > 0) {
+            if (const auto start = Util::getTimeStamp(*detail.beginningTime)) {
                 const auto length =
                     std::chrono::seconds(static_cast<std::int64_t>(detail.roundTime * detail.totalRound));
                 line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_END_DATE) + " " +

@@ -117,22 +117,38 @@ RoundTab::RoundTab(const TournamentUtil::DetailState& state, double height, bool
             rowSwiped.emit(touch.phase == RowPhase::SwipeLeft);
     });
     list_->scrolled.listen(lifetime(), [this](double) { fadeIn_ = false; });
-    fadeEnd_.once(fadeLasts, [this] { fadeIn_ = false; });
-    reloadRows();
+    fadeFor(fadeIn);
+    drawRows();
 }
 
-void RoundTab::reloadRows()
+void RoundTab::fadeFor(bool fadeIn)
+{
+    fadeIn_ = fadeIn;
+    fadeEnd_.once(fadeLasts, [this] { fadeIn_ = false; });
+}
+
+void RoundTab::reloadRows(bool fadeIn)
+{
+    if (fadeIn)
+        fadeFor(true);
+    drawRows();
+}
+
+void RoundTab::drawRows()
 {
     const auto* matches = state_.matches(state_.selectedRound());
     const std::size_t count = matches ? matches->size() : 0;
     const auto& user = state_.username();
-    // The rows that stay keep their place and ground: a refresh of the same round only redraws what is on them.
+    // The rows that stay keep their place; their grounds follow the pairings, which may have moved.
     list_->truncate(count);
-    for (std::size_t index = list_->rowCount(); index < count; ++index) {
+    for (std::size_t index = 0; index < count; ++index) {
         const bool own =
             (*matches)[index].firstPlayerUsername == user || (*matches)[index].secondPlayerUsername == user;
-        const Color ground = own ? ownRow : index % 2 == 0 ? darkRow : lightRow;
-        list_->insertRow({.height = rowHeight, .color = {ground, pressedRow}});
+        const StateColors ground{own ? ownRow : index % 2 == 0 ? darkRow : lightRow, pressedRow};
+        if (index < list_->rowCount())
+            list_->setRowColor(index, ground);
+        else
+            list_->insertRow({.height = rowHeight, .color = ground});
     }
     list_->reloadData();
 }

@@ -14,10 +14,11 @@ public:
     Signal<std::size_t> rowActed;  ///< The pairing's place in the round.
     Signal<bool> rowSwiped;        ///< True for a swipe to the left, which uncovers the right pane.
 
-    /// Draws the rows again from the state, as many as it now holds.
-    void reloadRows();
+    /// Draws the rows again from the state, as many as it now holds, fading them in with `fadeIn`.
+    void reloadRows(bool fadeIn = false);
 
 private:
+    void drawRows();
     void drawRow(const Row& row);
     [[nodiscard]] bool showsViewers() const;
 
@@ -25,6 +26,8 @@ private:
     ListView* list_ = nullptr;
     bool fadeIn_;
     engine::Timer fadeEnd_;
+
+    void fadeFor(bool fadeIn);
 };
 
 }  // namespace views::tournament

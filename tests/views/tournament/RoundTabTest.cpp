@@ -1,0 +1,62 @@
+#include "views/tournament/RoundTab.h"
+
+#include "drive/Sight.h"
+#include "engine/Shapes.h"
+#include "support/ViewTest.h"
+
+namespace views::tournament {
+namespace {
+
+using protocol::TournamentMatch;
+
+constexpr engine::Color ownGround{74, 52, 22};
+
+TournamentMatch pairing(const char* first, const char* second)
+{
+    return {.firstPlayerUsername = first,
+            .secondPlayerUsername = second,
+            .firstPlayer = protocol::MatchPlayer{first, "005"},
+            .secondPlayer = protocol::MatchPlayer{second, "005"}};
+}
+
+protocol::RoundDetail roundWith(std::vector<TournamentMatch> matches)
+{
+    return {.roundIndex = 2, .tournamentRound = protocol::TournamentRound{.status = 1}, .matches = std::move(matches)};
+}
+
+using Pairings = ViewTest;
+
+/// The rows whose ground is the user's own, top to bottom, by the name on their left.
+std::vector<std::string> ownRows()
+{
+    const drive::Sight sight;
+    std::vector<std::string> names;
+    for (const auto& ground : sight.all()) {
+        const auto* shape = dynamic_cast<const engine::Rectangle*>(ground.object);
+        if (!shape || shape->fill() != ownGround)
+            continue;
+        for (const auto& text : sight.all())
+            if (text.isText() && text.label.starts_with("p") && ground.box.contains(text.box.center()))
+                names.push_back(text.label);
+    }
+    return names;
+}
+
+TEST_F(Pairings, ARefreshInPlaceMovesTheOwnGroundWithTheUsersPairing)
+{
+    TournamentUtil::DetailState state(protocol::Id(base::Json("cup")), "me");
+    state.takeDetail(base::fromJson<protocol::TournamentDetail>(
+        base::Json::parse(R"({"_id":"cup","status":1,"currentRoundIndex":2,"totalRound":5})").value()));
+    state.takeRound(roundWith({pairing("p1", "me"), pairing("p2", "p3")}));
+    auto& tab = blankScreen().add<RoundTab>(state, 400, false);
+    wait(100ms);
+    EXPECT_EQ(ownRows(), std::vector<std::string>{"p1"});
+
+    state.takeRound(roundWith({pairing("p2", "p3"), pairing("p4", "me")}));
+    tab.reloadRows();
+    wait(100ms);
+    EXPECT_EQ(ownRows(), std::vector<std::string>{"p4"});
+}
+
+}  // namespace
+}  // namespace views::tournament
