@@ -12,6 +12,7 @@
 #include "scenes/caro/room/TableDisplay.h"
 #include "scenes/caro/room/TableLink.h"
 #include "scenes/caro/room/Turns.h"
+#include "scenes/caro/room/Vigil.h"
 
 namespace scenes {
 class BaseScene;
@@ -35,6 +36,7 @@ struct Room {
 
     Match match;
     TableLink link;
+    Vigil vigil{link};
     TableDisplay display{tableLayer, match};
     Turns turns{match, link, display};
     Reminders reminders{match, display};
