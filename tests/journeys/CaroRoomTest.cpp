@@ -344,6 +344,26 @@ TEST_F(CaroRoom, DetailsWithoutStonesInAGameAreAskedForAgainWithThem)
     EXPECT_TRUE(lastSent(TYPE.GET_DETAIL_OF_MATCH).data["includeMoves"].asBool().value_or(false));
 }
 
+TEST_F(CaroRoom, DetailsWhoseAnswerIsLostAreAskedForAgain)
+{
+    hostWithGuest();
+    int lost = 0;
+    server().connections().loseOutgoing = [&](const std::string& username, const ServerMessage& message) {
+        const bool loses = username == "lananh" && message.type == TYPE.GET_DETAIL_OF_MATCH && lost < 2;
+        lost += loses ? 1 : 0;
+        return loses;
+    };
+    // Before a game no time report would show the room behind.
+    ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
+    wait(3s);
+    EXPECT_FALSE(showsPicture("btn_start.png"));
+    waitUntil([] { return showsPicture("btn_start.png"); }, 15s);
+    EXPECT_EQ(lost, 2);
+    const auto asked = sent(TYPE.GET_DETAIL_OF_MATCH).size();
+    wait(15s);
+    EXPECT_EQ(sent(TYPE.GET_DETAIL_OF_MATCH).size(), asked) << "an answered room asks no more";
+}
+
 TEST_F(CaroRoom, AMoveOnAMutedLinkGoesEveryFiveSecondsIsAppliedOnceAndReportsNoTimeUp)
 {
     playing();
