@@ -73,7 +73,7 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
     const Match& match = room_->match;
     if (match.hasDetails && !isForced && details.version <= match.details.version)
         return;
-    if (room_->exits.turnsAway(details))
+    if (room_->exits.turnsAway(details) || room_->gameEnd.outranks(details))
         return;
     // Details without the stones would empty the board of a game in progress.
     if (details.status >= GAME_STATUS.PLAYING && !details.hostMovesSnapshot)
@@ -93,6 +93,7 @@ void GameScene::applyDetails(MatchDetails details)
     if (const auto own = match.bottom(); match.isSeated() && own && own->money)
         global().user.money = *own->money;
     match.isOver = false;
+    room_->gameEnd.forgetResult();
     if (wasPlaying && !match.isPlaying())
         room_->turns.stopGame();
     room_->display.initialize();

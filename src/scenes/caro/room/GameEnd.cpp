@@ -23,7 +23,10 @@ GameEnd::GameEnd(Match& match, TableLink& link, TableDisplay& display, Turns& tu
 {
     display_.boardEvent.listen(link_.stay(), [this](const views::caro::BoardEvent& event) { hear(event); });
     display_.on<views::caro::TimeUp>(link_.stay(), [this](const auto&) { timeUp(); });
-    display_.on<views::caro::RestartMatch>(link_.stay(), [this](const auto&) { link_.getDetailsOfTable(true, false); });
+    display_.on<views::caro::RestartMatch>(link_.stay(), [this](const auto&) {
+        isResultUnread_ = false;
+        link_.getDetailsOfTable(true, false);
+    });
     link_.on(TYPE.FINISH_MATCH, [this](const auto& message) { finishesGomokuCallback(message); });
     link_.onPush(TYPE.RESTART_MATCH, [this](const auto& push) { restartsGomoku(push); });
 }
@@ -45,6 +48,16 @@ void GameEnd::hear(const views::caro::BoardEvent& event)
 }
 
 /// A move on its way was made in time, whatever the clock shows while it waits.
+bool GameEnd::outranks(const MatchDetails& details) const
+{
+    if (!isResultUnread_)
+        return false;
+    const MatchDetails& ended = match_.details;
+    const auto nameOf = [](const std::optional<Seated>& player) { return player ? player->username : std::string{}; };
+    const bool isNewGame = details.status >= GAME_STATUS.PLAYING && details.version > ended.version;
+    return !isNewGame && details.host.username == ended.host.username && nameOf(details.guest) == nameOf(ended.guest);
+}
+
 void GameEnd::timeUp() const
 {
     if (match_.isOwnTurn() && !turns_.isWaiting() && !match_.isOver)
@@ -65,6 +78,7 @@ void GameEnd::finishesGomokuCallback(const protocol::ServerMessage& message)
     match_.details.version = std::max(match_.details.version, finished.version);
     Util::playSound("check.mp3");
     match_.isOver = true;
+    isResultUnread_ = true;
     turns_.stopGame();
     const bool bottomWon = message.isPush() && finished.winner.username == match_.bottomName();
     const int reason = message.isPush() ? finished.reason : GAME_DATA.NORMAL;

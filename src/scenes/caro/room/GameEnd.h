@@ -2,6 +2,7 @@
 
 #include "engine/Timer.h"
 #include "protocol/Message.h"
+#include "protocol/caro/Match.h"
 #include "views/caro/Board.h"
 
 namespace scenes::caro {
@@ -17,6 +18,13 @@ class GameEnd {
 public:
     GameEnd(Match& match, TableLink& link, TableDisplay& display, Turns& turns);
 
+    /// Whether the result that the user has not yet gone on from must stay over these details. A reconnection or a
+    /// seat broadcast brings them unasked by the user; only a new game or other players cannot wait.
+    [[nodiscard]] bool outranks(const protocol::caro::MatchDetails& details) const;
+
+    /// The table is being built afresh.
+    void forgetResult() { isResultUnread_ = false; }
+
 private:
     void hear(const views::caro::BoardEvent& event);
     void timeUp() const;
@@ -29,6 +37,7 @@ private:
     TableDisplay& display_;
     Turns& turns_;
     engine::Timer finishDelay_;
+    bool isResultUnread_ = false;
 };
 
 }  // namespace scenes::caro

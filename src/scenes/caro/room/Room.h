@@ -36,7 +36,7 @@ struct Room {
 
     Match match;
     TableLink link;
-    Vigil vigil{link};
+    Vigil vigil{match, link};
     TableDisplay display{tableLayer, match};
     Turns turns{match, link, display};
     Reminders reminders{match, display};
