@@ -47,7 +47,12 @@ void GameEnd::hear(const views::caro::BoardEvent& event)
     }
 }
 
-/// A move on its way was made in time, whatever the clock shows while it waits.
+void GameEnd::forgetResult()
+{
+    isResultUnread_ = false;
+    finishDelay_.stop();
+}
+
 bool GameEnd::outranks(const MatchDetails& details) const
 {
     if (!isResultUnread_)
@@ -58,6 +63,7 @@ bool GameEnd::outranks(const MatchDetails& details) const
     return !isNewGame && details.host.username == ended.host.username && nameOf(details.guest) == nameOf(ended.guest);
 }
 
+/// A move on its way was made in time, whatever the clock shows while it waits.
 void GameEnd::timeUp() const
 {
     if (match_.isOwnTurn() && !turns_.isWaiting() && !match_.isOver)
@@ -75,6 +81,10 @@ void GameEnd::finishesGomokuCallback(const protocol::ServerMessage& message)
     if (!message.succeeded() && !message.isPush())
         return;
     const auto finished = message.dataAs<Finished>();
+    // The link may bring the news again, late, when the next game has begun.
+    if (finished.version <= lastEnded_)
+        return;
+    lastEnded_ = finished.version;
     match_.details.version = std::max(match_.details.version, finished.version);
     Util::playSound("check.mp3");
     match_.isOver = true;

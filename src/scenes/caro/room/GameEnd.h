@@ -22,8 +22,8 @@ public:
     /// seat broadcast brings them unasked by the user; only a new game or other players cannot wait.
     [[nodiscard]] bool outranks(const protocol::caro::MatchDetails& details) const;
 
-    /// The table is being built afresh.
-    void forgetResult() { isResultUnread_ = false; }
+    /// The table is being built afresh: a result that has not yet shown belongs to a game that has gone.
+    void forgetResult();
 
 private:
     void hear(const views::caro::BoardEvent& event);
@@ -38,6 +38,7 @@ private:
     Turns& turns_;
     engine::Timer finishDelay_;
     bool isResultUnread_ = false;
+    int lastEnded_ = -1;  ///< The version at which the last game that the room heard of ended.
 };
 
 }  // namespace scenes::caro
