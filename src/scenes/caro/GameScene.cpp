@@ -73,6 +73,10 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
     const Match& match = room_->match;
     if (match.hasDetails && !isForced && details.version <= match.details.version)
         return;
+    // Each change at the table raises its version, so forced details older than the room's were overtaken on the way
+    // by news that the room has applied. The user's stone on its way counts for one.
+    if (match.hasDetails && details.version < match.details.version - (room_->turns.isWaiting() ? 1 : 0))
+        return;
     if (room_->exits.turnsAway(details) || room_->gameEnd.outranks(details))
         return;
     // Details without the stones would empty the board of a game in progress.
