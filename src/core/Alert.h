@@ -20,6 +20,8 @@ public:
     /// `onClick` gets the number of the button pressed, counted from 1.
     void show(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick = {});
 
+    [[nodiscard]] bool isOpen() const { return isOpen_; }
+
 private:
     platform::Sound& sound_;
     bool isOpen_ = false;

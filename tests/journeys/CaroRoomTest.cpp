@@ -7,7 +7,9 @@
 #include "local_server/Terms.h"
 #include "local_server/caro/House.h"
 #include "local_server/messages/Friends.h"
+#include "scenes/BaseScene.h"
 #include "scenes/Navigation.h"
+#include "scenes/caro/room/Room.h"
 #include "support/Journey.h"
 #include "views/caro/Board.h"
 #include "views/caro/ViewerFrame.h"
@@ -79,12 +81,12 @@ protected:
                    base::toJson(MoveRecord{.player = 2, .version = match->version + 1, .x = row - 1, .y = col - 1}));
     }
 
-    /// Lan Anh hosts 500 Ruby for five minutes; the house's Minh Tu is her guest.
-    void hostWithGuest()
+    /// Lan Anh hosts 500 Ruby for five minutes, or `time`; the house's Minh Tu is her guest.
+    void hostWithGuest(std::chrono::seconds time = 5min)
     {
         signIn("lananh");
         wait(4s);
-        match = &matches(server()).open(account("lananh"), {.bet = 500, .time = 5min});
+        match = &matches(server()).open(account("lananh"), {.bet = 500, .time = time});
         global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
         scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
         wait(1s);
@@ -95,11 +97,11 @@ protected:
     }
 
     /// Lan Anh is the seated guest of the house's open table, not yet ready.
-    void guestOf(HousePlayer& host)
+    void guestOf(HousePlayer& host, protocol::Money bet = 0)
     {
         signIn("lananh");
         wait(4s);
-        match = host.host({.bet = 0, .time = 5min});
+        match = host.host({.bet = bet, .time = 5min});
         ASSERT_TRUE(match);
         global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Guest};
         match->guest = &account("lananh");
@@ -109,9 +111,9 @@ protected:
     }
 
     /// The host's table with the game begun, the host to move.
-    void playing()
+    void playing(std::chrono::seconds time = 5min)
     {
-        hostWithGuest();
+        hostWithGuest(time);
         ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
         waitUntil([] { return showsPicture("btn_start.png"); });
         tapPicture("btn_start.png");
@@ -127,6 +129,31 @@ protected:
         ASSERT_TRUE(board);
         tap(board->centreOnStage(cell));
         wait(200ms);
+    }
+
+    /// The table's clocks as the server would correct them, the host to move when `isHostTurn`.
+    void correctClocks(std::chrono::seconds host, std::chrono::seconds guestTime, bool isHostTurn,
+                       std::chrono::seconds turnLeft)
+    {
+        push(GROUP.GOMOKU, TYPE.SYNC_PLAYING_TIME,
+             PlayingTime{.matchId = match->id,
+                         .version = match->version,
+                         .hostRemainingTime = host,
+                         .guestRemainingTime = guestTime,
+                         .isHostTurn = isHostTurn,
+                         .remainingTimeForStep = turnLeft});
+    }
+
+    ServerMessage watch(HousePlayer& viewer)
+    {
+        return viewer.ask(TYPE.JOIN_MATCH, base::toJson(JoinMatch{match->id, {}, false}));
+    }
+
+    /// Forced requests for the table, whose answers build it afresh.
+    std::size_t detailsAsked() const
+    {
+        return std::ranges::count_if(sent(TYPE.GET_DETAIL_OF_MATCH),
+                                     [](const protocol::Envelope& request) { return request.tag == 1; });
     }
 
     HousePlayer& guest = house("minhtu");
@@ -199,16 +226,55 @@ TEST_F(CaroRoom, AFiveWinsOnTheLosersReportAndATapBringsTheNextGame)
 
 TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
 {
-    hostWithGuest();
-    ask(guest, TYPE.GUEST_READY);
-    waitUntil([] { return showsPicture("btn_start.png"); });
-    tapPicture("btn_start.png");
-    waitUntil([&] { return match->isPlaying(); });
-    wait(1s);
-
+    playing();
     press(engine::Key::Back);
     expectText(MUI.LEAVE_LABEL);
     EXPECT_EQ(scene(), SCR_GOMOKU_HOST);
+    EXPECT_TRUE(sent(TYPE.LEAVE_MATCH).empty());
+
+    tapText(MUI.CANCEL_BUTTON_LABEL);
+    expectNoText(MUI.LEAVE_LABEL);
+    EXPECT_EQ(scene(), SCR_GOMOKU_HOST);
+
+    press(engine::Key::Back);
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_GOMOKU_LOBBY);
+    ASSERT_EQ(sent(TYPE.LEAVE_MATCH).size(), 1U);
+    EXPECT_EQ(account("lananh").money, local_server::Account::startingMoney - 500) << "the leaver loses the stake";
+    EXPECT_EQ(account("minhtu").money, local_server::Account::startingMoney + local_server::terms::winningsOf(500));
+}
+
+TEST_F(CaroRoom, TheLoserReportsTheFiveAndReadsHisResultOnceItHasStoodInView)
+{
+    auto& host = house("minhtu");
+    guestOf(host, 500);
+    tapPicture("btn_ready.png");
+    waitUntil([&] { return match->status == GAME_STATUS.READY; });
+    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+    wait(500ms);
+
+    const int hostColumns[] = {5, 9, 6, 7, 8};
+    for (int step = 0; step < 5; ++step) {
+        ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
+                        base::toJson(
+                            MoveRecord{.player = 1, .version = match->version + 1, .x = 7, .y = hostColumns[step] - 1}))
+                        .succeeded());
+        if (step < 4) {
+            wait(300ms);
+            tapCell({2 + step * 3, 12});
+            waitUntil([&] { return static_cast<int>(match->guestStones.size()) == step + 1; });
+        }
+    }
+    waitUntil([this] { return !sent(TYPE.FINISH_MATCH).empty(); });
+    EXPECT_EQ(lastSent(TYPE.FINISH_MATCH).data["reason"].asInteger(), GAME_DATA.NORMAL);
+    waitUntil([&] { return !match->isPlaying(); });
+    wait(1500ms);
+    EXPECT_FALSE(shows(MUI.TAP_TO_RESTART_TITLE)) << "the five stays in view for two seconds";
+    waitText(MUI.TAP_TO_RESTART_TITLE, 1s);
+    EXPECT_TRUE(shows(MUI.LOSE_LABEL));
+    EXPECT_TRUE(showsPicture("bg_end_caro.png"));
+    EXPECT_EQ(account("lananh").money, local_server::Account::startingMoney - 500);
+    EXPECT_EQ(account("minhtu").money, local_server::Account::startingMoney + local_server::terms::winningsOf(500));
 }
 
 TEST_F(CaroRoom, AGuestLeavesOnlyForItsOwnTableAndEvenUnderAnotherAlert)
@@ -326,6 +392,11 @@ TEST_F(CaroRoom, ASeatBroadcastAheadOfTheEntryAnswerStillDrawsTheTable)
     push(GROUP.GOMOKU, TYPE.GUEST_READY, Versioned{.matchId = match->id, .version = match->version + 5});
     waitText("minhtu");
     EXPECT_TRUE(boardIn(engine::runtime().stage()));
+    const auto asked = sent(TYPE.GET_DETAIL_OF_MATCH);
+    ASSERT_EQ(asked.size(), 2U) << "the entry's question, and a refresh for what came ahead of its answer";
+    EXPECT_FALSE(asked[0].tag);
+    EXPECT_EQ(asked[1].tag, 1);
+    EXPECT_TRUE(asked[1].data["includeMoves"].asBool().value_or(false));
     press(engine::Key::Back);
     waitScene(SCR_GOMOKU_LOBBY);
 }
@@ -346,18 +417,21 @@ TEST_F(CaroRoom, DetailsWithoutStonesInAGameAreAskedForAgainWithThem)
 
 TEST_F(CaroRoom, DetailsWhoseAnswerIsLostAreAskedForAgain)
 {
-    hostWithGuest();
+    signIn("lananh");
+    wait(4s);
+    match = &matches(server()).open(account("lananh"), {.bet = 0, .time = 5min});
+    ASSERT_TRUE(guest.sitAt(*match).succeeded());
     int lost = 0;
     server().connections().loseOutgoing = [&](const std::string& username, const ServerMessage& message) {
         const bool loses = username == "lananh" && message.type == TYPE.GET_DETAIL_OF_MATCH && lost < 2;
         lost += loses ? 1 : 0;
         return loses;
     };
-    // Before a game no time report would show the room behind.
-    ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
     wait(3s);
-    EXPECT_FALSE(showsPicture("btn_start.png"));
-    waitUntil([] { return showsPicture("btn_start.png"); }, 15s);
+    EXPECT_FALSE(shows("minhtu"));
+    waitText("minhtu", 15s);
     EXPECT_EQ(lost, 2);
     const auto asked = sent(TYPE.GET_DETAIL_OF_MATCH).size();
     wait(15s);
@@ -367,6 +441,7 @@ TEST_F(CaroRoom, DetailsWhoseAnswerIsLostAreAskedForAgain)
 TEST_F(CaroRoom, AMoveOnAMutedLinkGoesEveryFiveSecondsIsAppliedOnceAndReportsNoTimeUp)
 {
     playing();
+    correctClocks(300s, 300s, true, 3s);
     console("mute lananh");
     tapCell({9, 8});
     wait(4s);
@@ -395,8 +470,9 @@ TEST_F(CaroRoom, AfterADroppedLinkTheWaitingViewShowsAndTwoSecondsAfterReconnect
     wait(100ms);
     EXPECT_TRUE(showsWaiting());
     ASSERT_TRUE(play(guest, 4, 4).succeeded());
-    waitUntil([] { return stonesShown() == 4; }, 30s);
-    EXPECT_FALSE(showsWaiting());
+    waitUntil([] { return !showsWaiting(); }, 30s);
+    // The table is asked for as the waiting view goes, not at the next correction of the clocks.
+    waitUntil([] { return stonesShown() == 4; }, 1s);
 }
 
 TEST_F(CaroRoom, AViewerArrivingMidGameSeesEveryStoneZoomsAndPlacesNothing)
@@ -437,6 +513,7 @@ TEST_F(CaroRoom, AViewerArrivingMidGameSeesEveryStoneZoomsAndPlacesNothing)
 
 TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSaysNo)
 {
+    const auto seats = [](const Match* table) { return table->guest ? table->guest->username : std::string{}; };
     auto& host = house("minhtu");
     signIn("lananh");
     wait(4s);
@@ -448,15 +525,17 @@ TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSa
 
     auto* other = house("baongoc").host({.bet = 0, .time = 5min});
     ASSERT_TRUE(other);
+    ASSERT_TRUE(house("phaodau").sitAt(*other).succeeded());
     push(GROUP.GOMOKU, TYPE.INVITE_PLAYER,
          Invitation{.matchId = other->id, .host = {.username = "baongoc"}, .bet = 0, .time = 5min});
     tapText(MUI.OK_BUTTON_LABEL);
     waitUntil([this] { return !sent(TYPE.JOIN_MATCH).empty(); });
     EXPECT_EQ(lastSent(TYPE.JOIN_MATCH).data["matchId"], other->id.json());
     EXPECT_TRUE(lastSent(TYPE.JOIN_MATCH).data["forceGuest"].asBool().value_or(false));
+    EXPECT_FALSE(lastSent(TYPE.JOIN_MATCH).tag) << "the viewer's join is untagged";
 
-    // The server seats nobody at two tables.
-    waitText(MUI.JOIN_ONE_MATCH_AT_ONE);
+    // Somebody took the seat first.
+    waitText(MUI.CANNOT_JOIN_TABLE);
     wait(1s);
     EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER);
     EXPECT_EQ(global().cookies.gomoku.matchId, match->id) << "the cookie names the watched table again";
@@ -470,8 +549,17 @@ TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSa
     wait(500ms);
     EXPECT_FALSE(shows(MUI.NOT_NOW_BUTTON_LABEL)) << "not disturbed for ten minutes";
     wait(20s);
-    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER, again);
-    waitText(MUI.NOT_NOW_BUTTON_LABEL);
+    auto* free = house("namcao").host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(free);
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER,
+         Invitation{.matchId = free->id, .host = {.username = "namcao"}, .bet = 0, .time = 5min});
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_GOMOKU_GUEST);
+    waitText("namcao");
+    wait(1s);
+    EXPECT_EQ(seats(free), "lananh") << "the leave of the watched table keeps the new seat";
+    EXPECT_TRUE(match->viewers.empty());
+    EXPECT_EQ(seats(other), "phaodau");
 }
 
 TEST_F(CaroRoom, TheHostInvitesFromThePanelAndReadsTheTermsAndViewersOnTheirToggles)
@@ -527,16 +615,186 @@ TEST_F(CaroRoom, AScreenWithoutTheUsersPlaceLeadsBackToTheLobby)
     auto& host = house("minhtu");
     match = host.host({.bet = 0, .time = 5min});
     ASSERT_TRUE(match);
+    // The user is at the table, but not in the seat of the screen: the table's details are his to read.
     for (const auto* screen : {SCR_GOMOKU_GUEST, SCR_GOMOKU_VIEWER}) {
         SCOPED_TRACE(screen);
+        const bool asGuest = screen == SCR_GOMOKU_GUEST;
+        match->viewers.clear();
+        match->guest = nullptr;
+        if (asGuest)
+            match->viewers.push_back(&account("lananh"));
+        else
+            match->guest = &account("lananh");
         global().cookies.gomoku = {.matchId = match->id,
-                                   .role = screen == SCR_GOMOKU_GUEST ? protocol::Role::Guest : protocol::Role::Viewer};
+                                   .role = asGuest ? protocol::Role::Guest : protocol::Role::Viewer};
         const auto leaves = sent(TYPE.LEAVE_MATCH).size();
         scenes::sceneManager().gotoScene(screen, {});
         waitUntil([&] { return sent(TYPE.LEAVE_MATCH).size() == leaves + 1; });
         waitScene(SCR_GOMOKU_LOBBY);
         EXPECT_FALSE(shows(MUI.DISMISS_BUTTON_LABEL)) << "without an alert";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CaroRoom, SeatBroadcastsChangeTheTableInPlaceAndAWaitingStoneStays)
+{
+    hostWithGuest();
+    const auto* board = boardIn(engine::runtime().stage());
+    tapPicture("btn_caro_info.png");
+    const auto asked = detailsAsked();
+    auto& viewer = house("baongoc");
+    ASSERT_EQ(watch(viewer).dataAs<JoinAnswer>().role, protocol::Role::Viewer);
+    waitText("baongoc " + MUI.HAS_JOINED_LABEL);
+    ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
+    waitUntil([] { return showsPicture("btn_start.png"); });
+    EXPECT_TRUE(showsPicture("btn_caro_info_hl.png")) << "the open strip stays open";
+    EXPECT_EQ(boardIn(engine::runtime().stage()), board);
+    EXPECT_EQ(detailsAsked(), asked);
+    tapPicture("btn_caro_info_hl.png");
+
+    tapPicture("btn_start.png");
+    waitUntil([&] { return match->isPlaying(); });
+    wait(500ms);
+    EXPECT_EQ(boardIn(engine::runtime().stage()), board) << "the game begins on the board in view";
+    ask(viewer, TYPE.LEAVE_MATCH);
+    waitText("baongoc " + MUI.LEFT_LABEL);
+    console("mute lananh");
+    tapCell({9, 8});
+    console("unmute lananh");
+    ASSERT_EQ(watch(house("phaodau")).dataAs<JoinAnswer>().role, protocol::Role::Viewer);
+    waitText("phaodau " + MUI.HAS_JOINED_LABEL);
+    EXPECT_EQ(stonesShown(), 1) << "the stone waits for its confirmation";
+    waitUntil([&] { return match->hostStones.size() == 1; }, 6s);
+    EXPECT_EQ(detailsAsked(), asked);
+}
+
+TEST_F(CaroRoom, TheResultStaysInViewWhenTheGuestIsReadyAgain)
+{
+    playing();
+    push(GROUP.GOMOKU, TYPE.FINISH_MATCH,
+         Finished{.matchId = match->id, .winner = {"lananh"}, .reason = GAME_DATA.TIME_UP, .version = match->version});
+    waitText(MUI.TAP_TO_RESTART_TITLE);
+    push(GROUP.GOMOKU, TYPE.GUEST_READY, Versioned{.matchId = match->id, .version = match->version + 1});
+    push(GROUP.GOMOKU, TYPE.VIEWER_LEAVE,
+         Json::object({{"matchId", match->id.json()}, {"username", "phaodau"}, {"version", match->version + 2}}));
+    wait(1s);
+    EXPECT_TRUE(shows(MUI.TAP_TO_RESTART_TITLE));
+}
+
+TEST_F(CaroRoom, NeverDeclinesEveryRestartQuestionOfTheGameAndAnOpenQuestionMeetsNoOther)
+{
+    playing();
+    const auto restart = "caro-restart " + std::to_string(match->number);
+    const auto answers = [this] { return sent(TYPE.REQUEST_TO_RESTART_MATCH); };
+    console(restart);
+    tapText(MUI.NEVER_BUTTON_LABEL);
+    ASSERT_EQ(answers().size(), 1U);
+    EXPECT_EQ(answers()[0].data["allow"].asBool(), false);
+
+    tapCell({9, 8});
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+    console(restart);
+    waitUntil([&] { return answers().size() == 2; });
+    EXPECT_EQ(answers()[1].data["allow"].asBool(), false);
+    EXPECT_EQ(answers()[1].data["key"].asString(), "restart-2") << "the question's own key";
+    EXPECT_FALSE(shows(MUI.NEVER_BUTTON_LABEL));
+
+    // The game is over: the user is asked again.
+    push(GROUP.GOMOKU, TYPE.FINISH_MATCH,
+         Finished{.matchId = match->id, .winner = {"lananh"}, .reason = GAME_DATA.TIME_UP, .version = match->version});
+    console(restart);
+    waitText(MUI.NEVER_BUTTON_LABEL);
+    console(restart);
+    wait(500ms);
+    EXPECT_EQ(answers().size(), 2U) << "a question that meets an open one is not answered";
+    tapText(MUI.NO_BUTTON_LABEL);
+    ASSERT_EQ(answers().size(), 3U);
+    EXPECT_EQ(answers()[2].data["key"].asString(), "restart-3");
+}
+
+TEST_F(CaroRoom, ATurnLastsNoLongerThanTheMoversWholeTime)
+{
+    playing();
+    correctClocks(280s, 8s, true, 50s);
+    tapCell({9, 8});
+    ASSERT_EQ(match->hostStones.size(), 1U);
+    EXPECT_TRUE(showsPicture("timer/timer_2.png")) << "eight of sixty seconds";
+
+    correctClocks(6s, 280s, false, 50s);
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    wait(100ms);
+    EXPECT_TRUE(showsPicture("timer/timer_1.png")) << "six of sixty seconds";
+}
+
+TEST_F(CaroRoom, ARefusedStoneIsReportedWithTheVersionThatItMet)
+{
+    playing();
+    tapCell({9, 8});
+    ASSERT_EQ(match->hostStones.size(), 1U);
+    const int version = match->version;
+    push(GROUP.GOMOKU, TYPE.MAKE_A_MOVE,
+         MoveRecord{.player = 2, .version = version + 1, .x = 7, .y = 8, .matchId = match->id, .isHostTurn = true});
+    EXPECT_EQ(lastSent(TYPE.VERIFY_INVALID_MOVE).data["version"].asInteger(), version);
+}
+
+TEST_F(CaroRoom, AnOwnTimeUpShowsItsResultAtOnce)
+{
+    playing(10s);
+    waitUntil([this] { return !sent(TYPE.FINISH_MATCH).empty(); }, 15s);
+    EXPECT_EQ(lastSent(TYPE.FINISH_MATCH).data["reason"].asInteger(), GAME_DATA.TIME_UP);
+    waitUntil([&] { return !match->isPlaying(); });
+    wait(300ms);
+    EXPECT_TRUE(shows(MUI.TAP_TO_RESTART_TITLE));
+    EXPECT_TRUE(showsPicture("bg_end_timesup.png"));
+}
+
+TEST_F(CaroRoom, AViewerReadsWhoWasKickedAndWhoLeftInAlerts)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& host = house("minhtu");
+    match = host.host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(house("baongoc").sitAt(*match).succeeded());
+    match->viewers.push_back(&account("lananh"));
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    waitText("baongoc");
+    EXPECT_EQ(phone().sound.music, "gomoku_background.mp3");
+    EXPECT_TRUE(phone().device.keptAwake);
+    const auto* room = scenes::caro::roomOf(dynamic_cast<scenes::BaseScene*>(scenes::sceneManager().screen()));
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(findIn<views::caro::ViewerFrame>(room->borderLayer)) << "the frame lies over the chat";
+
+    ASSERT_TRUE(ask(host, TYPE.KICK_GUEST).succeeded());
+    waitText("baongoc " + MUI.IS_KICKED_LABEL);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    waitUntil([] { return !shows("baongoc"); });
+
+    ask(host, TYPE.LEAVE_MATCH);
+    waitText("minhtu " + MUI.LEFT_LABEL);
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER) << "until the alert is dismissed";
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    waitScene(SCR_GOMOKU_LOBBY);
+    EXPECT_FALSE(phone().device.keptAwake);
+}
+
+TEST_F(CaroRoom, TheDetailsOfAnotherTableAreNotShown)
+{
+    hostWithGuest();
+    auto* other = house("baongoc").host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(house("phaodau").sitAt(*other).succeeded());
+    other->viewers.push_back(&account("lananh"));
+    global().network->tcpSend({GROUP.GOMOKU, TYPE.GET_DETAIL_OF_MATCH, DetailsRequest{other->id, true}, 1});
+    wait(1s);
+    EXPECT_FALSE(shows("phaodau"));
+    EXPECT_TRUE(shows("minhtu"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "scenes/caro/GameScene.h"
 
 #include "core/Global.h"
+#include "core/Media.h"
+#include "platform/Device.h"
 #include "scenes/caro/room/Room.h"
+#include "views/caro/ViewerFrame.h"
 #include "views/dialogs/WaitingDialog.h"
 
 namespace scenes::caro {
@@ -31,7 +34,13 @@ void GameScene::createScene()
     room_ = std::make_unique<Room>(group(), global().cookies.gomoku.matchId, role_);
     room_->link.on(TYPE.GET_DETAIL_OF_MATCH, [this](const auto& answer) { detailsOfTableCallback(answer); });
     room_->display.on<views::caro::OpenChat>(room_->link.stay(), [this](const auto&) { room_->chat.open(); });
+    if (role_ == protocol::Role::Viewer)
+        room_->borderLayer.add<views::caro::ViewerFrame>(HEIGHT - ACTION_BAR_HEIGHT);
     waiting_ = &group().add<views::WaitingView>();
+    if (global().settings.music)
+        global().media->playGomokuMusic();
+    else
+        global().media->stopMusic();
 }
 
 void GameScene::enterScene()
@@ -39,12 +48,14 @@ void GameScene::enterScene()
     listenToServer();
     listenToNotices();
     listenToApplication();
+    global().platform.device.setKeepAwake(true);
     global().cookies.isPlayingGame = true;
     room_->link.getDetailsOfTable(false, true);
 }
 
 void GameScene::exitScene()
 {
+    global().platform.device.setKeepAwake(false);
     room_->chat.closeIfOpen();
     room_->reminders.stop();
     waiting_->stop();

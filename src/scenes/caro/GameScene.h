@@ -17,8 +17,8 @@ namespace scenes::caro {
 
 struct Room;
 
-/// The screen of the Caro table that the table cookie names, in the user's seat. Board and view are never patched to
-/// match the server: on any change of the seats, and in any doubt, the room asks for the table and builds both anew.
+/// The screen of the Caro table that the table cookie names, in the user's seat. The seats' news changes board and view
+/// in place; each details applied, asked for in any doubt, builds both anew.
 class GameScene : public BaseScene {
 public:
     ~GameScene() override;

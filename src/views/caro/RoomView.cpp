@@ -7,7 +7,6 @@
 #include "views/caro/PeoplePanels.h"
 #include "views/caro/PlayerBar.h"
 #include "views/caro/UserInfoDialog.h"
-#include "views/caro/ViewerFrame.h"
 #include "views/room/GameClocks.h"
 
 namespace views::caro {
@@ -47,8 +46,6 @@ RoomView::RoomView(Role role, std::chrono::seconds stepTime) : role_(role)
     addWarning();
     chat_ = &add<ChatBubbles>(PlayerBar::height(), bottomBarTop());
     panels_ = &addGroup();
-    if (role == Role::Viewer)
-        add<ViewerFrame>(HEIGHT - ACTION_BAR_HEIGHT);
 }
 
 void RoomView::addClocks(std::chrono::seconds stepTime)

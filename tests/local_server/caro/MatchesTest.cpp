@@ -163,8 +163,9 @@ TEST_F(CaroTables, AMoveSentAgainIsConfirmedAgainAndAppliedOnce)
     auto stale = MoveRecord{.player = 2, .version = match().version, .x = 1, .y = 1};
     EXPECT_EQ(send(minh, TYPE.MAKE_A_MOVE, base::toJson(stale)).error->type, ERROR.VERSION_OUT_OF_DATE);
 
-    const auto details =
-        send(hoa, TYPE.GET_DETAIL_OF_MATCH, base::Json::object({{"includeMoves", true}}), 1).dataAs<MatchDetails>();
+    const auto answer = send(hoa, TYPE.GET_DETAIL_OF_MATCH, base::Json::object({{"includeMoves", true}}), 1);
+    EXPECT_EQ(answer.data["matchId"], id.json()) << "a late answer names its table";
+    const auto details = answer.dataAs<MatchDetails>();
     EXPECT_EQ(details.hostMovesSnapshot, base::Json::array({base::Json::array({7, 8})}));
     EXPECT_EQ(details.status, GAME_STATUS.PLAYING);
     EXPECT_FALSE(details.isHostTurn);
@@ -223,6 +224,26 @@ TEST_F(CaroTables, AHighStakeAsksForMoreThanTheStakeOfWhoeverWouldPlayForIt)
     account("hoamai").money = highStake;
     EXPECT_EQ(hoa.send({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, CreateMatch{highStake - 1, 5min, {}}}).succeeded(), true)
         << "below the VIP bet the stake alone is asked";
+}
+
+TEST_F(CaroTables, AViewerLeavesHisTableForASeatAtAnotherAndHisLateLeaveOfTheFirstKeepsIt)
+{
+    seatAll();
+    Client nam{server, "namcao"};
+    const auto other = nam.send({GROUP.GOMOKU, TYPE.CREATE_NEW_MATCH, CreateMatch{0, 5min, {}}});
+    const auto otherId = other.dataAs<MatchRequest>().matchId;
+
+    const auto joined = hoa.send({GROUP.GOMOKU, TYPE.JOIN_MATCH, JoinMatch{otherId, {}, true}});
+    ASSERT_TRUE(joined.succeeded());
+    EXPECT_EQ(joined.dataAs<JoinAnswer>().role, Role::Guest);
+    EXPECT_TRUE(match().viewers.empty());
+    EXPECT_EQ(lan.take(TYPE.VIEWER_LEAVE).size(), 1U);
+
+    send(hoa, TYPE.LEAVE_MATCH);
+    EXPECT_EQ(matches(server).find(otherId)->guest, server.accounts().find("hoamai"));
+    EXPECT_EQ(hoa.send({GROUP.GOMOKU, TYPE.JOIN_MATCH, JoinMatch{id, {}, false}}).error->type,
+              ERROR.JOIN_ONE_MATCH_AT_ONE)
+        << "a guest watches nowhere else";
 }
 
 }  // namespace

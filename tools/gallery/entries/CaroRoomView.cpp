@@ -3,6 +3,7 @@
 #include "views/Controls.h"
 #include "views/caro/ChatBubbles.h"
 #include "views/caro/RoomView.h"
+#include "views/caro/ViewerFrame.h"
 
 namespace gallery {
 namespace {
@@ -30,6 +31,8 @@ RoomView& table(Studio& studio, Role role, protocol::GameStatus status, bool sea
     view.updateTopView(seated ? std::optional(isGuest ? host : guest) : std::nullopt, isGuest ? 2 : 1);
     view.updateBottomView(isGuest ? guest : host, isGuest ? 1 : 2);
     view.updateStatus(status);
+    if (role == Role::Viewer)
+        screen.add<views::caro::ViewerFrame>(HEIGHT - ACTION_BAR_HEIGHT);
     return view;
 }
 

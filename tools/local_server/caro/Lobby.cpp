@@ -57,7 +57,9 @@ void joinMatch(const Request& request)
         return request.fail(ERROR.MATCH_UNAVAILABLE);
     if (const Role role = match->roleOf(user); role != Role::None)
         return request.succeed(JoinAnswer{role});
-    if (matches(request.server).matchOf(user) || chess::isPlaying(request.server, user))
+    // A viewer may leave the table he watches for a seat; nobody is at two tables.
+    auto* watched = matches(request.server).matchOf(user);
+    if ((watched && watched->roleOf(user) != Role::Viewer) || chess::isPlaying(request.server, user))
         return request.fail(ERROR.JOIN_ONE_MATCH_AT_ONE);
     if (match->terms.password && wish.password != match->terms.password)
         return request.fail(ERROR.UNAUTHORIZED_ACCESS_TO_PRIVATE_TABLE);
@@ -67,6 +69,10 @@ void joinMatch(const Request& request)
         return request.fail(*objection);
     if (wish.forceGuest && !seatsGuest)
         return request.fail(ERROR.INVALID_ACTION);
+    if (watched && !seatsGuest)
+        return request.fail(ERROR.JOIN_ONE_MATCH_AT_ONE);
+    if (watched)
+        leaveMatch(request.server, user);
 
     chess::leaveTable(request.server, user);
     request.succeed(JoinAnswer{seatsGuest ? Role::Guest : Role::Viewer});
@@ -85,8 +91,13 @@ void joinMatch(const Request& request)
     }
 }
 
+/// A leave that names a table other than the user's comes late, after he has taken a seat elsewhere.
 void leave(const Request& request)
 {
+    const auto named = request.dataAs<MatchRequest>().matchId;
+    const auto* match = matches(request.server).matchOf(request.user());
+    if (match && !named.empty() && named != match->id)
+        return;
     leaveMatch(request.server, request.user());
 }
 

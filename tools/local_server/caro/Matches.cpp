@@ -201,6 +201,7 @@ void Matches::endGame(Match& match, bool hostLost, int reason, const Account* ex
     match.hostClock = match.clockOf(true, server_.now());
     match.guestClock = match.clockOf(false, server_.now());
     match.status = GAME_STATUS.WAITING;
+    match.isHostTurn = true;  // The details tell who opens the next game.
     match.job.renew();
     ++match.version;
     push(match, TYPE.FINISH_MATCH,
@@ -212,6 +213,7 @@ void Matches::endGame(Match& match, bool hostLost, int reason, const Account* ex
 void Matches::restart(Match& match, std::optional<int> reason)
 {
     match.status = match.guest ? GAME_STATUS.WAITING : GAME_STATUS.NEW;
+    match.isHostTurn = true;
     match.job.renew();
     ++match.version;
     push(match, TYPE.RESTART_MATCH, reason ? Json::object({{"reason", *reason}}) : Json::object({}));

@@ -55,7 +55,8 @@ Versioned stamped(Match& match)
 
 void details(const Request& request, Match& match)
 {
-    request.succeed(match.details(request.server.now(), request.dataAs<DetailsRequest>().includeMoves));
+    const auto details = match.details(request.server.now(), request.dataAs<DetailsRequest>().includeMoves);
+    request.succeed(base::toJson(details).set("matchId", match.id.json()));
 }
 
 void guestReady(const Request& request, Match& match)

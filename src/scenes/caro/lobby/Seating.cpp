@@ -50,7 +50,8 @@ void Seating::joinGomokuGameWithId(const JoinMatch& join)
         return;
     pending_.once(answerWait, [] {});
     global().cookies.gomoku.matchId = join.matchId;
-    global().network->tcpSend({GROUP.GOMOKU, TYPE.JOIN_MATCH, join, join.forceGuest ? guestTag : anySeatTag});
+    const auto tag = tagsJoins ? std::optional(join.forceGuest ? guestTag : anySeatTag) : std::nullopt;
+    global().network->tcpSend({GROUP.GOMOKU, TYPE.JOIN_MATCH, join, tag});
 }
 
 void Seating::createGomokuGame(const CreateMatch& terms)

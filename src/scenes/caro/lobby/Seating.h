@@ -32,6 +32,9 @@ public:
     void createTableCallback(const protocol::ServerMessage& answer);
     void isInvitedCallback(const protocol::ServerMessage& push);
 
+    /// The lobby tags a join with the seat it asks for; a viewer's screen sends it untagged.
+    bool tagsJoins = true;
+
     /// Whether a request waits for its answer.
     [[nodiscard]] bool isAsking() const { return pending_.isActive(); }
 

@@ -1,15 +1,19 @@
 #include "scenes/caro/room/Company.h"
 
+#include "core/Alert.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
 #include "core/Network.h"
 #include "core/util/Sound.h"
 #include "protocol/Types.h"
 #include "scenes/caro/room/Match.h"
+#include "scenes/caro/room/Reminders.h"
 #include "scenes/caro/room/RoomChat.h"
 #include "scenes/caro/room/TableDisplay.h"
 #include "scenes/caro/room/TableLink.h"
 #include "scenes/caro/room/Turns.h"
+
+#include <algorithm>
 
 namespace scenes::caro {
 namespace {
@@ -22,8 +26,9 @@ constexpr auto refreshDelayAfterGuestQuits = 2s;
 
 }  // namespace
 
-Company::Company(Match& match, TableLink& link, TableDisplay& display, Turns& turns, RoomChat& chat)
-    : match_(match), link_(link), display_(display), turns_(turns), chat_(chat)
+Company::Company(Match& match, TableLink& link, TableDisplay& display, Turns& turns, Reminders& reminders,
+                 RoomChat& chat)
+    : match_(match), link_(link), display_(display), turns_(turns), reminders_(reminders), chat_(chat)
 {
     display_.on<views::caro::Start>(link_.stay(), [this](const auto&) { link_.send(TYPE.HOST_START); });
     display_.on<views::caro::Ready>(link_.stay(), [this](const auto&) { link_.send(TYPE.GUEST_READY); });
@@ -33,24 +38,27 @@ Company::Company(Match& match, TableLink& link, TableDisplay& display, Turns& tu
     display_.on<views::caro::Unfollow>(link_.stay(),
                                        [this](const auto& unfollow) { befriend(TYPE.UNFOLLOW, unfollow.username); });
 
-    const auto refresh = [this](const auto&) { link_.refresh(); };
-    for (const auto type : {TYPE.GUEST_READY, TYPE.HOST_START, TYPE.KICK_GUEST}) {
-        link_.onPush(type, refresh);
-        link_.onSuccess(type, refresh);
-    }
-    link_.onPush(TYPE.GUEST_JOIN, [this](const auto& push) {
-        announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
-        link_.refresh();
-    });
-    link_.onPush(TYPE.VIEWER_JOIN, [this](const auto& push) {
-        announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
-        link_.refresh();
-    });
-    link_.onPush(TYPE.VIEWER_LEAVE, [this](const auto& push) {
-        announce(push, MUI.LEFT_LABEL, "left.mp3");
-        link_.refresh();
-    });
+    // The guest hears of his readiness, and the host of his start, from the answer; the others from the table.
+    const bool isGuest = match_.role == Role::Guest;
+    const auto ready = [this](const auto& message) { guestReadyInGomoku(message); };
+    isGuest ? link_.onSuccess(TYPE.GUEST_READY, ready) : link_.onPush(TYPE.GUEST_READY, ready);
+    const auto start = [this](const auto& message) { hostStartGomoku(message); };
+    match_.role == Role::Host ? link_.onSuccess(TYPE.HOST_START, start) : link_.onPush(TYPE.HOST_START, start);
+    const auto kick = [this](const auto& message) { hostKicksGuestOutOfGomoku(message); };
+    match_.role == Role::Host ? link_.onSuccess(TYPE.KICK_GUEST, kick) : link_.onPush(TYPE.KICK_GUEST, kick);
+    if (!isGuest)
+        link_.onPush(TYPE.GUEST_JOIN, [this](const auto& push) { guestJoinsGomoku(push); });
+    link_.onPush(TYPE.VIEWER_JOIN, [this](const auto& push) { viewerJoinsGomoku(push); });
+    link_.onPush(TYPE.VIEWER_LEAVE, [this](const auto& push) { viewerQuitsGomoku(push); });
     link_.onPush(TYPE.GUEST_LEAVE, [this](const auto& push) { guestQuitsGomoku(push); });
+}
+
+bool Company::isKnown()
+{
+    if (!match_.hasDetails && !isCatchingUp_)
+        link_.refresh();
+    isCatchingUp_ = !match_.hasDetails;
+    return match_.hasDetails;
 }
 
 /// The user hears of his own arrival from the table itself.
@@ -62,6 +70,105 @@ void Company::announce(const protocol::ServerMessage& push, const std::string& w
     Util::playSound(sound);
     global().messageBarView->show(username + " " + what);
     chat_.logArrival(username, what);
+}
+
+void Company::takeVersion(const protocol::ServerMessage& message)
+{
+    if (const auto version = message.data["version"].asInteger())
+        match_.details.version = static_cast<int>(*version);
+}
+
+void Company::guestReadyInGomoku(const protocol::ServerMessage& message)
+{
+    if (!isKnown())
+        return;
+    const auto before = match_.details.status;
+    match_.details.status = GAME_STATUS.READY;
+    takeVersion(message);
+    display_.fillView();
+    reminders_.remindOnChange(before);
+}
+
+/// A game begins on the board of the last details; one that still holds the last game's stones is asked for anew.
+void Company::hostStartGomoku(const protocol::ServerMessage& message)
+{
+    if (!isKnown())
+        return;
+    takeVersion(message);
+    auto* board = display_.board();
+    if (!match_.isSeated() || !board || match_.isOver || board->game().stoneCount() > 0)
+        return link_.refresh();
+    const auto before = match_.details.status;
+    auto& details = match_.details;
+    details.status = GAME_STATUS.PLAYING;
+    // Each player begins with the whole game time.
+    details.host.remainingTime = details.time;
+    if (details.guest)
+        details.guest->remainingTime = details.time;
+    match_.neverRestart = false;
+    display_.fillView();
+    board->start();
+    turns_.startGame();
+    reminders_.remindOnChange(before);
+}
+
+void Company::guestJoinsGomoku(const protocol::ServerMessage& push)
+{
+    if (!push.hasData() || !isKnown())
+        return;
+    announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
+    auto guest = push.dataAs<protocol::caro::Seated>();
+    guest.remainingTime = match_.details.host.remainingTime;
+    match_.details.guest = std::move(guest);
+    match_.details.status = GAME_STATUS.WAITING;
+    takeVersion(push);
+    display_.fillView();
+}
+
+/// A name already listed is announced again but not counted twice.
+void Company::viewerJoinsGomoku(const protocol::ServerMessage& push)
+{
+    if (!push.hasData())
+        return;
+    announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
+    auto viewer = push.dataAs<protocol::caro::Player>();
+    auto& viewers = match_.details.viewers;
+    if (!match_.hasDetails ||
+        std::ranges::find(viewers, viewer.username, &protocol::caro::Player::username) != viewers.end())
+        return;
+    viewers.push_back({.username = viewer.username, .money = viewer.money, .level = viewer.level});
+    if (auto* view = display_.view())
+        view->updateViewers(viewers.size());
+}
+
+void Company::viewerQuitsGomoku(const protocol::ServerMessage& push)
+{
+    if (!push.hasData() || !isKnown())
+        return;
+    announce(push, MUI.LEFT_LABEL, "left.mp3");
+    auto& viewers = match_.details.viewers;
+    const auto username = push.data["username"].asString().value_or("");
+    const auto last = std::ranges::find(viewers.rbegin(), viewers.rend(), username, &protocol::caro::Player::username);
+    if (last != viewers.rend())
+        viewers.erase(std::next(last).base());
+    takeVersion(push);
+    if (auto* view = display_.view())
+        view->updateViewers(viewers.size());
+}
+
+/// The host's kick empties the seat; a viewer reads who was sent away first. The guest's way out is one of the exits.
+void Company::hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message)
+{
+    if (match_.role == Role::Guest)
+        return;
+    takeVersion(message);
+    if (match_.role == Role::Host)
+        return link_.getDetailsOfTable(true, false);
+    const auto& guest = match_.details.guest;
+    if (!message.hasData() || !guest)
+        return;
+    global().alert->show(guest->username + " " + MUI.IS_KICKED_LABEL, {MUI.DISMISS_BUTTON_LABEL},
+                         base::Callback<int>(link_.stay(), [this](int) { link_.getDetailsOfTable(true, false); }));
 }
 
 void Company::guestQuitsGomoku(const protocol::ServerMessage& push) const

@@ -8,24 +8,37 @@ struct Match;
 class TableLink;
 class TableDisplay;
 class Turns;
+class Reminders;
 class RoomChat;
 
 /// Who is at the table: the guest's seat and readiness, the start, a kick, the viewers. Each change is told on the
-/// message bar and in the chat, and the room asks for the table rather than patch it.
+/// message bar and in the chat, and is made in place, so that the board, its stones and what is open over it stay.
+/// Only a seat that empties asks for the table.
 class Company {
 public:
-    Company(Match& match, TableLink& link, TableDisplay& display, Turns& turns, RoomChat& chat);
+    Company(Match& match, TableLink& link, TableDisplay& display, Turns& turns, Reminders& reminders, RoomChat& chat);
 
 private:
+    /// False before the first details, which one refresh then brings up to date.
+    [[nodiscard]] bool isKnown();
     void announce(const protocol::ServerMessage& push, const std::string& what, const char* sound) const;
+    void guestReadyInGomoku(const protocol::ServerMessage& message);
+    void hostStartGomoku(const protocol::ServerMessage& message);
+    void guestJoinsGomoku(const protocol::ServerMessage& push);
+    void viewerJoinsGomoku(const protocol::ServerMessage& push);
+    void viewerQuitsGomoku(const protocol::ServerMessage& push);
+    void hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message);
     void guestQuitsGomoku(const protocol::ServerMessage& push) const;
+    void takeVersion(const protocol::ServerMessage& message);
     void befriend(protocol::Type type, const std::string& username) const;
 
     Match& match_;
     TableLink& link_;
     TableDisplay& display_;
     Turns& turns_;
+    Reminders& reminders_;
     RoomChat& chat_;
+    bool isCatchingUp_ = false;
 };
 
 }  // namespace scenes::caro

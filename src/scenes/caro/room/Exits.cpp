@@ -1,5 +1,6 @@
 #include "scenes/caro/room/Exits.h"
 
+#include "core/Alert.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
 #include "scenes/Navigation.h"
@@ -18,9 +19,9 @@ Exits::Exits(engine::Group& dialogLayer, const Match& match, TableLink& link)
     : layer_(dialogLayer), match_(match), link_(link)
 {
     link_.onPush(TYPE.HOST_LEAVE, [this](const auto& push) { hostLeaves(push); });
-    link_.onPush(TYPE.KICK_GUEST, [this](const auto&) {
+    link_.onPush(TYPE.KICK_GUEST, [this](const auto& push) {
         if (match_.role == Role::Guest)
-            gotoLobby(global().user.username + " " + MUI.IS_KICKED_LABEL);
+            gotoLobby(push.hasData() ? global().user.username + " " + MUI.IS_KICKED_LABEL : std::string{});
     });
 }
 
@@ -44,7 +45,7 @@ void Exits::hostLeaves(const protocol::ServerMessage& push)
 {
     const auto username = push.data["username"].asString();
     if (match_.role == Role::Host)
-        gotoLobby(MUI.WARNING_REMOVE_TABLE_LABEL);
+        gotoLobby(MUI.WARNING_REMOVE_TABLE_LABEL, MUI.OK_BUTTON_LABEL);
     else if (username && (match_.isSeated() || !match_.isPlaying()))
         gotoLobby(*username + " " + MUI.LEFT_LABEL);
 }
@@ -64,8 +65,11 @@ bool Exits::turnsAway(const protocol::caro::MatchDetails& details)
     return true;
 }
 
-void Exits::gotoLobby(const std::string& why)
+void Exits::gotoLobby(const std::string& why, const std::string& button)
 {
+    if (!why.empty() && !global().alert->isOpen())
+        return global().alert->show(why, {button.empty() ? MUI.DISMISS_BUTTON_LABEL : button},
+                                    base::Callback<int>(link_.stay(), [this](int) { leaveFor(SCR_GOMOKU_LOBBY); }));
     if (!why.empty())
         global().messageBarView->show(why);
     leaveFor(SCR_GOMOKU_LOBBY);

@@ -11,7 +11,8 @@ struct Match;
 class TableLink;
 
 /// The ways from a table to the lobby: the back key, which asks first during the user's game since leaving loses it,
-/// a kick, and the host's leaving. Whatever alert is open, the user is taken away and reads why on the message bar.
+/// a kick, and the host's leaving. Why is told in an alert, whose dismissal leads away; when another alert is open,
+/// the user is taken away at once and reads why on the message bar.
 class Exits {
 public:
     Exits(engine::Group& dialogLayer, const Match& match, TableLink& link);
@@ -22,7 +23,8 @@ public:
     /// True while the leave question is open; the back key then leaves it as it is.
     [[nodiscard]] bool isAsking() const { return static_cast<bool>(leaveDialog_); }
 
-    void gotoLobby(const std::string& why = {});
+    /// `button` closes the alert; none stands for the dismiss button.
+    void gotoLobby(const std::string& why = {}, const std::string& button = {});
 
     /// Leaves for the lobby when the details give the user no place at the table: a guest's seat that is empty or
     /// another's, a viewer who is not listed.

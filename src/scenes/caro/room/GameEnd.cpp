@@ -59,27 +59,31 @@ bool GameEnd::outranks(const MatchDetails& details) const
         return false;
     const MatchDetails& ended = match_.details;
     const auto nameOf = [](const std::optional<Seated>& player) { return player ? player->username : std::string{}; };
-    const bool isNewGame = details.status >= GAME_STATUS.PLAYING && details.version > ended.version;
+    // Moves of the next game may already stand under the result, each raising the version.
+    const bool isNewGame = details.status >= GAME_STATUS.PLAYING && details.version > lastEnded_;
     return !isNewGame && details.host.username == ended.host.username && nameOf(details.guest) == nameOf(ended.guest);
 }
 
 /// A move on its way was made in time, whatever the clock shows while it waits.
-void GameEnd::timeUp() const
+void GameEnd::timeUp()
 {
     if (match_.isOwnTurn() && !turns_.isWaiting() && !match_.isOver)
         finishGomoku(GAME_DATA.TIME_UP);
 }
 
-void GameEnd::finishGomoku(int reason) const
+void GameEnd::finishGomoku(int reason)
 {
+    reported_ = reason;
     link_.send(TYPE.FINISH_MATCH, Json::object({{"version", match_.details.version}, {"reason", reason}}));
 }
 
-/// The sender of a report has lost; a broadcast names the winner.
+/// The sender of a report has lost, for the reason he gave; a broadcast names the winner and the reason.
 void GameEnd::finishesGomokuCallback(const protocol::ServerMessage& message)
 {
     if (!message.succeeded() && !message.isPush())
         return;
+    if (!message.hasData())
+        return turns_.stopGame();
     const auto finished = message.dataAs<Finished>();
     // The link may bring the news again, late, when the next game has begun.
     if (finished.version <= lastEnded_)
@@ -91,7 +95,7 @@ void GameEnd::finishesGomokuCallback(const protocol::ServerMessage& message)
     isResultUnread_ = true;
     turns_.stopGame();
     const bool bottomWon = message.isPush() && finished.winner.username == match_.bottomName();
-    const int reason = message.isPush() ? finished.reason : GAME_DATA.NORMAL;
+    const int reason = message.isPush() ? finished.reason : reported_;
     const auto delay = reason == GAME_DATA.NORMAL ? Constants::GOMOKU_SHOW_CHECKMATE_IMG_DURATION : 0ms;
     finishDelay_.once(delay, [this, bottomWon, reason] {
         if (auto* view = display_.view())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Constants.h"
 #include "engine/Timer.h"
 #include "protocol/Message.h"
 #include "protocol/caro/Match.h"
@@ -27,8 +28,8 @@ public:
 
 private:
     void hear(const views::caro::BoardEvent& event);
-    void timeUp() const;
-    void finishGomoku(int reason) const;
+    void timeUp();
+    void finishGomoku(int reason);
     void finishesGomokuCallback(const protocol::ServerMessage& message);
     void restartsGomoku(const protocol::ServerMessage& push) const;
 
@@ -37,6 +38,7 @@ private:
     TableDisplay& display_;
     Turns& turns_;
     engine::Timer finishDelay_;
+    int reported_ = Constants::GAME_DATA.NORMAL;
     bool isResultUnread_ = false;
     int lastEnded_ = -1;  ///< The version at which the last game that the room heard of ended.
 };

@@ -20,8 +20,8 @@ struct Match {
     /// A five or a result is on the board: no clock runs out and no stone is reported any more.
     bool isOver = false;
 
-    /// The version of the game in which the user answered "never" to a restart, or -1.
-    int neverRestartVersion = -1;
+    /// The user answered "never" to a restart: further questions of this game are declined without asking.
+    bool neverRestart = false;
 
     [[nodiscard]] bool isSeated() const { return role != protocol::Role::Viewer; }
     [[nodiscard]] bool isHostAtBottom() const { return role != protocol::Role::Guest; }

@@ -24,7 +24,7 @@ void Restarts::restartingConfirmation(const protocol::ServerMessage& question)
     const auto answer = [this, key = question.data["key"]](bool allow) {
         link_.send(TYPE.REQUEST_TO_RESTART_MATCH, base::Json::object({{"allow", allow}, {"key", key}}));
     };
-    if (match_.neverRestartVersion == match_.details.version)
+    if (match_.neverRestart)
         return answer(false);
     if (dialog_)
         return;
@@ -33,7 +33,7 @@ void Restarts::restartingConfirmation(const protocol::ServerMessage& question)
         if (event == RestartConfirmDialog::Event::Accept)
             turns_.cancelMove();
         if (event == RestartConfirmDialog::Event::Never)
-            match_.neverRestartVersion = match_.details.version;
+            match_.neverRestart = true;
         answer(event == RestartConfirmDialog::Event::Accept);
         dialog.removeSelf();
     });

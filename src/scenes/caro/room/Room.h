@@ -24,7 +24,7 @@ namespace scenes::caro {
 /// that concern it, and knows only components that stand above it here.
 struct Room {
     Room(engine::Group& screen, protocol::Id matchId, protocol::Role role)
-        : tableLayer(screen.addGroup()), chatLayer(screen.addGroup()),
+        : tableLayer(screen.addGroup()), chatLayer(screen.addGroup()), borderLayer(screen.addGroup()),
           dialogLayer(screen.addGroup()), match{.role = role}, link(std::move(matchId))
     {
     }
@@ -32,6 +32,7 @@ struct Room {
     // From back to front.
     engine::Group& tableLayer;
     engine::Group& chatLayer;
+    engine::Group& borderLayer;  ///< The frame that tells a viewer he only watches.
     engine::Group& dialogLayer;
 
     Match match;
@@ -44,7 +45,7 @@ struct Room {
     RoomChat chat{chatLayer, match, link, display};
     GameEnd gameEnd{match, link, display, turns};
     Restarts restarts{dialogLayer, match, link, turns};
-    Company company{match, link, display, turns, chat};
+    Company company{match, link, display, turns, reminders, chat};
     Invitations invitations{match, link, exits};
     Panels panels{match, link, display};
 };

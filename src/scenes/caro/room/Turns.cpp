@@ -4,6 +4,8 @@
 #include "scenes/caro/room/TableDisplay.h"
 #include "scenes/caro/room/TableLink.h"
 
+#include <algorithm>
+
 namespace scenes::caro {
 namespace {
 
@@ -59,7 +61,7 @@ void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
     MatchDetails& details = match_.details;
     if (message.succeeded()) {
         if (match_.isSeated() && sender_.confirm() && match_.isPlaying() && !match_.isOver)
-            runClock(details.isHostTurn, details.timeForOneStep);
+            runNewTurn();
         return;
     }
     if (message.failed()) {
@@ -73,13 +75,31 @@ void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
     if (!board || move.version != details.version + 1)
         return;
     const auto verdict = board->updateOpponentChess(message);
-    details.version = move.version;
-    if (!verdict.valid && match_.isSeated()) {
+    // The server learns which version the refused stone met.
+    if (!verdict.valid && match_.isSeated())
         link_.send(TYPE.VERIFY_INVALID_MOVE, base::Json::object({{"version", details.version}}));
+    details.version = move.version;
+    if (!verdict.valid && match_.isSeated())
         return;
-    }
     details.isHostTurn = move.isHostTurn.value_or(move.player != static_cast<int>(Role::Host));
-    runClock(details.isHostTurn, details.timeForOneStep);
+    runNewTurn();
+}
+
+/// A turn lasts its time for one move, or what is left of the mover's whole time if that is less.
+void Turns::runNewTurn() const
+{
+    const bool isHostTurn = match_.details.isHostTurn;
+    auto turn = match_.details.timeForOneStep;
+    if (const auto* view = display_.view()) {
+        const auto total = isHostTurn ? view->getHostRemainingTime() : view->getGuestRemainingTime();
+        turn = std::min(turn, total);
+    }
+    runClock(isHostTurn, turn);
+}
+
+void Turns::startGame() const
+{
+    runNewTurn();
 }
 
 void Turns::syncPlayingTimeInGomoku(const protocol::ServerMessage& message) const
@@ -102,7 +122,7 @@ void Turns::stopGame()
         view->stopTimers();
     views::caro::Board::moveBoardToCenter();
     sender_.cancel();
-    match_.neverRestartVersion = -1;
+    match_.neverRestart = false;
 }
 
 }  // namespace scenes::caro

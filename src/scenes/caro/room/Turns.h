@@ -20,6 +20,9 @@ public:
     [[nodiscard]] bool isWaiting() const { return sender_.isWaiting(); }
     void cancelMove() { sender_.cancel(); }
 
+    /// A game has begun on the board in view.
+    void startGame() const;
+
     /// The game is over: the clocks stand, the next board is centred and the move is given up.
     void stopGame();
 
@@ -28,6 +31,7 @@ private:
     void playerMovesInGomoku(const protocol::ServerMessage& message);
     void syncPlayingTimeInGomoku(const protocol::ServerMessage& message) const;
     void runClock(bool isHostTurn, std::chrono::seconds turnLeft) const;
+    void runNewTurn() const;
 
     Match& match_;
     TableLink& link_;
