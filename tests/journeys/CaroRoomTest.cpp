@@ -149,7 +149,12 @@ protected:
         return viewer.ask(TYPE.JOIN_MATCH, base::toJson(JoinMatch{match->id, {}, false}));
     }
 
-    std::size_t detailsAsked() const { return sent(TYPE.GET_DETAIL_OF_MATCH).size(); }
+    /// Forced requests for the table, whose answers build it afresh.
+    std::size_t detailsAsked() const
+    {
+        return std::ranges::count_if(sent(TYPE.GET_DETAIL_OF_MATCH),
+                                     [](const protocol::Envelope& request) { return request.tag == 1; });
+    }
 
     HousePlayer& guest = house("minhtu");
     Match* match = nullptr;
@@ -416,6 +421,29 @@ TEST_F(CaroRoom, DetailsWithoutStonesInAGameAreAskedForAgainWithThem)
     wait(1s);
     EXPECT_EQ(stonesShown(), 2);
     EXPECT_TRUE(lastSent(TYPE.GET_DETAIL_OF_MATCH).data["includeMoves"].asBool().value_or(false));
+}
+
+TEST_F(CaroRoom, DetailsWhoseAnswerIsLostAreAskedForAgain)
+{
+    signIn("lananh");
+    wait(4s);
+    match = &matches(server()).open(account("lananh"), {.bet = 0, .time = 5min});
+    ASSERT_TRUE(guest.sitAt(*match).succeeded());
+    int lost = 0;
+    server().connections().loseOutgoing = [&](const std::string& username, const ServerMessage& message) {
+        const bool loses = username == "lananh" && message.type == TYPE.GET_DETAIL_OF_MATCH && lost < 2;
+        lost += loses ? 1 : 0;
+        return loses;
+    };
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Host};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_HOST, {});
+    wait(3s);
+    EXPECT_FALSE(shows("minhtu"));
+    waitText("minhtu", 15s);
+    EXPECT_EQ(lost, 2);
+    const auto asked = sent(TYPE.GET_DETAIL_OF_MATCH).size();
+    wait(15s);
+    EXPECT_EQ(sent(TYPE.GET_DETAIL_OF_MATCH).size(), asked) << "an answered room asks no more";
 }
 
 TEST_F(CaroRoom, AMoveOnAMutedLinkGoesEveryFiveSecondsIsAppliedOnceAndReportsNoTimeUp)

@@ -84,7 +84,11 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
     const Match& match = room_->match;
     if (match.hasDetails && !isForced && details.version <= match.details.version)
         return;
-    if (room_->exits.turnsAway(details))
+    // Each change at the table raises its version, so forced details older than the room's were overtaken on the way
+    // by news that the room has applied. The user's stone on its way counts for one.
+    if (match.hasDetails && details.version < match.details.version - (room_->turns.isWaiting() ? 1 : 0))
+        return;
+    if (room_->exits.turnsAway(details) || room_->gameEnd.outranks(details))
         return;
     // Details without the stones would empty the board of a game in progress.
     if (details.status >= GAME_STATUS.PLAYING && !details.hostMovesSnapshot)
@@ -104,6 +108,7 @@ void GameScene::applyDetails(MatchDetails details)
     if (const auto own = match.bottom(); match.isSeated() && own && own->money)
         global().user.money = *own->money;
     match.isOver = false;
+    room_->gameEnd.forgetResult();
     if (wasPlaying && !match.isPlaying())
         room_->turns.stopGame();
     room_->display.initialize();

@@ -23,7 +23,10 @@ GameEnd::GameEnd(Match& match, TableLink& link, TableDisplay& display, Turns& tu
 {
     display_.boardEvent.listen(link_.stay(), [this](const views::caro::BoardEvent& event) { hear(event); });
     display_.on<views::caro::TimeUp>(link_.stay(), [this](const auto&) { timeUp(); });
-    display_.on<views::caro::RestartMatch>(link_.stay(), [this](const auto&) { link_.getDetailsOfTable(true, false); });
+    display_.on<views::caro::RestartMatch>(link_.stay(), [this](const auto&) {
+        isResultUnread_ = false;
+        link_.getDetailsOfTable(true, false);
+    });
     link_.on(TYPE.FINISH_MATCH, [this](const auto& message) { finishesGomokuCallback(message); });
     link_.onPush(TYPE.RESTART_MATCH, [this](const auto& push) { restartsGomoku(push); });
 }
@@ -42,6 +45,23 @@ void GameEnd::hear(const views::caro::BoardEvent& event)
     } else if (std::holds_alternative<views::caro::Draw>(event) && match_.isSeated()) {
         link_.send(TYPE.VERIFY_DRAW_MATCH, Json::object({{"version", match_.details.version}}));
     }
+}
+
+void GameEnd::forgetResult()
+{
+    isResultUnread_ = false;
+    finishDelay_.stop();
+}
+
+bool GameEnd::outranks(const MatchDetails& details) const
+{
+    if (!isResultUnread_)
+        return false;
+    const MatchDetails& ended = match_.details;
+    const auto nameOf = [](const std::optional<Seated>& player) { return player ? player->username : std::string{}; };
+    // Moves of the next game may already stand under the result, each raising the version.
+    const bool isNewGame = details.status >= GAME_STATUS.PLAYING && details.version > lastEnded_;
+    return !isNewGame && details.host.username == ended.host.username && nameOf(details.guest) == nameOf(ended.guest);
 }
 
 /// A move on its way was made in time, whatever the clock shows while it waits.
@@ -65,9 +85,14 @@ void GameEnd::finishesGomokuCallback(const protocol::ServerMessage& message)
     if (!message.hasData())
         return turns_.stopGame();
     const auto finished = message.dataAs<Finished>();
+    // The link may bring the news again, late, when the next game has begun.
+    if (finished.version <= lastEnded_)
+        return;
+    lastEnded_ = finished.version;
     match_.details.version = std::max(match_.details.version, finished.version);
     Util::playSound("check.mp3");
     match_.isOver = true;
+    isResultUnread_ = true;
     turns_.stopGame();
     const bool bottomWon = message.isPush() && finished.winner.username == match_.bottomName();
     const int reason = message.isPush() ? finished.reason : reported_;

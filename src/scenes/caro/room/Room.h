@@ -12,6 +12,7 @@
 #include "scenes/caro/room/TableDisplay.h"
 #include "scenes/caro/room/TableLink.h"
 #include "scenes/caro/room/Turns.h"
+#include "scenes/caro/room/Vigil.h"
 
 namespace scenes {
 class BaseScene;
@@ -36,6 +37,7 @@ struct Room {
 
     Match match;
     TableLink link;
+    Vigil vigil{match, link};
     TableDisplay display{tableLayer, match};
     Turns turns{match, link, display};
     Reminders reminders{match, display};

@@ -26,21 +26,31 @@ public:
     void send(protocol::Type type, base::Json data = base::Json::object({})) const;
 
     /// Asks for the table; a forced answer is applied whatever its version.
-    void getDetailsOfTable(bool isForced, bool includeMoves) const;
+    void getDetailsOfTable(bool isForced, bool includeMoves);
 
     /// Asks for the whole table with its stones, to be applied whatever its version. This settles every doubt.
-    void refresh() const { getDetailsOfTable(true, true); }
-    void refreshAfter(engine::Duration delay) const;
+    void refresh() { getDetailsOfTable(true, true); }
+    void refreshAfter(engine::Duration delay);
+
+    /// The strongest request for the table that no answer has settled yet, and when it last went out.
+    struct Inquiry {
+        bool isForced = false;
+        bool includeMoves = false;
+        engine::Duration askedAt{};
+    };
+    [[nodiscard]] const std::optional<Inquiry>& unanswered() const { return unanswered_; }
 
     /// Tells the server that the user leaves, and ends the stay.
     void notifyServer();
 
-    void deliver(const ServerMessage& message) const;
+    void deliver(const ServerMessage& message);
 
 private:
     void post(const protocol::OutgoingMessage& message) const;
+    void settle(const ServerMessage& answer);
 
     protocol::Id matchId_;
+    std::optional<Inquiry> unanswered_;
     base::Lifetime stay_;
 };
 
