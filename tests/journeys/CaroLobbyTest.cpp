@@ -207,17 +207,11 @@ TEST_F(CaroLobby, ALockedTableRefusesTheWrongPasswordAndSeatsTheGuestWithTheRigh
     EXPECT_EQ(badgeOf("003"), (engine::Color{1, 0.62, 0}));
     tapPicture("btn_change.png");
     waitText("host1");
-    const auto tryPassword = [&](const std::string& password) {
-        tapText("host1");
-        type(password);
-        tapPicture("btn_enter_chat.png");
-    };
-
-    tryPassword("1111");
+    tryPassword("host1", "1111");
     expectText(MUI.WRONG_PASSWORD_LABEL);
     EXPECT_EQ(phone().sound.timesPlayed("error.mp3"), 1);
 
-    tryPassword("4821");
+    tryPassword("host1", "4821");
     wait(1s);
     EXPECT_EQ(lastSent(TYPE.JOIN_MATCH).data,
               Json::object({{"matchId", match.id.json()}, {"password", "4821"}, {"forceGuest", false}}));

@@ -58,6 +58,14 @@ protected:
         server().handle(group_, {{type, [error](const auto& ask) { ask.fail(error); }}});
     }
 
+    /// Taps the row of that host's locked table, and answers its prompt with `password`.
+    void tryPassword(const std::string& host, const std::string& password)
+    {
+        tapText(host);
+        type(password);
+        tapPicture("btn_enter_chat.png");
+    }
+
     /// The names on the screen that start with "host", from the top.
     static std::vector<std::string> hosts()
     {

@@ -205,19 +205,13 @@ TEST_F(Lobby, ALockedTableRefusesTheWrongPasswordAndSeatsTheGuestWithTheRightOne
 {
     const Table& table = hostedBy("host1", {.bet = 500, .password = "4821"});
     enter();
-    const auto tryPassword = [&](const std::string& password) {
-        tapText("host1");
-        type(password);
-        tapPicture("btn_enter_chat.png");
-    };
-
-    tryPassword("1111");
+    tryPassword("host1", "1111");
     expectText(MUI.WRONG_PASSWORD_LABEL);
     EXPECT_EQ(phone().sound.timesPlayed("error.mp3"), 1);
     EXPECT_FALSE(isOfferedInvitation());
 
     wait(4s);
-    tryPassword("4821");
+    tryPassword("host1", "4821");
     waitScene(SCR_CHINESE_CHESS_GUEST);
     EXPECT_EQ(lastSent(TYPE.USER_JOINS_CHINESE_CHESS_TABLE_AS_GUEST).data,
               Json::object({{"tableId", table.id.json()}, {"password", "4821"}}));
