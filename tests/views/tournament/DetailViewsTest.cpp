@@ -1,6 +1,7 @@
 #include "core/util/Dates.h"
 #include "support/ViewTest.h"
 #include "views/Controls.h"
+#include "views/tournament/DetailTabBar.h"
 #include "views/tournament/InformationTab.h"
 #include "views/tournament/RoundTab.h"
 
@@ -30,6 +31,22 @@ TEST(ScheduledDays, CountWholeLocalDates)
     };
     for (const auto& [blocks, days] : cases)
         EXPECT_EQ(scheduledDays(blocks), days) << blocks.size();
+}
+
+TEST(RoundEntries, OneForEachRoundSoFarAndNoEndlessListForABrokenRoundNumber)
+{
+    const std::pair<const char*, std::size_t> cases[] = {
+        {R"({"_id":"cup","status":1,"currentRoundIndex":3,"totalRound":5})", 3},
+        {R"({"_id":"cup","status":2,"currentRoundIndex":3,"totalRound":5})", 5},
+        {R"({"_id":"cup","status":1,"currentRoundIndex":2147483647})", 999},
+        {R"({"_id":"cup","status":2,"totalRound":2147483647})", 999},
+        {R"({"_id":"cup","status":2,"totalRound":-5})", 0},
+    };
+    for (const auto& [json, count] : cases) {
+        DetailState state(cup, "me");
+        state.takeDetail(detailOf(json));
+        EXPECT_EQ(roundEntries(state).size(), count) << json;
+    }
 }
 
 class DetailViews : public ViewTest {};
