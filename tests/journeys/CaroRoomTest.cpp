@@ -446,22 +446,58 @@ TEST_F(CaroRoom, DetailsWhoseAnswerIsLostAreAskedForAgain)
     EXPECT_EQ(sent(TYPE.GET_DETAIL_OF_MATCH).size(), asked) << "an answered room asks no more";
 }
 
-TEST_F(CaroRoom, AMoveOnAMutedLinkGoesEveryFiveSecondsIsAppliedOnceAndReportsNoTimeUp)
+TEST_F(CaroRoom, AMoveWhoseSendingsAreLostGoesEveryFiveSecondsIsAppliedOnceAndReportsNoTimeUp)
 {
     playing();
     correctClocks(300s, 300s, true, 3s);
-    console("mute lananh");
+    // Two sendings are lost on their way, and the confirmation of the third on its way back.
+    link().loseSent(TYPE.MAKE_A_MOVE, 2);
+    link().loseReceived(TYPE.MAKE_A_MOVE);
     tapCell({9, 8});
     wait(4s);
     EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 1U);
     wait(2s);
     EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 2U) << "sent again after five seconds";
-    console("unmute lananh");
-    wait(70s);
-    EXPECT_EQ(stonesShown(), 1);
+    wait(5s);
+    EXPECT_EQ(match->hostStones.size(), 1U);
+    EXPECT_EQ(stonesShown(), 1) << "the stone stays while it waits";
+    wait(5s);
+    ASSERT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 4U);
     EXPECT_EQ(match->hostStones.size(), 1U) << "applied once";
+    for (const auto& sending : sent(TYPE.MAKE_A_MOVE))
+        EXPECT_EQ(sending.data["version"], sent(TYPE.MAKE_A_MOVE)[0].data["version"]);
+    wait(10s);
+    EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 4U) << "the second confirmation ends it";
+    EXPECT_EQ(stonesShown(), 1);
     for (const auto& report : sent(TYPE.FINISH_MATCH))
         EXPECT_NE(report.data["reason"].asInteger(), GAME_DATA.TIME_UP);
+}
+
+TEST_F(CaroRoom, AMoveDueWhileTheLinkWasDownGoesAsSoonAsItIsBack)
+{
+    playing();
+    link().loseSent(TYPE.MAKE_A_MOVE);
+    wait(2s);  // So that no sending of the period falls close to the reconnection.
+    tapCell({9, 8});
+    link().weather = rig::Link::Weather::Refusing;
+    link().cut();
+    wait(8s);
+    EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 1U) << "the sending due meanwhile found no socket";
+    link().weather = rig::Link::Weather::Clear;
+    waitUntil([&] { return match->hostStones.size() == 1; }, 40s);
+
+    // The sending after the link came back, and the handshake that it followed.
+    const auto& log = link().log();
+    const auto isMove = [](const rig::Link::Crossing& crossing) {
+        return crossing.toServer && crossing.type == TYPE.MAKE_A_MOVE;
+    };
+    const auto resent = std::find_if(std::ranges::find_if(log, isMove) + 1, log.end(), isMove);
+    ASSERT_NE(resent, log.end());
+    const auto handshake =
+        std::ranges::find_if(std::make_reverse_iterator(resent), log.rend(),
+                             [](const auto& crossing) { return crossing.type == TYPE.REQUEST_TOKEN; });
+    ASSERT_NE(handshake, log.rend());
+    EXPECT_LT(resent->time - handshake->time, 500ms) << link().transcript(30);
 }
 
 TEST_F(CaroRoom, AfterADroppedLinkTheWaitingViewShowsAndTwoSecondsAfterReconnectingEveryStone)
