@@ -841,4 +841,132 @@ TEST_F(CaroRoom, TheDetailsOfAnotherTableAreNotShown)
     EXPECT_TRUE(shows("minhtu"));
 }
 
+TEST_F(CaroRoom, ALateCopyOfForcedDetailsDoesNotTakeTheBoardBack)
+{
+    playing();
+    tapCell({9, 8});
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+    const auto refresh = [this] {
+        global().network->tcpSend({GROUP.GOMOKU, TYPE.GET_DETAIL_OF_MATCH, DetailsRequest{match->id, true}, 1});
+        wait(500ms);
+    };
+    refresh();
+    const auto early = link().received(TYPE.GET_DETAIL_OF_MATCH).back();
+    ASSERT_EQ(early.tag, 1);
+
+    tapCell({13, 13});
+    ASSERT_TRUE(play(guest, 4, 4).succeeded());
+    waitUntil([] { return stonesShown() == 4; });
+    refresh();
+    deliver(early);
+    wait(500ms);
+    EXPECT_EQ(stonesShown(), 4) << "the two stones of either side after the copy was made";
+    tapCell({12, 12});
+    EXPECT_EQ(match->hostStones.size(), 3U) << "the user's next stone carries the table's version";
+}
+
+TEST_F(CaroRoom, AnEndOfGameThatComesAgainShowsItsResultOnce)
+{
+    auto& host = house("minhtu");
+    guestOf(host);
+    tapPicture("btn_ready.png");
+    waitUntil([&] { return match->status == GAME_STATUS.READY; });
+    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+    // The host lets his time for the first move run out.
+    waitText(MUI.TAP_TO_RESTART_TITLE, 70s);
+    const auto endings = [this] { return phone().sound.timesPlayed("check.mp3"); };
+    ASSERT_EQ(endings(), 1);
+    const auto finished = link().received(TYPE.FINISH_MATCH).back();
+
+    deliver(finished);
+    wait(500ms);
+    EXPECT_EQ(endings(), 1) << "a copy while the result shows";
+    tapPicture("btn_end_close.png");
+    tapText(MUI.TAP_TO_RESTART_TITLE);
+    waitUntil([] { return !shows(MUI.TAP_TO_RESTART_TITLE); });
+    deliver(finished);
+    wait(500ms);
+    EXPECT_FALSE(shows(MUI.TAP_TO_RESTART_TITLE)) << "a copy over the next table";
+    EXPECT_EQ(endings(), 1);
+}
+
+TEST_F(CaroRoom, AResultStaysOverDetailsOfTheSamePlayersAndGoesWithTheGuest)
+{
+    playing();
+    tapCell({9, 8});
+    // The guest lets his time run out.
+    waitText(MUI.TAP_TO_RESTART_TITLE, 70s);
+    EXPECT_TRUE(shows(MUI.WIN_LABEL));
+
+    const auto asked = detailsAsked();
+    console("drop lananh");
+    waitUntil([&] { return detailsAsked() > asked; }, 30s);
+    wait(1s);
+    EXPECT_TRUE(shows(MUI.WIN_LABEL)) << "the table waits for the same players";
+
+    ask(guest, TYPE.LEAVE_MATCH);
+    waitText(MUI.WAITING_FOR_GUESTS_LABEL, 5s);
+    EXPECT_FALSE(shows(MUI.WIN_LABEL));
+}
+
+TEST_F(CaroRoom, AStoneOnTheLastFreeCellDrawsAndTheTableWaitsForTheGuestAgain)
+{
+    auto& host = house("minhtu");
+    guestOf(host, 500);
+    tapPicture("btn_ready.png");
+    waitUntil([&] { return match->status == GAME_STATUS.READY; });
+    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+    wait(500ms);
+
+    local_server::caro::fillAllButCentre(*match);
+    // The next time report shows the room behind.
+    waitUntil([] { return stonesShown() == rules::caro::cellCount - 1; }, 10s);
+
+    const int filled = match->version + 1;
+    ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE, base::toJson(MoveRecord{.player = 1, .version = filled, .x = 7, .y = 7}))
+                    .succeeded());
+    // The user's report ends the game, not the server's patience.
+    waitText(MUI.DRAW_GAME_RESTART_MESSAGE, 1s);
+    EXPECT_EQ(lastSent(TYPE.VERIFY_DRAW_MATCH).data["version"].asInteger(), filled);
+    waitUntil([] { return stonesShown() == 0; });
+    EXPECT_TRUE(showsPicture("btn_ready.png")) << "the guest is asked to be ready for the next game";
+    EXPECT_FALSE(shows(MUI.TAP_TO_RESTART_TITLE)) << "a draw has no result to show";
+    EXPECT_EQ(account("lananh").money, local_server::Account::startingMoney);
+    EXPECT_EQ(account("minhtu").money, local_server::Account::startingMoney);
+}
+
+TEST_F(CaroRoom, AViewerSeesTheHostLoseByLeavingMidGameAndStaysUntilTheTableIsAskedFor)
+{
+    signIn("lananh");
+    wait(4s);
+    auto& host = house("minhtu");
+    auto& other = house("baongoc");
+    match = host.host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(other.sitAt(*match).succeeded());
+    ASSERT_TRUE(ask(other, TYPE.GUEST_READY).succeeded());
+    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+    ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
+                    base::toJson(MoveRecord{.player = 1, .version = match->version + 1, .x = 7, .y = 8}))
+                    .succeeded());
+    match->viewers.push_back(&account("lananh"));
+    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
+    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    waitUntil([] { return boardIn(engine::runtime().stage()) && stonesShown() == 1; });
+
+    ask(host, TYPE.LEAVE_MATCH);
+    waitText(MUI.TAP_TO_RESTART_TITLE);
+    EXPECT_TRUE(shows(MUI.LOSE_LABEL)) << "the host, below, has lost";
+    EXPECT_FALSE(shows("minhtu " + MUI.LEFT_LABEL)) << "a game was played: no alert";
+    EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER);
+    EXPECT_EQ(stonesShown(), 1);
+
+    tapPicture("btn_end_close.png");
+    tapText(MUI.TAP_TO_RESTART_TITLE);
+    waitText(MUI.GOMOKU_MATCH_UNAVAILABLE_LABEL);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    waitScene(SCR_GOMOKU_LOBBY);
+}
+
 }  // namespace

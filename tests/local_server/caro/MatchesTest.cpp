@@ -171,6 +171,30 @@ TEST_F(CaroTables, AMoveSentAgainIsConfirmedAgainAndAppliedOnce)
     EXPECT_FALSE(details.isHostTurn);
 }
 
+TEST_F(CaroTables, AFullBoardStartsAgainOnTheReportOfItsReceiverOrAfterAWhileWithout)
+{
+    seatAll();
+    for (const bool reports : {true, false}) {
+        SCOPED_TRACE(reports ? "reported" : "not reported");
+        fillAllButCentre(match());
+        ASSERT_TRUE(play(lan, 8, 8).succeeded());
+        const int filled = match().version;
+        EXPECT_TRUE(hoa.take(TYPE.RESTART_MATCH).empty()) << "the board's owners report it";
+        if (reports)
+            ASSERT_TRUE(send(minh, TYPE.VERIFY_DRAW_MATCH, base::Json::object({{"version", filled}})).succeeded());
+        else
+            wait(4s);
+        const auto restarts = hoa.take(TYPE.RESTART_MATCH);
+        ASSERT_EQ(restarts.size(), 1U);
+        EXPECT_EQ(restarts[0].data["reason"].asInteger(), GAME_DATA.DRAW);
+        EXPECT_EQ(match().status, GAME_STATUS.WAITING);
+        EXPECT_EQ(account("lananh").money, purse);
+        EXPECT_EQ(match().hostWins + match().guestWins, 0);
+        ASSERT_TRUE(send(minh, TYPE.GUEST_READY).succeeded());
+        ASSERT_TRUE(send(lan, TYPE.HOST_START).succeeded());
+    }
+}
+
 TEST_F(CaroTables, AGuestWhoLeavesMidGameLosesAndAHostTakesHisTableAway)
 {
     seatAll();
