@@ -110,6 +110,16 @@ protected:
         waitText(host.account().username);
     }
 
+    /// The house's table with the game begun, Lan Anh its guest and the house to move.
+    void guestPlaying(HousePlayer& host, protocol::Money bet = 0)
+    {
+        guestOf(host, bet);
+        tapPicture("btn_ready.png");
+        waitUntil([&] { return match->status == GAME_STATUS.READY; });
+        ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+        wait(500ms);
+    }
+
     /// The host's table with the game begun, the host to move.
     void playing(std::chrono::seconds time = 5min)
     {
@@ -142,6 +152,31 @@ protected:
                          .guestRemainingTime = guestTime,
                          .isHostTurn = isHostTurn,
                          .remainingTimeForStep = turnLeft});
+    }
+
+    /// The house's Minh Tu hosts Bao Ngoc, and has played at column 9, row 8.
+    void houseGameBegun()
+    {
+        signIn("lananh");
+        wait(4s);
+        auto& host = house("minhtu");
+        auto& other = house("baongoc");
+        match = host.host({.bet = 0, .time = 5min});
+        ASSERT_TRUE(match);
+        ASSERT_TRUE(other.sitAt(*match).succeeded());
+        ASSERT_TRUE(ask(other, TYPE.GUEST_READY).succeeded());
+        ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+        ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
+                        base::toJson(MoveRecord{.player = 1, .version = match->version + 1, .x = 7, .y = 8}))
+                        .succeeded());
+    }
+
+    /// Lan Anh opens the table as one of its viewers.
+    void enterAsViewer()
+    {
+        match->viewers.push_back(&account("lananh"));
+        global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
+        scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
     }
 
     ServerMessage watch(HousePlayer& viewer)
@@ -247,11 +282,7 @@ TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
 TEST_F(CaroRoom, TheLoserReportsTheFiveAndReadsHisResultOnceItHasStoodInView)
 {
     auto& host = house("minhtu");
-    guestOf(host, 500);
-    tapPicture("btn_ready.png");
-    waitUntil([&] { return match->status == GAME_STATUS.READY; });
-    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
-    wait(500ms);
+    guestPlaying(host, 500);
 
     const int hostColumns[] = {5, 9, 6, 7, 8};
     for (int step = 0; step < 5; ++step) {
@@ -462,10 +493,11 @@ TEST_F(CaroRoom, AMoveWhoseSendingsAreLostGoesEveryFiveSecondsIsAppliedOnceAndRe
     EXPECT_EQ(match->hostStones.size(), 1U);
     EXPECT_EQ(stonesShown(), 1) << "the stone stays while it waits";
     wait(5s);
-    ASSERT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 4U);
+    const auto sendings = sent(TYPE.MAKE_A_MOVE);
+    ASSERT_EQ(sendings.size(), 4U);
     EXPECT_EQ(match->hostStones.size(), 1U) << "applied once";
-    for (const auto& sending : sent(TYPE.MAKE_A_MOVE))
-        EXPECT_EQ(sending.data["version"], sent(TYPE.MAKE_A_MOVE)[0].data["version"]);
+    for (const auto& sending : sendings)
+        EXPECT_EQ(sending.data["version"], sendings[0].data["version"]);
     wait(10s);
     EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 4U) << "the second confirmation ends it";
     EXPECT_EQ(stonesShown(), 1);
@@ -521,22 +553,9 @@ TEST_F(CaroRoom, AfterADroppedLinkTheWaitingViewShowsAndTwoSecondsAfterReconnect
 
 TEST_F(CaroRoom, AViewerArrivingMidGameSeesEveryStoneZoomsAndPlacesNothing)
 {
-    signIn("lananh");
-    wait(4s);
-    auto& host = house("minhtu");
-    auto& other = house("baongoc");
-    match = host.host({.bet = 0, .time = 5min});
-    ASSERT_TRUE(match);
-    ASSERT_TRUE(other.sitAt(*match).succeeded());
-    ASSERT_TRUE(ask(other, TYPE.GUEST_READY).succeeded());
-    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
-    ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
-                    base::toJson(MoveRecord{.player = 1, .version = match->version + 1, .x = 7, .y = 8}))
-                    .succeeded());
-    ASSERT_TRUE(play(other, 2, 2).succeeded());
-    match->viewers.push_back(&account("lananh"));
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    houseGameBegun();
+    ASSERT_TRUE(play(house("baongoc"), 2, 2).succeeded());
+    enterAsViewer();
     waitUntil([] { return boardIn(engine::runtime().stage()) && stonesShown() == 2; });
     EXPECT_TRUE(findIn<views::caro::ViewerFrame>(engine::runtime().stage())) << "the frame of a viewer";
 
@@ -562,9 +581,7 @@ TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSa
     signIn("lananh");
     wait(4s);
     match = host.host({.bet = 0, .time = 5min});
-    match->viewers.push_back(&account("lananh"));
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    enterAsViewer();
     waitText("minhtu");
 
     auto* other = house("baongoc").host({.bet = 0, .time = 5min});
@@ -804,9 +821,7 @@ TEST_F(CaroRoom, AViewerReadsWhoWasKickedAndWhoLeftInAlerts)
     match = host.host({.bet = 0, .time = 5min});
     ASSERT_TRUE(match);
     ASSERT_TRUE(house("baongoc").sitAt(*match).succeeded());
-    match->viewers.push_back(&account("lananh"));
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    enterAsViewer();
     waitText("baongoc");
     EXPECT_EQ(phone().sound.music, "gomoku_background.mp3");
     EXPECT_TRUE(phone().device.keptAwake);
@@ -869,10 +884,7 @@ TEST_F(CaroRoom, ALateCopyOfForcedDetailsDoesNotTakeTheBoardBack)
 TEST_F(CaroRoom, AnEndOfGameThatComesAgainShowsItsResultOnce)
 {
     auto& host = house("minhtu");
-    guestOf(host);
-    tapPicture("btn_ready.png");
-    waitUntil([&] { return match->status == GAME_STATUS.READY; });
-    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+    guestPlaying(host);
     // The host lets his time for the first move run out.
     waitText(MUI.TAP_TO_RESTART_TITLE, 70s);
     const auto endings = [this] { return phone().sound.timesPlayed("check.mp3"); };
@@ -913,11 +925,7 @@ TEST_F(CaroRoom, AResultStaysOverDetailsOfTheSamePlayersAndGoesWithTheGuest)
 TEST_F(CaroRoom, AStoneOnTheLastFreeCellDrawsAndTheTableWaitsForTheGuestAgain)
 {
     auto& host = house("minhtu");
-    guestOf(host, 500);
-    tapPicture("btn_ready.png");
-    waitUntil([&] { return match->status == GAME_STATUS.READY; });
-    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
-    wait(500ms);
+    guestPlaying(host, 500);
 
     local_server::caro::fillAllButCentre(*match);
     // The next time report shows the room behind.
@@ -938,24 +946,11 @@ TEST_F(CaroRoom, AStoneOnTheLastFreeCellDrawsAndTheTableWaitsForTheGuestAgain)
 
 TEST_F(CaroRoom, AViewerSeesTheHostLoseByLeavingMidGameAndStaysUntilTheTableIsAskedFor)
 {
-    signIn("lananh");
-    wait(4s);
-    auto& host = house("minhtu");
-    auto& other = house("baongoc");
-    match = host.host({.bet = 0, .time = 5min});
-    ASSERT_TRUE(match);
-    ASSERT_TRUE(other.sitAt(*match).succeeded());
-    ASSERT_TRUE(ask(other, TYPE.GUEST_READY).succeeded());
-    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
-    ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
-                    base::toJson(MoveRecord{.player = 1, .version = match->version + 1, .x = 7, .y = 8}))
-                    .succeeded());
-    match->viewers.push_back(&account("lananh"));
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    houseGameBegun();
+    enterAsViewer();
     waitUntil([] { return boardIn(engine::runtime().stage()) && stonesShown() == 1; });
 
-    ask(host, TYPE.LEAVE_MATCH);
+    ask(house("minhtu"), TYPE.LEAVE_MATCH);
     waitText(MUI.TAP_TO_RESTART_TITLE);
     EXPECT_TRUE(shows(MUI.LOSE_LABEL)) << "the host, below, has lost";
     EXPECT_FALSE(shows("minhtu " + MUI.LEFT_LABEL)) << "a game was played: no alert";
