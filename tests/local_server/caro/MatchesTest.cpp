@@ -300,6 +300,30 @@ TEST(CaroHouse, HousePlayersPlayLegalStonesToTheEndOfGameAfterGame)
         << "the house pays its share of each stake";
 }
 
+TEST(CaroHouse, AHousePlayerReportsTheBoardThatItsOpponentFilled)
+{
+    Server server;
+    auto& host = house(server).player("CaroHost");
+    auto& guest = house(server).player("CaroGuest");
+    Match* match = host.host({.bet = 100, .time = 10min});
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(guest.sitAt(*match).succeeded());
+    const auto waitFor = [&](const auto& condition) {
+        for (int step = 0; step < 100 && !condition(); ++step)
+            server.advanceTo(server.now() + std::chrono::milliseconds(100));
+        return condition();
+    };
+    ASSERT_TRUE(waitFor([&] { return match->isPlaying(); }));
+    fillAllButCentre(*match);
+
+    ASSERT_TRUE(waitFor([&] { return match->game.isFull() || !match->isPlaying(); }));
+    const Time filled = server.now();
+    ASSERT_TRUE(waitFor([&] { return !match->isPlaying(); }));
+    EXPECT_LT(server.now() - filled, 3s) << "before the server ends it on its own";
+    EXPECT_EQ(match->status, GAME_STATUS.WAITING);
+    EXPECT_EQ(match->hostWins + match->guestWins, 0);
+}
+
 TEST(CaroHouse, TheConsoleAsksBothPlayersAndRestartsWhenBothAgree)
 {
     Server server;
