@@ -158,9 +158,9 @@ bool hasKickedOff(const FootballGame& game)
 
 int starCount(std::int64_t countBet)
 {
-    const auto bets = std::abs(countBet);
-    if (bets > betsForAllStars)
+    if (countBet > betsForAllStars || countBet < -betsForAllStars)  // also before the least value, which has no abs
         return mostStars;
+    const auto bets = std::abs(countBet);
     return static_cast<int>((bets + 2) / 4);  // A quarter of the bets, halves going up.
 }
 

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 using namespace views::football;
@@ -98,8 +101,17 @@ TEST_F(Matches, AGroupOpensAndClosesAndALaterPageKeepsWhatIsOpen)
 
 TEST_F(Matches, StarsNamesAndStakes)
 {
-    for (const auto& [bets, stars] :
-         {std::pair{0, 0}, {1, 0}, {2, 1}, {3, 1}, {6, 2}, {10, 3}, {14, 4}, {18, 5}, {21, 5}, {-30, 5}})
+    for (const auto& [bets, stars] : {std::pair<std::int64_t, int>{0, 0},
+                                      {1, 0},
+                                      {2, 1},
+                                      {3, 1},
+                                      {6, 2},
+                                      {10, 3},
+                                      {14, 4},
+                                      {18, 5},
+                                      {21, 5},
+                                      {-30, 5},
+                                      {std::numeric_limits<std::int64_t>::min(), 5}})
         EXPECT_EQ(starCount(bets), stars) << bets;
 
     // The cut falls before a character that would not fit whole.
