@@ -113,7 +113,8 @@ bool ScrollView::intercepts(const Touch& step)
 void ScrollView::follow(const Touch& step)
 {
     if (!dragging_ && startsDrag(step)) {
-        takeFocus(step);
+        if (step.moved())
+            takeFocus(step);  // A finger that has begun to drag taps nothing, however short its way.
         motion_.cancel();
         dragging_ = true;
         samples_.clear();
