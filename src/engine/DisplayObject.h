@@ -83,7 +83,7 @@ public:
     /// touch listeners first.
     void blockTouches();
 
-    /// Takes over a running touch. Its former holder is told "cancelled", and no tap follows.
+    /// Takes over a running touch, or keeps it. A former holder is told "cancelled", and no tap follows.
     void takeFocus(const Touch& touch);
 
     /// An object that is hidden, or whose alpha is 0, is hit only with this set. A clear fill is always hit.

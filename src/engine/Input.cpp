@@ -185,11 +185,11 @@ void Input::giveFocus(int id, DisplayObject& object)
     if (found == fingers_.end())
         return;
     Finger& finger = found->second;
+    finger.mayTap = false;
     const auto former = std::exchange(finger.holder, object);
     if (!former || former->get() == &object)
         return;
 
-    finger.mayTap = false;
     Touch cancelled = finger.last;
     cancelled.phase = TouchPhase::Cancelled;
     offer({*former}, &DisplayObject::touch, cancelled);

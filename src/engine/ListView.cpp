@@ -22,7 +22,8 @@ ListView::ListView(Options options)
                   .startPadding = options.topPadding,
                   .endPadding = options.bottomPadding,
                   .hideScrollBar = options.hideScrollBar,
-                  .isLocked = options.isLocked}),
+                  .isLocked = options.isLocked,
+                  .dragSlop = options.dragSlop}),
       onRowRender_(std::move(options.onRowRender)), topPadding_(options.topPadding)
 {
     tap.listen(lifetime(), [this](const Tap& event) {

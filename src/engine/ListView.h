@@ -45,6 +45,7 @@ public:
         double bottomPadding = 0;
         bool hideScrollBar = false;
         bool isLocked = false;
+        double dragSlop = tapSlop;
         std::function<void(const Row&)> onRowRender;  ///< Called whenever a row comes into view, also by `insertRow`.
     };
 

@@ -102,7 +102,7 @@ bool ScrollView::startsDrag(const Touch& step) const
         return motion_.isRunning();  // A finger that stops the content does not press what happens to lie under it.
     const Point travel = step.travel();
     const double lengthwise = std::abs(along(travel));
-    return step.moved() && lengthwise > tapSlop && lengthwise > std::abs(along({travel.y, travel.x}));
+    return step.moved() && lengthwise > options_.dragSlop && lengthwise > std::abs(along({travel.y, travel.x}));
 }
 
 bool ScrollView::intercepts(const Touch& step)
@@ -113,6 +113,8 @@ bool ScrollView::intercepts(const Touch& step)
 void ScrollView::follow(const Touch& step)
 {
     if (!dragging_ && startsDrag(step)) {
+        if (step.moved())
+            takeFocus(step);  // A finger that has begun to drag taps nothing, however short its way.
         motion_.cancel();
         dragging_ = true;
         samples_.clear();

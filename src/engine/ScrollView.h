@@ -25,6 +25,8 @@ public:
         double endPadding = 0;
         bool hideScrollBar = false;
         bool isLocked = false;  ///< The user cannot scroll it.
+        /// How far a finger goes along the view before the content follows it and nothing under it is tapped.
+        double dragSlop = tapSlop;
     };
 
     explicit ScrollView(const Options& options);

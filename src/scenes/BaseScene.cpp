@@ -98,7 +98,12 @@ void BaseScene::addRightView(DisplayObject& child)
 
 void BaseScene::listenToServer()
 {
-    global().network->addCallback(lifetime(), [this](const ServerMessage& message) { serverCallback(message); });
+    global().network->addCallback(lifetime(), [this](const ServerMessage& message) {
+        // A game's stake is settled as the user leaves its table, often after the next screen is made.
+        if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
+            reloadActionBar();
+        serverCallback(message);
+    });
 }
 
 void BaseScene::listenToNotices()
@@ -255,6 +260,12 @@ UserBar& BaseScene::createActionBar(Group& parent, std::function<void()> backAct
                                      .showBackButton = hasExit,
                                      .showNotiChat = true});
     return *actionBar;
+}
+
+void BaseScene::reloadActionBar()
+{
+    if (actionBar)
+        actionBar->reload(global().user.type, global().user.money);
 }
 
 void BaseScene::getProfile()

@@ -40,7 +40,7 @@ protected:
 
     // A screen calls those it needs from `enterScene`, in this order. They end when it is left. Overlays leave the
     // notices to the screen beneath.
-    void listenToServer();       ///< For `serverCallback`.
+    void listenToServer();       ///< For `serverCallback`; the user's bar follows the balance by itself.
     void listenToNotices();      ///< For `systemCallback`.
     void listenToApplication();  ///< For `runtimeCallback`.
 
@@ -78,6 +78,9 @@ protected:
 
     /// Its badges follow the notices.
     Handle<UserBar> actionBar;
+
+    /// Shows the user's type and balance on the user bar.
+    void reloadActionBar();
 
     void getProfile();
 

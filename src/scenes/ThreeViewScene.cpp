@@ -277,8 +277,6 @@ void ThreeViewScene::serverCallback(const ServerMessage& message)
 {
     if (message.is(GROUP.USER, TYPE.UPDATE_PROFILE)) {
         updateProfileCallback(message);
-    } else if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED)) {
-        reloadActionBar();
     } else if (message.is(GROUP.USER, TYPE.GET_PROFILE)) {
         timergetProfile_.stop();
         Util::setProfile(message.dataAs<std::optional<protocol::Profile>>());
@@ -300,12 +298,6 @@ void ThreeViewScene::updateProfileCallback(const ServerMessage& message)
     pollProfile();
     if (passwordDialog_)
         engine::after(passwordDialogLinger, passwordDialog_->lifetime(), [this] { passwordDialog_->close(); });
-}
-
-void ThreeViewScene::reloadActionBar()
-{
-    if (actionBar)
-        actionBar->reload(global().user.type, global().user.money);
 }
 
 }  // namespace scenes

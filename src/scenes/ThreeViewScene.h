@@ -92,8 +92,6 @@ protected:
     /// Asks for the user's profile until it comes. `profileArrived` follows every answer, whoever asked.
     void pollProfile();
     virtual void profileArrived() {}
-    /// Shows the user's type and balance on the user bar.
-    void reloadActionBar();
 
 private:
     void defaultRightViewListener(Util::MenuRow row);

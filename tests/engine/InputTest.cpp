@@ -138,6 +138,34 @@ TEST_F(Touches, AListDrawsOnlyWhatIsInViewPinsItsHeadingAndReportsRows)
     EXPECT_EQ(list.contentPosition(), 0);
 }
 
+TEST_F(Touches, AListScrollsRatherThanTapsOnceTheFingerPassesItsSlop)
+{
+    const struct {
+        double slop;
+        double travel;
+        Log rows;
+    } cases[] = {
+        {tapSlop, 6, {"tap"}},
+        {5, 4, {"tap"}},
+        {5, 6, {"cancel"}},
+        {5, -6, {"cancel"}},
+    };
+    for (const auto& [slop, travel, rows] : cases) {
+        auto& list = root().add<ListView>({.size = {320, 200}, .dragSlop = slop});
+        for (int row = 0; row < 20; ++row)
+            list.insertRow({.height = 30});
+        list.rowTouched.listen(lifetime, [this](const RowTouch& touch) {
+            if (touch.phase == RowPhase::Tap || touch.phase == RowPhase::Cancel)
+                log.emplace_back(touch.phase == RowPhase::Tap ? "tap" : "cancel");
+        });
+        swipe({160, 100}, {160, 100 + travel}, 2);
+        runtime.advance(1s);
+        EXPECT_EQ(takeLog(), rows) << slop << " " << travel;
+        list.removeSelf();
+        runtime.advanceFrame();
+    }
+}
+
 TEST_F(Touches, TabDoesNotReachTheFieldsUnderADialog)
 {
     root().add<TextField>({.at = {100, 50}, .size = {100, 30}});

@@ -243,6 +243,29 @@ TEST_F(CaroLobby, TwoQuickTapsJoinOnceAndTheCookieNamesTheAnsweredTable)
     EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U) << "the user is seated: the later tap is dropped";
 }
 
+TEST_F(CaroLobby, AFingerThatMovesMoreThanFivePointsUpOrDownScrollsAndJoinsNothing)
+{
+    hostedBy("host1");
+    enter();
+    link().loseSent(TYPE.JOIN_MATCH);
+    const engine::Point row = boxOfText("host1").center();
+    const struct {
+        double travel;
+        std::size_t joins;
+    } cases[] = {{6, 0}, {-6, 0}, {4, 1}};
+    for (const auto& [travel, joins] : cases) {
+        auto& input = engine::runtime().input();
+        input.feedTouch(engine::TouchPhase::Began, row);
+        for (const double step : {travel / 2, travel}) {
+            wait(50ms);
+            input.feedTouch(engine::TouchPhase::Moved, row + engine::Point{0, step});
+        }
+        input.feedTouch(engine::TouchPhase::Ended, row + engine::Point{0, travel});
+        wait(1s);
+        EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), joins) << travel;
+    }
+}
+
 TEST_F(CaroLobby, AJoinRefusalSaysWhyAndLetsTheNextRequestGo)
 {
     hostedBy("host2");

@@ -2,6 +2,7 @@
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/Network.h"
+#include "core/util/Money.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 #include "local_server/Terms.h"
@@ -277,6 +278,13 @@ TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
     ASSERT_EQ(sent(TYPE.LEAVE_MATCH).size(), 1U);
     EXPECT_EQ(account("lananh").money, local_server::Account::startingMoney - 500) << "the leaver loses the stake";
     EXPECT_EQ(account("minhtu").money, local_server::Account::startingMoney + local_server::terms::winningsOf(500));
+
+    // The stake is settled once the lobby stands: its bar, and home's after it, show what is left.
+    const auto left = Util::toNumberWithSymol(local_server::Account::startingMoney - 500);
+    waitText(left);
+    tapPicture("btn_left_arrow.png");
+    waitScene(SCR_GAME_CATEGORY);
+    expectText(left);
 }
 
 TEST_F(CaroRoom, TheLoserReportsTheFiveAndReadsHisResultOnceItHasStoodInView)

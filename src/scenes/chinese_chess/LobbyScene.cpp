@@ -70,7 +70,7 @@ void LobbyScene::exitScene()
 
 void LobbyScene::serverCallback(const ServerMessage& message)
 {
-    if (message.is(GROUP.COMMON, TYPE.GET_TOP_PLAYERS) || message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
+    if (message.is(GROUP.COMMON, TYPE.GET_TOP_PLAYERS))
         ThreeViewScene::serverCallback(message);
     if (message.group != GROUP.CHINESE_CHESS)
         return;

@@ -24,6 +24,14 @@ using rules::caro::Cell;
 using rules::caro::Line;
 using rules::caro::Mark;
 
+/// The measures centre the board's frame, BOARD_IMG_HEIGHT high, on the whole screen and set the paper a border below
+/// its top, while a table's bars leave that room above the bottom strip. The board rises by half the strip and the
+/// border, so that all of its paper lies between the bars.
+double rise()
+{
+    return ACTION_BAR_HEIGHT / 2 + GOMOKU_BORDER;
+}
+
 constexpr Size stepSize{21, 21};
 
 /// Boards that listen to several fingers. A room makes the next board before it drops the last.
@@ -55,8 +63,13 @@ const char* winPicture(Line line)
 
 }  // namespace
 
+Point Board::paperCorner()
+{
+    return {ABS_ORIGIN_X + GOMOKU_IMAGE_BOARD_X, ABS_ORIGIN_Y - rise() + GOMOKU_IMAGE_BOARD_Y};
+}
+
 Board::Board(const Options& options)
-    : Group({ABS_ORIGIN_X, ABS_ORIGIN_Y}), role_(options.role), hostMark_(options.hostMark),
+    : Group({ABS_ORIGIN_X, ABS_ORIGIN_Y - rise()}), role_(options.role), hostMark_(options.hostMark),
       isHostTurn_(options.isHostTurn), move_{global().gomoku.xMove, global().gomoku.yMove}, content_(addGroup(move_)),
       stones_(content_.addGroup()), overlay_(content_.addGroup()),
       preview_(overlay_.addImage(previewPicture(markOf(role_).value_or(Mark::X)),

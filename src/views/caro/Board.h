@@ -68,6 +68,9 @@ public:
     /// The next board starts unpanned.
     static void moveBoardToCenter();
 
+    /// The top left of the board's paper in the group that holds the board, before any pan or zoom.
+    [[nodiscard]] static Point paperCorner();
+
     [[nodiscard]] const rules::caro::Game& game() const { return game_; }
     [[nodiscard]] bool isOwnTurn() const;
     [[nodiscard]] double scale() const { return xScale(); }

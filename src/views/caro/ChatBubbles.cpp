@@ -10,15 +10,14 @@ constexpr Size bubbleSize{214, 30};
 constexpr double tailHeight = 6;
 constexpr double textWidth = 202;
 constexpr double topLeft = 4;
-constexpr double viewersGap = 2;  ///< The viewers' bubble hangs below the top player's, so that both can be read.
+constexpr double stackGap = 2;
 constexpr Color inkColour = Color::hex(0x3B332C);
 
 }  // namespace
 
 ChatBubbles::ChatBubbles(double topBarBottom, double bottomBarTop)
-    : top_(addBubble("bg_chat_top.png", {topLeft, topBarBottom}, true)),
-      viewers_(addBubble("bg_chat_viewer.png",
-                         {WIDTH - topLeft - bubbleSize.width, topBarBottom + bubbleSize.height + viewersGap}, true)),
+    : topBarBottom_(topBarBottom), top_(addBubble("bg_chat_top.png", {topLeft, topBarBottom}, true)),
+      viewers_(addBubble("bg_chat_viewer.png", {WIDTH - topLeft - bubbleSize.width, topBarBottom}, true)),
       bottom_(addBubble("bg_chat_bottom.png", {topLeft, bottomBarTop - bubbleSize.height}, false))
 {
 }
@@ -40,12 +39,21 @@ room::ChatBubble& ChatBubbles::addBubble(const char* name, Point at, bool hangs)
 
 void ChatBubbles::showTopMsg(std::string text)
 {
-    top_.show(std::move(text));
+    showUnderTopBar(top_, viewers_, std::move(text));
 }
 
 void ChatBubbles::showViewerMsg(std::string text)
 {
-    viewers_.show(std::move(text));
+    showUnderTopBar(viewers_, top_, std::move(text));
+}
+
+/// The two bubbles of the top bar are too wide to stand side by side: one that appears while the other is up hangs
+/// below it, so that neither line hides the other.
+void ChatBubbles::showUnderTopBar(room::ChatBubble& bubble, const room::ChatBubble& other, std::string text)
+{
+    if (!bubble.isVisible())
+        bubble.setY(other.isVisible() ? other.y() + bubbleSize.height + stackGap : topBarBottom_);
+    bubble.show(std::move(text));
 }
 
 void ChatBubbles::showBottomMsg(std::string text)

@@ -8,8 +8,8 @@ class ChatBubble;
 
 namespace views::caro {
 
-/// The three chat bubbles of a Caro table: the top player's and the viewers' below the top bar, the bottom player's
-/// above the bottom bar. Each shows one line at a time.
+/// The three chat bubbles of a Caro table: the top player's hangs from the top bar by his avatar and the viewers' from
+/// its right end, where their toggle is; the bottom player's stands on the bottom bar. Each shows one line at a time.
 class ChatBubbles : public Group {
 public:
     /// Between the lower edge of the top bar and the upper edge of the bottom bar lies the board.
@@ -21,7 +21,9 @@ public:
 
 private:
     room::ChatBubble& addBubble(const char* name, Point at, bool hangs);
+    void showUnderTopBar(room::ChatBubble& bubble, const room::ChatBubble& other, std::string text);
 
+    double topBarBottom_;
     room::ChatBubble& top_;
     room::ChatBubble& viewers_;
     room::ChatBubble& bottom_;

@@ -17,6 +17,7 @@ TableList::TableList(const Options& options)
     : options_(options), list_(add<ListView>({.at = options.area.corner(),
                                               .size = options.area.size(),
                                               .bottomPadding = options.endRoom,
+                                              .dragSlop = options.dragSlop,
                                               .onRowRender = [this](const Row& row) { drawRow(row); }}))
 {
     list_.touched.listen(lifetime(), [this](const Touch& step) { isScrolling_ = !step.finished(); });

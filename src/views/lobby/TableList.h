@@ -16,6 +16,8 @@ public:
         double endRoom = 0;  ///< Left empty below the last row.
         /// Laid over the whole of a pressed row, for rows that hide the list's own pressed colour; none when clear.
         Color pressedOverlay = palette::clear;
+        /// How far a finger goes up or down before the list scrolls and the row is not tapped.
+        double dragSlop = engine::tapSlop;
     };
 
     struct Item {

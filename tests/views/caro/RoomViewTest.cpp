@@ -1,9 +1,11 @@
 #include "views/caro/RoomView.h"
 
+#include "core/Application.h"
 #include "core/Constants.h"
 #include "support/Reports.h"
 #include "support/ViewTest.h"
 #include "views/Controls.h"
+#include "views/caro/Board.h"
 #include "views/caro/ChatBubbles.h"
 
 #include <algorithm>
@@ -159,6 +161,45 @@ TEST_F(CaroRoomView, TheWarningBlinksOnlyForTheUserAndGoesOutWithHisClock)
     watched.runClock(true, 180s);
     wait(3s);
     EXPECT_FALSE(showsPicture("timeout_clock.png"));
+}
+
+TEST(CaroTable, TheBoardsPaperLiesBetweenTheBarsOnEachScreen)
+{
+    for (const engine::Size screen : {engine::Size{320, 480}, engine::Size{320, 568}}) {
+        rig::Rig run(rig::launch<core::Application>, {.screenSize = screen});
+        auto& room = run.blankScreen();
+        room.add<Board>(Board::Options{});
+        room.add<RoomView>(Role::Host);
+        const auto paper = run.boxOfPicture("caro/table.png");
+        const auto top = run.boxOfPicture("bg_blackBar3.png", 0);
+        const auto bottom = run.boxOfPicture("bg_blackBar3.png", 1);
+        EXPECT_GE(paper.y, std::min(top.bottom(), bottom.bottom())) << screen.height;
+        EXPECT_LE(paper.bottom(), std::max(top.y, bottom.y)) << screen.height;
+        EXPECT_EQ(run.takeProblems(), std::vector<std::string>());
+    }
+}
+
+TEST_F(CaroRoomView, TheViewersBubbleHangsFromTheTopBarsRightEndOrUnderTheTopPlayersOne)
+{
+    auto& screen = blankScreen();
+    const double bar = screen.toStage({0, 50}).y;
+    auto& bubbles = screen.add<ChatBubbles>(50, 400);
+    bubbles.showViewerMsg("phaodau: hay quá");
+    bubbles.showBottomMsg("cảm ơn");
+    wait(100ms);
+    const auto viewers = boxOfPicture("bg_chat_viewer.png");
+    EXPECT_EQ(viewers.y, bar);
+    EXPECT_GT(viewers.right(), WIDTH - 10) << "under the viewers' toggle";
+    EXPECT_EQ(boxOfPicture("bg_chat_bottom.png").bottom(), bar + 350);
+    wait(5s);
+
+    bubbles.showTopMsg("xin chào");
+    bubbles.showViewerMsg("songma: chúc may mắn");
+    wait(100ms);
+    const auto top = boxOfPicture("bg_chat_top.png");
+    EXPECT_EQ(top.y, bar);
+    EXPECT_LT(top.x, 10) << "by the avatar";
+    EXPECT_GT(boxOfPicture("bg_chat_viewer.png").y, top.bottom()) << "neither hides the other";
 }
 
 TEST_F(CaroRoomView, ALineThatComesWhileTheBubbleLingersShowsAtOnce)

@@ -1,6 +1,7 @@
 #include "core/constants/Gomoku.h"
 #include "gallery/Gallery.h"
 #include "views/Controls.h"
+#include "views/caro/Board.h"
 #include "views/caro/ChatBubbles.h"
 #include "views/caro/RoomView.h"
 #include "views/caro/ViewerFrame.h"
@@ -25,7 +26,7 @@ RoomView& table(Studio& studio, Role role, protocol::GameStatus status, bool sea
     screen.addRect({WIDTH, HEIGHT}, screenCenter(), palette::black);
     screen.addImage(getImagePath("caro/table.png"),
                     {Constants::GOMOKU_BOARD_IMG_WIDTH, Constants::GOMOKU_BOARD_IMG_HEIGHT},
-                    {Constants::GOMOKU_IMAGE_BOARD_X, Constants::GOMOKU_IMAGE_BOARD_Y}, anchor::TopLeft);
+                    views::caro::Board::paperCorner(), anchor::TopLeft);
     auto& view = screen.add<RoomView>(role);
     const bool isGuest = role == Role::Guest;
     view.updateTopView(seated ? std::optional(isGuest ? host : guest) : std::nullopt, isGuest ? 2 : 1);
@@ -73,6 +74,9 @@ void bars(Studio& studio)
     watched.chat().showViewerMsg("Nước đi hay quá!");
     studio.wait(300ms);
     studio.shoot("viewer");
+    watched.chat().showTopMsg("Cảm ơn, ván này tôi sẽ thắng");
+    studio.wait(300ms);
+    studio.shoot("viewer-two-lines");
 }
 
 /// The end of a game for each reason, from the loser's and from the winner's seat.
