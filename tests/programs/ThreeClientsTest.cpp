@@ -151,9 +151,9 @@ private:
         constexpr double pictureWidth = 640;
         constexpr QPointF gridCorner{5, 34};
         constexpr double cell = 42;
-        // While the room builds its board anew there is none for a moment.
+        // While the room builds its board anew there is none for a moment, which lasts longer on a busy machine.
         std::vector<QRectF> boards;
-        for (int look = 0; look < 50 && (boards = boxesOf("table")).empty(); ++look)
+        for (int look = 0; look < 200 && (boards = boxesOf("table")).empty(); ++look)
             run({"wait 100"});
         const QRectF board = boards.at(0);
         return board.topLeft() + board.width() / pictureWidth * (gridCorner + cell * QPointF(col - 0.5, row - 0.5));
