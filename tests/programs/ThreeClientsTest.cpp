@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -155,7 +156,13 @@ private:
         std::vector<QRectF> boards;
         for (int look = 0; look < 200 && (boards = boxesOf("table")).empty(); ++look)
             run({"wait 100"});
-        const QRectF board = boards.at(0);
+        if (boards.empty()) {
+            std::string screen;
+            for (const std::string& line : run({"scene", "texts"}))
+                screen += line + " | ";
+            throw std::runtime_error(name + " shows no Caro board: " + screen);
+        }
+        const QRectF board = boards.front();
         return board.topLeft() + board.width() / pictureWidth * (gridCorner + cell * QPointF(col - 0.5, row - 0.5));
     }
 
