@@ -29,7 +29,9 @@ private:
     void viewerQuitsGomoku(const protocol::ServerMessage& push);
     void hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message);
     void guestQuitsGomoku(const protocol::ServerMessage& push) const;
-    void takeVersion(const protocol::ServerMessage& message);
+    /// Takes the version of a change at the table. False for a copy that came late or again: the room has seen that
+    /// change, and perhaps later ones that it would undo.
+    [[nodiscard]] bool takeVersion(const protocol::ServerMessage& message);
     void befriend(protocol::Type type, const std::string& username) const;
 
     Match& match_;

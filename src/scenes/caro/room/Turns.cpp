@@ -48,6 +48,7 @@ void Turns::sendOwnStone(int col, int row)
     details.isHostTurn = match_.role != Role::Host;
     if (auto* view = display_.view())
         view->stopTimers();
+    stoneVersion_ = details.version;
     MoveRecord move{.player = static_cast<int>(match_.role), .x = row - 1, .y = col - 1, .matchId = link_.id()};
     // Each sending carries the version of its moment, which a rebuild may have moved on.
     sender_.send([this, move]() mutable {
@@ -67,7 +68,7 @@ void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
     if (message.failed()) {
         const auto error = message.errorType();
         if (match_.isSeated() && (error == ERROR.VERSION_OUT_OF_DATE || error == ERROR.INVALID_ACTION))
-            link_.refresh();
+            takeBackStone();
         return;
     }
     auto* board = display_.board();
@@ -82,7 +83,19 @@ void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
     if (!verdict.valid && match_.isSeated())
         return;
     details.isHostTurn = move.isHostTurn.value_or(move.player != static_cast<int>(Role::Host));
+    // The other's stone answers the user's: the table has it.
+    sender_.cancel();
     runNewTurn();
+}
+
+/// The table has refused the user's stone, so it stands at the version before it. Details of that version are then no
+/// longer older than the room's, and the refresh rebuilds the board without the stone.
+void Turns::takeBackStone()
+{
+    if (sender_.isWaiting() && match_.details.version == stoneVersion_)
+        --match_.details.version;
+    sender_.cancel();
+    link_.refresh();
 }
 
 /// A turn lasts its time for one move, or what is left of the mover's whole time if that is less.

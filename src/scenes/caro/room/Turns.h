@@ -29,6 +29,7 @@ public:
 private:
     void sendOwnStone(int col, int row);
     void playerMovesInGomoku(const protocol::ServerMessage& message);
+    void takeBackStone();
     void syncPlayingTimeInGomoku(const protocol::ServerMessage& message) const;
     void runClock(bool isHostTurn, std::chrono::seconds turnLeft) const;
     void runNewTurn() const;
@@ -37,6 +38,7 @@ private:
     TableLink& link_;
     TableDisplay& display_;
     room::MoveSender sender_;
+    int stoneVersion_ = -1;  ///< The version that the user's stone gave the table.
 };
 
 }  // namespace scenes::caro
