@@ -72,35 +72,39 @@ void Company::announce(const protocol::ServerMessage& push, const std::string& w
     chat_.logArrival(username, what);
 }
 
-bool Company::takeVersion(const protocol::ServerMessage& message)
+bool Company::isNews(const protocol::ServerMessage& message) const
 {
     const auto version = message.data["version"].asInteger();
-    if (!version)
-        return true;
-    if (*version <= match_.details.version)
-        return false;
-    match_.details.version = static_cast<int>(*version);
-    return true;
+    return !version || *version > match_.details.version;
+}
+
+void Company::takeVersion(const protocol::ServerMessage& message)
+{
+    if (const auto version = message.data["version"].asInteger())
+        match_.details.version = static_cast<int>(*version);
 }
 
 void Company::guestReadyInGomoku(const protocol::ServerMessage& message)
 {
-    if (!isKnown() || !takeVersion(message))
+    if (!isKnown() || !isNews(message))
         return;
     const auto before = match_.details.status;
     match_.details.status = GAME_STATUS.READY;
+    takeVersion(message);
     display_.fillView();
     reminders_.remindOnChange(before);
 }
 
 /// A game begins on the board of the last details; one that still holds the last game's stones is asked for anew.
+/// Until the answer comes the room keeps the version of that board, so that no stone of the new game lands on it.
 void Company::hostStartGomoku(const protocol::ServerMessage& message)
 {
-    if (!isKnown() || !takeVersion(message))
+    if (!isKnown() || !isNews(message))
         return;
     auto* board = display_.board();
     if (!match_.isSeated() || !board || match_.isOver || board->game().stoneCount() > 0)
         return link_.refresh();
+    takeVersion(message);
     const auto before = match_.details.status;
     auto& details = match_.details;
     details.status = GAME_STATUS.PLAYING;
@@ -117,13 +121,14 @@ void Company::hostStartGomoku(const protocol::ServerMessage& message)
 
 void Company::guestJoinsGomoku(const protocol::ServerMessage& push)
 {
-    if (!push.hasData() || !isKnown() || !takeVersion(push))
+    if (!push.hasData() || !isKnown() || !isNews(push))
         return;
     announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
     auto guest = push.dataAs<protocol::caro::Seated>();
     guest.remainingTime = match_.details.host.remainingTime;
     match_.details.guest = std::move(guest);
     match_.details.status = GAME_STATUS.WAITING;
+    takeVersion(push);
     display_.fillView();
 }
 
@@ -145,7 +150,7 @@ void Company::viewerJoinsGomoku(const protocol::ServerMessage& push)
 
 void Company::viewerQuitsGomoku(const protocol::ServerMessage& push)
 {
-    if (!push.hasData() || !isKnown() || !takeVersion(push))
+    if (!push.hasData() || !isKnown() || !isNews(push))
         return;
     announce(push, MUI.LEFT_LABEL, "left.mp3");
     auto& viewers = match_.details.viewers;
@@ -153,6 +158,7 @@ void Company::viewerQuitsGomoku(const protocol::ServerMessage& push)
     const auto last = std::ranges::find(viewers.rbegin(), viewers.rend(), username, &protocol::caro::Player::username);
     if (last != viewers.rend())
         viewers.erase(std::next(last).base());
+    takeVersion(push);
     if (auto* view = display_.view())
         view->updateViewers(viewers.size());
 }
@@ -160,8 +166,9 @@ void Company::viewerQuitsGomoku(const protocol::ServerMessage& push)
 /// The host's kick empties the seat; a viewer reads who was sent away first. The guest's way out is one of the exits.
 void Company::hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message)
 {
-    if (match_.role == Role::Guest || !takeVersion(message))
+    if (match_.role == Role::Guest || !isNews(message))
         return;
+    takeVersion(message);
     if (match_.role == Role::Host)
         return link_.getDetailsOfTable(true, false);
     const auto& guest = match_.details.guest;

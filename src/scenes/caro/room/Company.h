@@ -29,9 +29,10 @@ private:
     void viewerQuitsGomoku(const protocol::ServerMessage& push);
     void hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message);
     void guestQuitsGomoku(const protocol::ServerMessage& push) const;
-    /// Takes the version of a change at the table. False for a copy that came late or again: the room has seen that
-    /// change, and perhaps later ones that it would undo.
-    [[nodiscard]] bool takeVersion(const protocol::ServerMessage& message);
+    /// False for the copy of a change that came late or again: the room has seen that change, and perhaps later ones
+    /// that it would undo.
+    [[nodiscard]] bool isNews(const protocol::ServerMessage& message) const;
+    void takeVersion(const protocol::ServerMessage& message);
     void befriend(protocol::Type type, const std::string& username) const;
 
     Match& match_;
