@@ -738,6 +738,36 @@ TEST_F(CaroRoom, ALateSeatBroadcastTakesNoVersionBack)
     EXPECT_EQ(match->hostStones.size(), 2U);
 }
 
+TEST_F(CaroRoom, ALateConfirmationOfAnEarlierStoneLeavesTheNextOneOnItsWay)
+{
+    playing();
+    tapCell({9, 8});
+    const ServerMessage confirmation = link().received(TYPE.MAKE_A_MOVE).back();
+    ASSERT_TRUE(confirmation.succeeded());
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+
+    console("mute lananh");
+    tapCell({13, 13});
+    deliver(confirmation);
+    console("unmute lananh");
+    waitUntil([&] { return match->hostStones.size() == 2; }, 6s);
+}
+
+/// Here the end of the game was lost, and with it the news of the balances.
+TEST_F(CaroRoom, ASeatBroadcastThatSkipsAChangeAsksForTheTable)
+{
+    playing();
+    tapCell({9, 8});
+    console("mute lananh");
+    matches(server()).endGame(*match, true, GAME_DATA.NORMAL);
+    console("unmute lananh");
+    ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
+    waitText("9,500");
+    EXPECT_TRUE(showsPicture("btn_start.png"));
+    EXPECT_EQ(stonesShown(), 1) << "the stones of the last game stay until the next";
+}
+
 /// A start that meets the last game's stones asks for the table; the first stone of the new game waits for it.
 TEST_F(CaroRoom, AStartOnAnOldBoardPlacesNoStoneBeforeTheTableIsBuiltAfresh)
 {

@@ -29,9 +29,10 @@ private:
     void viewerQuitsGomoku(const protocol::ServerMessage& push);
     void hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message);
     void guestQuitsGomoku(const protocol::ServerMessage& push) const;
-    /// False for the copy of a change that came late or again: the room has seen that change, and perhaps later ones
-    /// that it would undo.
-    [[nodiscard]] bool isNews(const protocol::ServerMessage& message) const;
+    /// Whether a change at the table follows the last that the room knows, so that it can be made in place. A copy
+    /// that comes late or again is dropped: the room has seen it, and perhaps later changes that it would undo. One
+    /// that skips a change shows the room behind, and asks for the table.
+    [[nodiscard]] bool isNext(const protocol::ServerMessage& message);
     void takeVersion(const protocol::ServerMessage& message);
     void befriend(protocol::Type type, const std::string& username) const;
 
