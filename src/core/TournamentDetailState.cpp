@@ -3,6 +3,8 @@
 #include "core/util/Dates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace TournamentUtil {
 
@@ -20,9 +22,12 @@ bool is(int status, Status wanted)
     return status == static_cast<int>(wanted);
 }
 
+/// A waiting time from the wire, kept to what a countdown can show: broken figures count as none.
 seconds wholeSeconds(double figure)
 {
-    return seconds(static_cast<std::int64_t>(figure));
+    constexpr double longest = std::chrono::duration_cast<seconds>(std::chrono::years{10}).count();
+    return std::isfinite(figure) ? seconds(static_cast<std::int64_t>(std::clamp(figure, -longest, longest)))
+                                 : seconds{0};
 }
 
 bool plays(const TournamentMatch& match, const std::string& username)
@@ -270,7 +275,7 @@ int DetailState::capacity() const
     const int n = static_cast<int>(current_->registers.size());
     if (n < current_->minRegister)
         return current_->minRegister;
-    if (n <= current_->maxRegister - 2)
+    if (std::int64_t{n} + 2 <= current_->maxRegister)
         return n + 2;
     return current_->maxRegister;
 }

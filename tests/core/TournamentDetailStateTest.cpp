@@ -171,6 +171,9 @@ TEST(TournamentDetailState, TheCapacityIsTheNextTwoPlacesWithinTheBounds)
         state.takeDetail(detail);
         EXPECT_EQ(state.capacity(), shown) << registrants;
     }
+    DetailState broken(cup, "me");  // no room below the least int
+    broken.takeDetail(detailOf(R"({"_id":"cup","minRegister":0,"maxRegister":-2147483648})"));
+    EXPECT_EQ(broken.capacity(), -2147483648);
 }
 
 TEST(TournamentDetailState, BackWithAPaneOpenOnlyRecentres)
@@ -231,6 +234,15 @@ TEST(TournamentDetailState, TheCountdownRunsFromTheServersClockLessTheTimeSinceI
     waiting.takeDetail(detailOf(R"({"_id":"cup","status":0,"totalWaitingTimeInSeconds":600})"), 5s);
     EXPECT_EQ(waiting.timerPanel(65s).kind, TimerCase::WAITING_FOR_START);
     EXPECT_EQ(waiting.timerPanel(65s).left, 540s);
+    for (const char* figure : {"1e300", "9.3e18", "-1e300"}) {  // broken figures: no overflow, no negative time
+        DetailState endless(cup, "me");
+        endless.takeDetail(
+            detailOf((std::string(R"({"_id":"cup","status":0,"totalWaitingTimeInSeconds":)") + figure + "}").c_str()),
+            5s);
+        const auto left = endless.timerPanel(65s).left;
+        EXPECT_GE(left, 0s) << figure;
+        EXPECT_LE(left, std::chrono::years{10}) << figure;
+    }
 
     DetailState unknown(cup, "me");  // no record of the current round: the background alone
     unknown.takeDetail(detailOf(R"({"_id":"cup","status":1,"currentRoundIndex":2})"));

@@ -110,6 +110,16 @@ protected:
         waitText(host.account().username);
     }
 
+    /// The house's table with the game begun, Lan Anh its guest and the house to move.
+    void guestPlaying(HousePlayer& host, protocol::Money bet = 0)
+    {
+        guestOf(host, bet);
+        tapPicture("btn_ready.png");
+        waitUntil([&] { return match->status == GAME_STATUS.READY; });
+        ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+        wait(500ms);
+    }
+
     /// The host's table with the game begun, the host to move.
     void playing(std::chrono::seconds time = 5min)
     {
@@ -142,6 +152,31 @@ protected:
                          .guestRemainingTime = guestTime,
                          .isHostTurn = isHostTurn,
                          .remainingTimeForStep = turnLeft});
+    }
+
+    /// The house's Minh Tu hosts Bao Ngoc, and has played at column 9, row 8.
+    void houseGameBegun()
+    {
+        signIn("lananh");
+        wait(4s);
+        auto& host = house("minhtu");
+        auto& other = house("baongoc");
+        match = host.host({.bet = 0, .time = 5min});
+        ASSERT_TRUE(match);
+        ASSERT_TRUE(other.sitAt(*match).succeeded());
+        ASSERT_TRUE(ask(other, TYPE.GUEST_READY).succeeded());
+        ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+        ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
+                        base::toJson(MoveRecord{.player = 1, .version = match->version + 1, .x = 7, .y = 8}))
+                        .succeeded());
+    }
+
+    /// Lan Anh opens the table as one of its viewers.
+    void enterAsViewer()
+    {
+        match->viewers.push_back(&account("lananh"));
+        global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
+        scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
     }
 
     ServerMessage watch(HousePlayer& viewer)
@@ -247,11 +282,7 @@ TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
 TEST_F(CaroRoom, TheLoserReportsTheFiveAndReadsHisResultOnceItHasStoodInView)
 {
     auto& host = house("minhtu");
-    guestOf(host, 500);
-    tapPicture("btn_ready.png");
-    waitUntil([&] { return match->status == GAME_STATUS.READY; });
-    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
-    wait(500ms);
+    guestPlaying(host, 500);
 
     const int hostColumns[] = {5, 9, 6, 7, 8};
     for (int step = 0; step < 5; ++step) {
@@ -446,22 +477,59 @@ TEST_F(CaroRoom, DetailsWhoseAnswerIsLostAreAskedForAgain)
     EXPECT_EQ(sent(TYPE.GET_DETAIL_OF_MATCH).size(), asked) << "an answered room asks no more";
 }
 
-TEST_F(CaroRoom, AMoveOnAMutedLinkGoesEveryFiveSecondsIsAppliedOnceAndReportsNoTimeUp)
+TEST_F(CaroRoom, AMoveWhoseSendingsAreLostGoesEveryFiveSecondsIsAppliedOnceAndReportsNoTimeUp)
 {
     playing();
     correctClocks(300s, 300s, true, 3s);
-    console("mute lananh");
+    // Two sendings are lost on their way, and the confirmation of the third on its way back.
+    link().loseSent(TYPE.MAKE_A_MOVE, 2);
+    link().loseReceived(TYPE.MAKE_A_MOVE);
     tapCell({9, 8});
     wait(4s);
     EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 1U);
     wait(2s);
     EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 2U) << "sent again after five seconds";
-    console("unmute lananh");
-    wait(70s);
-    EXPECT_EQ(stonesShown(), 1);
+    wait(5s);
+    EXPECT_EQ(match->hostStones.size(), 1U);
+    EXPECT_EQ(stonesShown(), 1) << "the stone stays while it waits";
+    wait(5s);
+    const auto sendings = sent(TYPE.MAKE_A_MOVE);
+    ASSERT_EQ(sendings.size(), 4U);
     EXPECT_EQ(match->hostStones.size(), 1U) << "applied once";
+    for (const auto& sending : sendings)
+        EXPECT_EQ(sending.data["version"], sendings[0].data["version"]);
+    wait(10s);
+    EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 4U) << "the second confirmation ends it";
+    EXPECT_EQ(stonesShown(), 1);
     for (const auto& report : sent(TYPE.FINISH_MATCH))
         EXPECT_NE(report.data["reason"].asInteger(), GAME_DATA.TIME_UP);
+}
+
+TEST_F(CaroRoom, AMoveDueWhileTheLinkWasDownGoesAsSoonAsItIsBack)
+{
+    playing();
+    link().loseSent(TYPE.MAKE_A_MOVE);
+    wait(2s);  // So that no sending of the period falls close to the reconnection.
+    tapCell({9, 8});
+    link().weather = rig::Link::Weather::Refusing;
+    link().cut();
+    wait(8s);
+    EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), 1U) << "the sending due meanwhile found no socket";
+    link().weather = rig::Link::Weather::Clear;
+    waitUntil([&] { return match->hostStones.size() == 1; }, 40s);
+
+    // The sending after the link came back, and the handshake that it followed.
+    const auto& log = link().log();
+    const auto isMove = [](const rig::Link::Crossing& crossing) {
+        return crossing.toServer && crossing.type == TYPE.MAKE_A_MOVE;
+    };
+    const auto resent = std::find_if(std::ranges::find_if(log, isMove) + 1, log.end(), isMove);
+    ASSERT_NE(resent, log.end());
+    const auto handshake =
+        std::ranges::find_if(std::make_reverse_iterator(resent), log.rend(),
+                             [](const auto& crossing) { return crossing.type == TYPE.REQUEST_TOKEN; });
+    ASSERT_NE(handshake, log.rend());
+    EXPECT_LT(resent->time - handshake->time, 500ms) << link().transcript(30);
 }
 
 TEST_F(CaroRoom, AfterADroppedLinkTheWaitingViewShowsAndTwoSecondsAfterReconnectingEveryStone)
@@ -485,22 +553,9 @@ TEST_F(CaroRoom, AfterADroppedLinkTheWaitingViewShowsAndTwoSecondsAfterReconnect
 
 TEST_F(CaroRoom, AViewerArrivingMidGameSeesEveryStoneZoomsAndPlacesNothing)
 {
-    signIn("lananh");
-    wait(4s);
-    auto& host = house("minhtu");
-    auto& other = house("baongoc");
-    match = host.host({.bet = 0, .time = 5min});
-    ASSERT_TRUE(match);
-    ASSERT_TRUE(other.sitAt(*match).succeeded());
-    ASSERT_TRUE(ask(other, TYPE.GUEST_READY).succeeded());
-    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
-    ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
-                    base::toJson(MoveRecord{.player = 1, .version = match->version + 1, .x = 7, .y = 8}))
-                    .succeeded());
-    ASSERT_TRUE(play(other, 2, 2).succeeded());
-    match->viewers.push_back(&account("lananh"));
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    houseGameBegun();
+    ASSERT_TRUE(play(house("baongoc"), 2, 2).succeeded());
+    enterAsViewer();
     waitUntil([] { return boardIn(engine::runtime().stage()) && stonesShown() == 2; });
     EXPECT_TRUE(findIn<views::caro::ViewerFrame>(engine::runtime().stage())) << "the frame of a viewer";
 
@@ -526,9 +581,7 @@ TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSa
     signIn("lananh");
     wait(4s);
     match = host.host({.bet = 0, .time = 5min});
-    match->viewers.push_back(&account("lananh"));
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    enterAsViewer();
     waitText("minhtu");
 
     auto* other = house("baongoc").host({.bet = 0, .time = 5min});
@@ -883,9 +936,7 @@ TEST_F(CaroRoom, AViewerReadsWhoWasKickedAndWhoLeftInAlerts)
     match = host.host({.bet = 0, .time = 5min});
     ASSERT_TRUE(match);
     ASSERT_TRUE(house("baongoc").sitAt(*match).succeeded());
-    match->viewers.push_back(&account("lananh"));
-    global().cookies.gomoku = {.matchId = match->id, .role = protocol::Role::Viewer};
-    scenes::sceneManager().gotoScene(SCR_GOMOKU_VIEWER, {});
+    enterAsViewer();
     waitText("baongoc");
     EXPECT_EQ(phone().sound.music, "gomoku_background.mp3");
     EXPECT_TRUE(phone().device.keptAwake);
@@ -918,6 +969,114 @@ TEST_F(CaroRoom, TheDetailsOfAnotherTableAreNotShown)
     wait(1s);
     EXPECT_FALSE(shows("phaodau"));
     EXPECT_TRUE(shows("minhtu"));
+}
+
+TEST_F(CaroRoom, ALateCopyOfForcedDetailsDoesNotTakeTheBoardBack)
+{
+    playing();
+    tapCell({9, 8});
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+    const auto refresh = [this] {
+        global().network->tcpSend({GROUP.GOMOKU, TYPE.GET_DETAIL_OF_MATCH, DetailsRequest{match->id, true}, 1});
+        wait(500ms);
+    };
+    refresh();
+    const auto early = link().received(TYPE.GET_DETAIL_OF_MATCH).back();
+    ASSERT_EQ(early.tag, 1);
+
+    tapCell({13, 13});
+    ASSERT_TRUE(play(guest, 4, 4).succeeded());
+    waitUntil([] { return stonesShown() == 4; });
+    refresh();
+    deliver(early);
+    wait(500ms);
+    EXPECT_EQ(stonesShown(), 4) << "the two stones of either side after the copy was made";
+    tapCell({12, 12});
+    EXPECT_EQ(match->hostStones.size(), 3U) << "the user's next stone carries the table's version";
+}
+
+TEST_F(CaroRoom, AnEndOfGameThatComesAgainShowsItsResultOnce)
+{
+    auto& host = house("minhtu");
+    guestPlaying(host);
+    // The host lets his time for the first move run out.
+    waitText(MUI.TAP_TO_RESTART_TITLE, 70s);
+    const auto endings = [this] { return phone().sound.timesPlayed("check.mp3"); };
+    ASSERT_EQ(endings(), 1);
+    const auto finished = link().received(TYPE.FINISH_MATCH).back();
+
+    deliver(finished);
+    wait(500ms);
+    EXPECT_EQ(endings(), 1) << "a copy while the result shows";
+    tapPicture("btn_end_close.png");
+    tapText(MUI.TAP_TO_RESTART_TITLE);
+    waitUntil([] { return !shows(MUI.TAP_TO_RESTART_TITLE); });
+    deliver(finished);
+    wait(500ms);
+    EXPECT_FALSE(shows(MUI.TAP_TO_RESTART_TITLE)) << "a copy over the next table";
+    EXPECT_EQ(endings(), 1);
+}
+
+TEST_F(CaroRoom, AResultStaysOverDetailsOfTheSamePlayersAndGoesWithTheGuest)
+{
+    playing();
+    tapCell({9, 8});
+    // The guest lets his time run out.
+    waitText(MUI.TAP_TO_RESTART_TITLE, 70s);
+    EXPECT_TRUE(shows(MUI.WIN_LABEL));
+
+    const auto asked = detailsAsked();
+    console("drop lananh");
+    waitUntil([&] { return detailsAsked() > asked; }, 30s);
+    wait(1s);
+    EXPECT_TRUE(shows(MUI.WIN_LABEL)) << "the table waits for the same players";
+
+    ask(guest, TYPE.LEAVE_MATCH);
+    waitText(MUI.WAITING_FOR_GUESTS_LABEL, 5s);
+    EXPECT_FALSE(shows(MUI.WIN_LABEL));
+}
+
+TEST_F(CaroRoom, AStoneOnTheLastFreeCellDrawsAndTheTableWaitsForTheGuestAgain)
+{
+    auto& host = house("minhtu");
+    guestPlaying(host, 500);
+
+    local_server::caro::fillAllButCentre(*match);
+    // The next time report shows the room behind.
+    waitUntil([] { return stonesShown() == rules::caro::cellCount - 1; }, 10s);
+
+    const int filled = match->version + 1;
+    ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE, base::toJson(MoveRecord{.player = 1, .version = filled, .x = 7, .y = 7}))
+                    .succeeded());
+    // The user's report ends the game, not the server's patience.
+    waitText(MUI.DRAW_GAME_RESTART_MESSAGE, 1s);
+    EXPECT_EQ(lastSent(TYPE.VERIFY_DRAW_MATCH).data["version"].asInteger(), filled);
+    waitUntil([] { return stonesShown() == 0; });
+    EXPECT_TRUE(showsPicture("btn_ready.png")) << "the guest is asked to be ready for the next game";
+    EXPECT_FALSE(shows(MUI.TAP_TO_RESTART_TITLE)) << "a draw has no result to show";
+    EXPECT_EQ(account("lananh").money, local_server::Account::startingMoney);
+    EXPECT_EQ(account("minhtu").money, local_server::Account::startingMoney);
+}
+
+TEST_F(CaroRoom, AViewerSeesTheHostLoseByLeavingMidGameAndStaysUntilTheTableIsAskedFor)
+{
+    houseGameBegun();
+    enterAsViewer();
+    waitUntil([] { return boardIn(engine::runtime().stage()) && stonesShown() == 1; });
+
+    ask(house("minhtu"), TYPE.LEAVE_MATCH);
+    waitText(MUI.TAP_TO_RESTART_TITLE);
+    EXPECT_TRUE(shows(MUI.LOSE_LABEL)) << "the host, below, has lost";
+    EXPECT_FALSE(shows("minhtu " + MUI.LEFT_LABEL)) << "a game was played: no alert";
+    EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER);
+    EXPECT_EQ(stonesShown(), 1);
+
+    tapPicture("btn_end_close.png");
+    tapText(MUI.TAP_TO_RESTART_TITLE);
+    waitText(MUI.GOMOKU_MATCH_UNAVAILABLE_LABEL);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    waitScene(SCR_GOMOKU_LOBBY);
 }
 
 }  // namespace

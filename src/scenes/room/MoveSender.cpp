@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Network.h"
+#include "core/Notice.h"
 
 namespace scenes::room {
 namespace {
@@ -12,6 +13,14 @@ constexpr auto resendPeriod = 5s;
 
 }  // namespace
 
+MoveSender::MoveSender()
+{
+    global().notice->addCallback(lifetime_, [this](const core::Notice& notice) {
+        if (notice == core::NetworkNotice::CONNECTED_TO_SERVER && isWaiting())
+            send(build_);
+    });
+}
+
 void MoveSender::send(protocol::OutgoingMessage move)
 {
     send([move = std::move(move)] { return move; });
@@ -19,9 +28,14 @@ void MoveSender::send(protocol::OutgoingMessage move)
 
 void MoveSender::send(std::function<protocol::OutgoingMessage()> build)
 {
-    const auto sendNow = [build = std::move(build)] { global().network->tcpSend(build()); };
-    resend_.every(resendPeriod, sendNow);
+    build_ = std::move(build);
+    resend_.every(resendPeriod, [this] { sendNow(); });
     sendNow();
+}
+
+void MoveSender::sendNow() const
+{
+    global().network->tcpSend(build_());
 }
 
 bool MoveSender::confirm()

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "engine/Timer.h"
 #include "protocol/Message.h"
 
 namespace scenes::room {
 
-/// Sends a move of any game again and again until the server confirms it.
+/// Sends a move of any game again and again until the server confirms it. A sending that falls due while there is no
+/// socket is lost, so a new socket gets the move at once rather than at the next turn of the period.
 class MoveSender {
 public:
+    MoveSender();
+
     /// Replaces a move that still waits.
     void send(protocol::OutgoingMessage move);
 
@@ -23,7 +27,11 @@ public:
     void cancel() { resend_.stop(); }
 
 private:
+    void sendNow() const;
+
+    std::function<protocol::OutgoingMessage()> build_;
     engine::Timer resend_;
+    base::Lifetime lifetime_;
 };
 
 }  // namespace scenes::room

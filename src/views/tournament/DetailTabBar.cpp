@@ -4,6 +4,8 @@
 #include "views/Combobox.h"
 #include "views/Controls.h"
 
+#include <algorithm>
+
 namespace views::tournament {
 namespace {
 
@@ -18,6 +20,8 @@ constexpr double fontSize = 12;
 constexpr Color activeFill{0, 0, 0};
 constexpr Color idleFill{51, 51, 51};
 constexpr Color rule{255, 203, 72, 0.25};
+/// No tournament runs longer; a round number past it is a broken record, and the chooser stops there.
+constexpr int mostRounds = 999;
 
 std::string entry(int round, std::string_view state)
 {
@@ -38,7 +42,8 @@ std::vector<std::string> roundEntries(const TournamentUtil::DetailState& state)
         return entries;
     }
     const bool finished = detail->status == static_cast<int>(TournamentStatus::FINISHED);
-    const int last = finished ? detail->totalRound : std::max(detail->currentRoundIndex.value_or(1), 1);
+    const int last =
+        std::min(finished ? detail->totalRound : std::max(detail->currentRoundIndex.value_or(1), 1), mostRounds);
     for (int round = 1; round < last; ++round)
         entries.push_back(entry(round, MUI.TOURNAMMENT_LABEL_COMBOBOX_FINISHED));
     if (finished) {

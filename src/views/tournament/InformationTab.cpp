@@ -8,6 +8,8 @@
 #include "views/widget/Lists.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <set>
 
 namespace views::tournament {
@@ -25,6 +27,7 @@ constexpr double iconSize = 12;
 constexpr double modeIcon = 30;
 constexpr Size registerIcon{16, 15};
 constexpr Size buttonSize{140, 35};
+constexpr std::chrono::seconds longestSchedule = std::chrono::years{10};
 constexpr Font nameFont{.size = 16, .bold = true};
 constexpr Font lineFont{.size = 13};
 constexpr Color headFill{27, 27, 27};
@@ -226,13 +229,14 @@ void InformationTab::renderList(double top, double height)
             line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_BEGINNING_DATE) + " " +
                      Util::convertDateTimeHourToString(*detail.beginningTime),
                  grey);
-            if (const auto start = Util::getTimeStamp(*detail.beginningTime)) {
-                const auto length =
-                    std::chrono::seconds(static_cast<std::int64_t>(detail.roundTime * detail.totalRound));
+            const auto start = Util::getTimeStamp(*detail.beginningTime);
+            // Figures that make no span of time up to a few years name no end.
+            const double length = detail.roundTime * detail.totalRound;
+            if (start && std::isfinite(length) && length >= 0 && length <= longestSchedule.count())
                 line(std::string(MUI.TOURNAMMENT_DETAILS_TAB_END_DATE) + " " +
-                         Util::convertTimeStampToString(*start + length),
+                         Util::convertTimeStampToString(*start +
+                                                        std::chrono::seconds(static_cast<std::int64_t>(length))),
                      grey);
-            }
         }
         content.add<Text>({.text = std::string(MUI.TOURNAMMENT_DETAILS_TAB_BREAK_TIME_WARNING),
                            .at = {inset, y + 4},

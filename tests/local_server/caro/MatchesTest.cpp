@@ -171,6 +171,30 @@ TEST_F(CaroTables, AMoveSentAgainIsConfirmedAgainAndAppliedOnce)
     EXPECT_FALSE(details.isHostTurn);
 }
 
+TEST_F(CaroTables, AFullBoardStartsAgainOnTheReportOfItsReceiverOrAfterAWhileWithout)
+{
+    seatAll();
+    for (const bool reports : {true, false}) {
+        SCOPED_TRACE(reports ? "reported" : "not reported");
+        fillAllButCentre(match());
+        ASSERT_TRUE(play(lan, 8, 8).succeeded());
+        const int filled = match().version;
+        EXPECT_TRUE(hoa.take(TYPE.RESTART_MATCH).empty()) << "the board's owners report it";
+        if (reports)
+            ASSERT_TRUE(send(minh, TYPE.VERIFY_DRAW_MATCH, base::Json::object({{"version", filled}})).succeeded());
+        else
+            wait(4s);
+        const auto restarts = hoa.take(TYPE.RESTART_MATCH);
+        ASSERT_EQ(restarts.size(), 1U);
+        EXPECT_EQ(restarts[0].data["reason"].asInteger(), GAME_DATA.DRAW);
+        EXPECT_EQ(match().status, GAME_STATUS.WAITING);
+        EXPECT_EQ(account("lananh").money, purse);
+        EXPECT_EQ(match().hostWins + match().guestWins, 0);
+        ASSERT_TRUE(send(minh, TYPE.GUEST_READY).succeeded());
+        ASSERT_TRUE(send(lan, TYPE.HOST_START).succeeded());
+    }
+}
+
 TEST_F(CaroTables, AGuestWhoLeavesMidGameLosesAndAHostTakesHisTableAway)
 {
     seatAll();
@@ -274,6 +298,30 @@ TEST(CaroHouse, HousePlayersPlayLegalStonesToTheEndOfGameAfterGame)
     EXPECT_EQ(host.account().money + guest.account().money,
               2 * Account::startingMoney - wins * (100 - terms::winningsOf(100)))
         << "the house pays its share of each stake";
+}
+
+TEST(CaroHouse, AHousePlayerReportsTheBoardThatItsOpponentFilled)
+{
+    Server server;
+    auto& host = house(server).player("CaroHost");
+    auto& guest = house(server).player("CaroGuest");
+    Match* match = host.host({.bet = 100, .time = 10min});
+    ASSERT_TRUE(match);
+    ASSERT_TRUE(guest.sitAt(*match).succeeded());
+    const auto waitFor = [&](const auto& condition) {
+        for (int step = 0; step < 100 && !condition(); ++step)
+            server.advanceTo(server.now() + std::chrono::milliseconds(100));
+        return condition();
+    };
+    ASSERT_TRUE(waitFor([&] { return match->isPlaying(); }));
+    fillAllButCentre(*match);
+
+    ASSERT_TRUE(waitFor([&] { return match->game.isFull() || !match->isPlaying(); }));
+    const Time filled = server.now();
+    ASSERT_TRUE(waitFor([&] { return !match->isPlaying(); }));
+    EXPECT_LT(server.now() - filled, 3s) << "before the server ends it on its own";
+    EXPECT_EQ(match->status, GAME_STATUS.WAITING);
+    EXPECT_EQ(match->hostWins + match->guestWins, 0);
 }
 
 TEST(CaroHouse, TheConsoleAsksBothPlayersAndRestartsWhenBothAgree)

@@ -1,7 +1,11 @@
+#include "core/util/Dates.h"
 #include "support/ViewTest.h"
 #include "views/Controls.h"
+#include "views/tournament/DetailTabBar.h"
 #include "views/tournament/InformationTab.h"
 #include "views/tournament/RoundTab.h"
+
+#include <algorithm>
 
 namespace views::tournament {
 namespace {
@@ -29,6 +33,22 @@ TEST(ScheduledDays, CountWholeLocalDates)
         EXPECT_EQ(scheduledDays(blocks), days) << blocks.size();
 }
 
+TEST(RoundEntries, OneForEachRoundSoFarAndNoEndlessListForABrokenRoundNumber)
+{
+    const std::pair<const char*, std::size_t> cases[] = {
+        {R"({"_id":"cup","status":1,"currentRoundIndex":3,"totalRound":5})", 3},
+        {R"({"_id":"cup","status":2,"currentRoundIndex":3,"totalRound":5})", 5},
+        {R"({"_id":"cup","status":1,"currentRoundIndex":2147483647})", 999},
+        {R"({"_id":"cup","status":2,"totalRound":2147483647})", 999},
+        {R"({"_id":"cup","status":2,"totalRound":-5})", 0},
+    };
+    for (const auto& [json, count] : cases) {
+        DetailState state(cup, "me");
+        state.takeDetail(detailOf(json));
+        EXPECT_EQ(roundEntries(state).size(), count) << json;
+    }
+}
+
 class DetailViews : public ViewTest {};
 
 TEST_F(DetailViews, ALongTournamentListsItsBlocksUnderItsDayCount)
@@ -44,6 +64,31 @@ TEST_F(DetailViews, ALongTournamentListsItsBlocksUnderItsDayCount)
     expectText(std::string(MUI.TOURNAMMENT_DETAILS_TAB_SCHEDULED_TIME_ROUND_LABEL) + "1-3");
     expectText(std::string(MUI.TOURNAMMENT_DETAILS_TAB_SCHEDULED_TIME_ROUND_LABEL) + "4-4");
     expectText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
+}
+
+TEST_F(DetailViews, TheEndDateFollowsTheRoundsAndIsLeftOutForFiguresThatMakeNoSpan)
+{
+    const std::string begin = "2026-03-03T08:00:00.000Z";
+    const std::string endLabel = std::string(MUI.TOURNAMMENT_DETAILS_TAB_END_DATE) + " ";
+    const std::pair<const char*, bool> cases[] = {
+        {R"("roundTime":600,"totalRound":5)", true},
+        {R"("roundTime":1e300,"totalRound":5)", false},
+        {R"("roundTime":-1e300,"totalRound":5)", false},
+        {R"("roundTime":600,"totalRound":-2)", false},
+    };
+    for (const auto& [figures, ends] : cases) {
+        DetailState state(cup, "me");
+        state.takeDetail(detailOf(R"({"_id":"cup","status":0,"beginningTime":")" + begin + R"(",)" + figures + "}"));
+        blankScreen().add<InformationTab>(state, 400.0);
+        wait(100ms);
+        expectText(std::string(MUI.TOURNAMMENT_DETAILS_TAB_BEGINNING_DATE) + " " +
+                   Util::convertDateTimeHourToString(begin));
+        if (ends)
+            expectText(endLabel + Util::convertTimeStampToString(*Util::getTimeStamp(begin) + 3000s));
+        const auto shown = texts();
+        EXPECT_EQ(std::ranges::any_of(shown, [&](const std::string& text) { return text.starts_with(endLabel); }), ends)
+            << figures;
+    }
 }
 
 TEST_F(DetailViews, ScoresShowFromTheSecondRoundAndViewersAsUpToFiveStars)

@@ -95,6 +95,10 @@ void HousePlayer::takeTurn(Match& match)
         askAt(match, TYPE.FINISH_MATCH, Json::object({{"version", match.version}, {"reason", GAME_DATA.NORMAL}}));
         return;
     }
+    if (match.game.isFull()) {
+        askAt(match, TYPE.VERIFY_DRAW_MATCH, Json::object({{"version", match.version}}));
+        return;
+    }
     const Time now = server_.now();
     if (!thinkingSince_)
         thinkingSince_ = now;

@@ -117,6 +117,22 @@ MatchSummary Match::summary() const
     return summary;
 }
 
+void fillAllButCentre(Match& match)
+{
+    using namespace rules::caro;
+    constexpr Cell centre{(colCount + 1) / 2, (rowCount + 1) / 2};
+    match.hostStones.clear();
+    match.guestStones.clear();
+    // Pairs alike along each row, shifted by two from row to row; the centre is among the host's.
+    for (int col = 1; col <= colCount; ++col)
+        for (int row = 1; row <= rowCount; ++row)
+            if (const Cell cell{col, row}; cell != centre)
+                ((col + 2 * row) % 4 < 2 ? match.hostStones : match.guestStones).push_back(cell);
+    match.game = Game({Mark::X, match.hostStones}, {Mark::O, match.guestStones}, Mark::X);
+    match.version += static_cast<int>(match.hostStones.size() + match.guestStones.size());
+    match.isHostTurn = true;
+}
+
 Match& Matches::open(Account& host, CreateMatch terms)
 {
     // With the time in it, no table of an earlier run has the same name.

@@ -51,6 +51,10 @@ struct Match {
     protocol::caro::MatchSummary summary() const;
 };
 
+/// For tests of a draw: fills the board of the game in play, as if by moves, but for its centre, which the host is to
+/// fill. No line holds more than two stones alike.
+void fillAllButCentre(Match& match);
+
 /// A game that ended: won by one side, or drawn on a full board.
 struct GameEnd {
     const Match* match = nullptr;

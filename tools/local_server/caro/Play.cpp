@@ -116,13 +116,18 @@ void kickGuest(const Request& request, Match& match)
     match.status = GAME_STATUS.NEW;
 }
 
-/// The loser's report may never come: a board rebuilt from the details finds no five.
-void awaitLoserReport(Server& server, Match& match)
+/// The report of a five by its loser, or of a full board by the player who filled it last, may never come: a board
+/// rebuilt from the details finds neither.
+void awaitReport(Server& server, Match& match)
 {
     const int version = match.version;
     server.schedule().after(match.job, reportGrace, [&server, &match, version] {
-        if (match.isPlaying() && match.version == version)
+        if (!match.isPlaying() || match.version != version)
+            return;
+        if (match.hasFive)
             matches(server).endGame(match, match.isHostTurn, GAME_DATA.NORMAL);
+        else
+            matches(server).restart(match, GAME_DATA.DRAW);
     });
 }
 
@@ -152,10 +157,8 @@ void makeMove(const Request& request, Match& match)
     move.isHostTurn = match.isHostTurn;
     match.lastMove = move;
     announce(request, match, TYPE.MAKE_A_MOVE, move);
-    if (match.hasFive)
-        awaitLoserReport(request.server, match);
-    else if (match.game.isFull())
-        matches(request.server).restart(match, GAME_DATA.DRAW);
+    if (match.hasFive || match.game.isFull())
+        awaitReport(request.server, match);
 }
 
 /// Only the loser reports: a five of the other, or his own time gone.
