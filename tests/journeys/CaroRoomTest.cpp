@@ -740,6 +740,121 @@ TEST_F(CaroRoom, SeatBroadcastsChangeTheTableInPlaceAndAWaitingStoneStays)
     EXPECT_EQ(detailsAsked(), asked);
 }
 
+/// Forced details that the user's stone on its way has overtaken leave it on the board; once the table refuses the
+/// stone, details without it rebuild the board and the next stone goes out with the table's next version.
+TEST_F(CaroRoom, AStoneOnItsWayOutlivesOlderDetailsUntilTheTableRefusesIt)
+{
+    playing();
+    global().network->tcpSend({GROUP.GOMOKU, TYPE.GET_DETAIL_OF_MATCH, DetailsRequest{match->id, true}, 1});
+    wait(500ms);
+    ServerMessage before = link().received(TYPE.GET_DETAIL_OF_MATCH).back();
+    ASSERT_EQ(before.tag, 1);
+
+    console("mute lananh");
+    tapCell({9, 8});
+    // The same table, told a moment later.
+    before.data.set("remainingTimeForStep", 40);
+    deliver(before);
+    wait(200ms);
+    EXPECT_EQ(stonesShown(), 1);
+    console("unmute lananh");
+    waitUntil([&] { return match->hostStones.size() == 1; }, 6s);
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+
+    console("mute lananh");
+    tapCell({13, 13});
+    deliver({GROUP.GOMOKU,
+             TYPE.MAKE_A_MOVE,
+             CODE.FAILED_REQUEST,
+             {},
+             {},
+             {},
+             protocol::Failure{ERROR.VERSION_OUT_OF_DATE}});
+    console("unmute lananh");
+    waitUntil([] { return stonesShown() == 2; }, 10s);
+    wait(6s);
+    EXPECT_EQ(match->hostStones.size(), 1U) << "a refused stone is not sent again";
+
+    const int version = match->version;
+    tapCell({12, 12});
+    EXPECT_EQ(lastSent(TYPE.MAKE_A_MOVE).data["version"].asInteger(), version + 1);
+    EXPECT_EQ(match->hostStones.size(), 2U);
+}
+
+/// The link may bring a change at the table again, or late: the room does not go back to it.
+TEST_F(CaroRoom, ALateSeatBroadcastTakesNoVersionBack)
+{
+    playing();
+    const int started = match->version;
+    tapCell({9, 8});
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+
+    push(GROUP.GOMOKU, TYPE.GUEST_READY, Versioned{.matchId = match->id, .version = started - 1});
+    push(GROUP.GOMOKU, TYPE.HOST_START, Versioned{.matchId = match->id, .version = started});
+    wait(200ms);
+    tapCell({13, 13});
+    EXPECT_EQ(lastSent(TYPE.MAKE_A_MOVE).data["version"].asInteger(), started + 3);
+    EXPECT_EQ(match->hostStones.size(), 2U);
+}
+
+TEST_F(CaroRoom, ALateConfirmationOfAnEarlierStoneLeavesTheNextOneOnItsWay)
+{
+    playing();
+    tapCell({9, 8});
+    const ServerMessage confirmation = link().received(TYPE.MAKE_A_MOVE).back();
+    ASSERT_TRUE(confirmation.succeeded());
+    ASSERT_TRUE(play(guest, 3, 3).succeeded());
+    waitUntil([] { return stonesShown() == 2; });
+
+    console("mute lananh");
+    tapCell({13, 13});
+    deliver(confirmation);
+    console("unmute lananh");
+    waitUntil([&] { return match->hostStones.size() == 2; }, 6s);
+}
+
+/// Here the end of the game was lost, and with it the news of the balances.
+TEST_F(CaroRoom, ASeatBroadcastThatSkipsAChangeAsksForTheTable)
+{
+    playing();
+    tapCell({9, 8});
+    console("mute lananh");
+    matches(server()).endGame(*match, true, GAME_DATA.NORMAL);
+    console("unmute lananh");
+    ASSERT_TRUE(ask(guest, TYPE.GUEST_READY).succeeded());
+    waitText("9,500");
+    EXPECT_TRUE(showsPicture("btn_start.png"));
+    EXPECT_EQ(stonesShown(), 1) << "the stones of the last game stay until the next";
+}
+
+/// A start that meets the last game's stones asks for the table; the first stone of the new game waits for it.
+TEST_F(CaroRoom, AStartOnAnOldBoardPlacesNoStoneBeforeTheTableIsBuiltAfresh)
+{
+    auto& host = house("minhtu");
+    guestOf(host);
+    tapPicture("btn_ready.png");
+    waitUntil([&] { return match->status == GAME_STATUS.READY; });
+    ASSERT_TRUE(ask(host, TYPE.HOST_START).succeeded());
+    ASSERT_TRUE(ask(host, TYPE.MAKE_A_MOVE,
+                    base::toJson(MoveRecord{.player = 1, .version = match->version + 1, .x = 2, .y = 2}))
+                    .succeeded());
+    waitUntil([] { return stonesShown() == 1; });
+
+    console("mute lananh");
+    const int version = match->version;
+    push(GROUP.GOMOKU, TYPE.HOST_START, Versioned{.matchId = match->id, .version = version + 1});
+    push(GROUP.GOMOKU, TYPE.MAKE_A_MOVE,
+         MoveRecord{.player = 1, .version = version + 2, .x = 9, .y = 9, .matchId = match->id, .isHostTurn = false});
+    wait(500ms);
+    EXPECT_EQ(stonesShown(), 1);
+    console("unmute lananh");
+    wait(7s);
+    EXPECT_EQ(stonesShown(), 1) << "the table as the server has it";
+    EXPECT_EQ(boardIn(engine::runtime().stage())->game().stoneCount(), static_cast<int>(match->hostStones.size()));
+}
+
 TEST_F(CaroRoom, TheResultStaysInViewWhenTheGuestIsReadyAgain)
 {
     playing();

@@ -85,8 +85,8 @@ void GameScene::detailsOfTableCallback(const ServerMessage& answer)
     if (match.hasDetails && !isForced && details.version <= match.details.version)
         return;
     // Each change at the table raises its version, so forced details older than the room's were overtaken on the way
-    // by news that the room has applied. The user's stone on its way counts for one.
-    if (match.hasDetails && details.version < match.details.version - (room_->turns.isWaiting() ? 1 : 0))
+    // by news that the room has applied. The user's stone on its way is such news until the table refuses it.
+    if (match.hasDetails && details.version < match.details.version)
         return;
     if (room_->exits.turnsAway(details) || room_->gameEnd.outranks(details))
         return;

@@ -72,6 +72,17 @@ void Company::announce(const protocol::ServerMessage& push, const std::string& w
     chat_.logArrival(username, what);
 }
 
+bool Company::isNext(const protocol::ServerMessage& message)
+{
+    const auto version = message.data["version"].asInteger();
+    const int next = match_.details.version + 1;
+    if (!version || *version == next)
+        return true;
+    if (*version > next)
+        link_.refresh();
+    return false;
+}
+
 void Company::takeVersion(const protocol::ServerMessage& message)
 {
     if (const auto version = message.data["version"].asInteger())
@@ -80,7 +91,7 @@ void Company::takeVersion(const protocol::ServerMessage& message)
 
 void Company::guestReadyInGomoku(const protocol::ServerMessage& message)
 {
-    if (!isKnown())
+    if (!isKnown() || !isNext(message))
         return;
     const auto before = match_.details.status;
     match_.details.status = GAME_STATUS.READY;
@@ -90,14 +101,15 @@ void Company::guestReadyInGomoku(const protocol::ServerMessage& message)
 }
 
 /// A game begins on the board of the last details; one that still holds the last game's stones is asked for anew.
+/// Until the answer comes the room keeps the version of that board, so that no stone of the new game lands on it.
 void Company::hostStartGomoku(const protocol::ServerMessage& message)
 {
-    if (!isKnown())
+    if (!isKnown() || !isNext(message))
         return;
-    takeVersion(message);
     auto* board = display_.board();
     if (!match_.isSeated() || !board || match_.isOver || board->game().stoneCount() > 0)
         return link_.refresh();
+    takeVersion(message);
     const auto before = match_.details.status;
     auto& details = match_.details;
     details.status = GAME_STATUS.PLAYING;
@@ -114,7 +126,7 @@ void Company::hostStartGomoku(const protocol::ServerMessage& message)
 
 void Company::guestJoinsGomoku(const protocol::ServerMessage& push)
 {
-    if (!push.hasData() || !isKnown())
+    if (!push.hasData() || !isKnown() || !isNext(push))
         return;
     announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
     auto guest = push.dataAs<protocol::caro::Seated>();
@@ -143,7 +155,7 @@ void Company::viewerJoinsGomoku(const protocol::ServerMessage& push)
 
 void Company::viewerQuitsGomoku(const protocol::ServerMessage& push)
 {
-    if (!push.hasData() || !isKnown())
+    if (!push.hasData() || !isKnown() || !isNext(push))
         return;
     announce(push, MUI.LEFT_LABEL, "left.mp3");
     auto& viewers = match_.details.viewers;
@@ -159,7 +171,7 @@ void Company::viewerQuitsGomoku(const protocol::ServerMessage& push)
 /// The host's kick empties the seat; a viewer reads who was sent away first. The guest's way out is one of the exits.
 void Company::hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message)
 {
-    if (match_.role == Role::Guest)
+    if (match_.role == Role::Guest || !isNext(message))
         return;
     takeVersion(message);
     if (match_.role == Role::Host)

@@ -29,6 +29,10 @@ private:
     void viewerQuitsGomoku(const protocol::ServerMessage& push);
     void hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message);
     void guestQuitsGomoku(const protocol::ServerMessage& push) const;
+    /// Whether a change at the table follows the last that the room knows, so that it can be made in place. A copy
+    /// that comes late or again is dropped: the room has seen it, and perhaps later changes that it would undo. One
+    /// that skips a change shows the room behind, and asks for the table.
+    [[nodiscard]] bool isNext(const protocol::ServerMessage& message);
     void takeVersion(const protocol::ServerMessage& message);
     void befriend(protocol::Type type, const std::string& username) const;
 

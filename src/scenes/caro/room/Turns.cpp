@@ -48,7 +48,12 @@ void Turns::sendOwnStone(int col, int row)
     details.isHostTurn = match_.role != Role::Host;
     if (auto* view = display_.view())
         view->stopTimers();
-    MoveRecord move{.player = static_cast<int>(match_.role), .x = row - 1, .y = col - 1, .matchId = link_.id()};
+    MoveRecord move{.player = static_cast<int>(match_.role),
+                    .version = details.version,
+                    .x = row - 1,
+                    .y = col - 1,
+                    .matchId = link_.id()};
+    stone_ = move;
     // Each sending carries the version of its moment, which a rebuild may have moved on.
     sender_.send([this, move]() mutable {
         move.version = match_.details.version;
@@ -60,14 +65,14 @@ void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
 {
     MatchDetails& details = match_.details;
     if (message.succeeded()) {
-        if (match_.isSeated() && sender_.confirm() && match_.isPlaying() && !match_.isOver)
+        if (match_.isSeated() && confirms(message) && sender_.confirm() && match_.isPlaying() && !match_.isOver)
             runNewTurn();
         return;
     }
     if (message.failed()) {
         const auto error = message.errorType();
         if (match_.isSeated() && (error == ERROR.VERSION_OUT_OF_DATE || error == ERROR.INVALID_ACTION))
-            link_.refresh();
+            takeBackStone();
         return;
     }
     auto* board = display_.board();
@@ -82,7 +87,28 @@ void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
     if (!verdict.valid && match_.isSeated())
         return;
     details.isHostTurn = move.isHostTurn.value_or(move.player != static_cast<int>(Role::Host));
+    // The other's stone answers the user's: the table has it.
+    sender_.cancel();
     runNewTurn();
+}
+
+/// The link may bring the confirmation of an earlier stone again, or late, while this one is on its way.
+bool Turns::confirms(const protocol::ServerMessage& answer) const
+{
+    if (!answer.hasData())
+        return true;
+    const auto move = answer.dataAs<MoveRecord>();
+    return move.x == stone_.x && move.y == stone_.y && move.version >= stone_.version;
+}
+
+/// The table has refused the user's stone, so it stands at the version before it. Details of that version are then no
+/// longer older than the room's, and the refresh rebuilds the board without the stone.
+void Turns::takeBackStone()
+{
+    if (sender_.isWaiting() && match_.details.version == stone_.version)
+        --match_.details.version;
+    sender_.cancel();
+    link_.refresh();
 }
 
 /// A turn lasts its time for one move, or what is left of the mover's whole time if that is less.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/caro/Match.h"
 #include "scenes/room/MoveSender.h"
 
 namespace scenes::caro {
@@ -29,6 +30,8 @@ public:
 private:
     void sendOwnStone(int col, int row);
     void playerMovesInGomoku(const protocol::ServerMessage& message);
+    [[nodiscard]] bool confirms(const protocol::ServerMessage& answer) const;
+    void takeBackStone();
     void syncPlayingTimeInGomoku(const protocol::ServerMessage& message) const;
     void runClock(bool isHostTurn, std::chrono::seconds turnLeft) const;
     void runNewTurn() const;
@@ -37,6 +40,7 @@ private:
     TableLink& link_;
     TableDisplay& display_;
     room::MoveSender sender_;
+    protocol::caro::MoveRecord stone_;  ///< The user's last stone, with the version that it gave the table.
 };
 
 }  // namespace scenes::caro
