@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 using namespace Constants;
@@ -797,6 +799,20 @@ TEST_F(CaroRoom, ALateSeatBroadcastTakesNoVersionBack)
     tapCell({13, 13});
     EXPECT_EQ(lastSent(TYPE.MAKE_A_MOVE).data["version"].asInteger(), started + 3);
     EXPECT_EQ(match->hostStones.size(), 2U);
+}
+
+TEST_F(CaroRoom, ATableAtTheLastVersionTakesNoStoneAndIsAskedForAgain)
+{
+    playing();
+    match->version = std::numeric_limits<int>::max();
+    const auto asked = sent(TYPE.GET_DETAIL_OF_MATCH).size();
+    push(GROUP.GOMOKU, TYPE.GUEST_READY, Versioned{.matchId = match->id, .version = match->version});
+    waitUntil([&] { return sent(TYPE.GET_DETAIL_OF_MATCH).size() > asked; });
+    wait(500ms);
+    tapCell({9, 8});
+    waitUntil([&] { return sent(TYPE.GET_DETAIL_OF_MATCH).size() > asked + 1; });
+    EXPECT_TRUE(sent(TYPE.MAKE_A_MOVE).empty());
+    EXPECT_TRUE(match->hostStones.empty());
 }
 
 TEST_F(CaroRoom, ALateConfirmationOfAnEarlierStoneLeavesTheNextOneOnItsWay)

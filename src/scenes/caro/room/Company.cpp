@@ -14,6 +14,7 @@
 #include "scenes/caro/room/Turns.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace scenes::caro {
 namespace {
@@ -75,7 +76,7 @@ void Company::announce(const protocol::ServerMessage& push, const std::string& w
 bool Company::isNext(const protocol::ServerMessage& message)
 {
     const auto version = message.data["version"].asInteger();
-    const int next = match_.details.version + 1;
+    const std::int64_t next = std::int64_t{match_.details.version} + 1;
     if (!version || *version == next)
         return true;
     if (*version > next)

@@ -5,6 +5,8 @@
 #include "scenes/caro/room/TableLink.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace scenes::caro {
 namespace {
@@ -44,6 +46,8 @@ void Turns::runClock(bool isHostTurn, std::chrono::seconds turnLeft) const
 void Turns::sendOwnStone(int col, int row)
 {
     MatchDetails& details = match_.details;
+    if (details.version == std::numeric_limits<int>::max())  // no table gets there: ask for this one again
+        return link_.refresh();
     ++details.version;
     details.isHostTurn = match_.role != Role::Host;
     if (auto* view = display_.view())
@@ -77,7 +81,7 @@ void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
     }
     auto* board = display_.board();
     const auto move = message.dataAs<MoveRecord>();
-    if (!board || move.version != details.version + 1)
+    if (!board || move.version != std::int64_t{details.version} + 1)
         return;
     const auto verdict = board->updateOpponentChess(message);
     // The server learns which version the refused stone met.
