@@ -6,6 +6,7 @@
 #include "core/constants/Gomoku.h"
 #include "core/util/Sound.h"
 #include "engine/Input.h"
+#include "engine/Picture.h"
 #include "engine/Runtime.h"
 #include "engine/Timer.h"
 #include "protocol/caro/Stones.h"
@@ -25,6 +26,12 @@ using rules::caro::Line;
 using rules::caro::Mark;
 
 constexpr Size stepSize{21, 21};
+constexpr auto tablePicture = "table.png";
+
+Size tableSize()
+{
+    return {GOMOKU_BOARD_IMG_WIDTH, GOMOKU_BOARD_IMG_HEIGHT};
+}
 
 /// Boards that listen to several fingers. A room makes the next board before it drops the last.
 int multitouchBoards = 0;
@@ -66,8 +73,7 @@ Board::Board(const Options& options)
     global().logger->write(core::LogLevel::Info, "CARO_BOARD: INITIALIZE");
     rebuild(options);
     content_
-        .addImage(caroPicture("table.png"), {GOMOKU_BOARD_IMG_WIDTH, GOMOKU_BOARD_IMG_HEIGHT},
-                  {GOMOKU_IMAGE_BOARD_X, GOMOKU_IMAGE_BOARD_Y}, anchor::TopLeft)
+        .addImage(caroPicture(tablePicture), tableSize(), {GOMOKU_IMAGE_BOARD_X, GOMOKU_IMAGE_BOARD_Y}, anchor::TopLeft)
         .toBack();
     preview_.setVisible(false);
     step_.setVisible(false);
@@ -117,6 +123,11 @@ void Board::close()
 void Board::moveBoardToCenter()
 {
     global().gomoku = {GOMOKU_INIT_XMOVE, GOMOKU_INIT_YMOVE};
+}
+
+void Board::prepare()
+{
+    engine::runtime().pictures().prepare(caroPicture(tablePicture), tableSize());
 }
 
 bool Board::isOwnTurn() const

@@ -68,6 +68,9 @@ public:
     /// The next board starts unpanned.
     static void moveBoardToCenter();
 
+    /// Has the board's largest picture made ahead, for a screen that will show a board once it has the details.
+    static void prepare();
+
     [[nodiscard]] const rules::caro::Game& game() const { return game_; }
     [[nodiscard]] bool isOwnTurn() const;
     [[nodiscard]] double scale() const { return xScale(); }
