@@ -106,7 +106,7 @@ void Group::setMask(std::string path, Rect area)
 {
     invalidate();
     clip_ = area;
-    mask_ = std::make_unique<Picture>(std::move(path));
+    mask_ = std::make_unique<Picture>(std::move(path), [this] { invalidate(); });
 }
 
 void Group::setRoundedClip(Rect area, double radius)

@@ -6,8 +6,8 @@
 namespace engine {
 
 Image::Image(std::string path, Size size, Point at, Anchor anchor)
-    : Box(size, at, anchor), path_(std::move(path)), picture_(std::make_unique<Picture>(path_)),
-      pictures_(runtime().pictures())
+    : Box(size, at, anchor), path_(std::move(path)),
+      picture_(std::make_unique<Picture>(path_, [this] { invalidate(); })), pictures_(runtime().pictures())
 {
     pictures_.expect(*this);
 }
@@ -23,7 +23,7 @@ void Image::setPath(std::string path)
         return;
     invalidate();
     path_ = std::move(path);
-    picture_ = std::make_unique<Picture>(path_);
+    picture_ = std::make_unique<Picture>(path_, [this] { invalidate(); });
     pictures_.forget(*this);
     pictures_.expect(*this);
 }

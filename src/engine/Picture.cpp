@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +15,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <ctime>
+#include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace engine {
@@ -25,7 +33,13 @@ constexpr double cacheBytesAtDensityOne = 3 * 1024 * 1024;  // As much as four s
 constexpr qsizetype largePictureBytes = 1'500'000;
 constexpr auto resourceFormat = "png";  // Naming it spares the start the loading of every picture plug-in.
 constexpr QSize largestPhoto(2048, 2048);
-constexpr std::size_t smallPictureWorkers = 3;
+constexpr std::size_t pictureWorkers = 3;
+using ProcessorTime = std::chrono::duration<double, std::milli>;
+// Of one processor, for all the workers together, so that a frame keeps most of its time for its own work; and what
+// they may spend at once after a rest.
+constexpr double workersShare = 0.4;
+constexpr ProcessorTime mostAhead{3};
+constexpr ProcessorTime mostBehind{30};
 
 struct Variant {
     double density;
@@ -66,9 +80,106 @@ double finestDensity(const std::string& file)
     return 0;
 }
 
-QImage readResource(const QString& file)
+ProcessorTime threadTime()
 {
-    QImageReader reader(file, resourceFormat);
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// Lets the workers have only a share of the processor, so that the pictures of a screen that has just arrived are
+/// made over the frames that follow rather than all in one. Nothing waits for it but the workers: a picture that is
+/// wanted at once is let through, so what is shown does not depend on how fast the machine is.
+class Pacer {
+public:
+    /// Lets the worker that makes a picture go on unpaced.
+    void hurry(std::atomic<bool>& hurried)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            hurried = true;
+        }
+        turn_.notify_all();
+    }
+
+    void stop() { hurry(stopped_); }
+
+    /// Starts counting what the calling thread spends on a picture.
+    static void begin() { spentUntil = threadTime(); }
+
+    /// Counts what the calling thread has spent since it last called, and holds it till the share has grown back.
+    void spend(const std::atomic<bool>& hurried)
+    {
+        const ProcessorTime now = threadTime();
+        const ProcessorTime spent = now - std::exchange(spentUntil, now);
+        std::unique_lock lock(mutex_);
+        refill();
+        // What a picture that was wanted at once took holds back the others, since it took from the same frames.
+        allowance_ = std::max(allowance_ - spent, -mostBehind);
+        while (allowance_.count() <= 0 && !hurried && !stopped_) {
+            turn_.wait_for(lock, -allowance_ / workersShare);
+            refill();
+        }
+    }
+
+private:
+    static thread_local ProcessorTime spentUntil;
+
+    void refill()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        allowance_ =
+            std::min(allowance_ + ProcessorTime(now - std::exchange(refilled_, now)) * workersShare, mostAhead);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    ProcessorTime allowance_ = mostAhead;
+    std::chrono::steady_clock::time_point refilled_ = std::chrono::steady_clock::now();
+    std::atomic<bool> stopped_ = false;
+};
+
+thread_local ProcessorTime Pacer::spentUntil;
+
+/// A file that the decoder reads at the pacer's pace, since it asks for a few kilobytes at a time.
+class PacedFile : public QBuffer {
+public:
+    PacedFile(const QString& file, Pacer& pacer, const std::atomic<bool>& hurried) : pacer_(pacer), hurried_(hurried)
+    {
+        QFile source(file);
+        if (source.open(QIODevice::ReadOnly))
+            setData(source.readAll());
+        open(QIODevice::ReadOnly);
+    }
+
+private:
+    qint64 readData(char* data, qint64 size) override
+    {
+        pacer_.spend(hurried_);
+        return QBuffer::readData(data, size);
+    }
+
+    Pacer& pacer_;
+    const std::atomic<bool>& hurried_;
+};
+
+/// Whom a worker answers to while it makes a picture; none on the frame loop.
+struct Pace {
+    Pacer* pacer = nullptr;
+    const std::atomic<bool>* hurried = nullptr;
+};
+
+QImage readResource(const QString& file, Pace pace = {})
+{
+    std::optional<PacedFile> paced;
+    if (pace.pacer)
+        paced.emplace(file, *pace.pacer, *pace.hurried);
+    QImageReader reader;
+    if (paced)
+        reader.setDevice(&*paced);
+    else
+        reader.setFileName(file);
+    reader.setFormat(resourceFormat);
     reader.setAutoDetectImageFormat(false);  // Else every plug-in is loaded to be asked whether it reads the format.
     QImage image = reader.read();
     image.setDevicePixelRatio(1);  // Qt takes one from a name such as "@2x", and would draw it that much smaller.
@@ -185,11 +296,11 @@ QImage prepare(const QImage& source, Size naturalSize, const Rendition& renditio
 }
 
 /// Touches nothing of the engine, so any thread may call it.
-QImage renderResource(const std::string& file, Size natural, const Rendition& rendition)
+QImage renderResource(const std::string& file, Size natural, const Rendition& rendition, Pace pace)
 {
     const auto& [size, scale, tint, fixedBorder] = rendition;
     const double stretch = fixedBorder > 0 ? 1 : std::max(size.width / natural.width, size.height / natural.height);
-    return prepare(readResource(variantFile(file, scale * stretch)), natural, rendition);
+    return prepare(readResource(variantFile(file, scale * stretch), pace), natural, rendition);
 }
 
 qsizetype bytesOf(const Rendition& rendition)
@@ -223,23 +334,118 @@ bool isWholePicture(const std::string& file)
     return !readPhoto(file).isNull() && source.open(QIODevice::ReadOnly) && !isTruncatedJpeg(source.readAll());
 }
 
-enum class Making : std::uint8_t {
-    Now,    ///< By the caller, when it asks for the picture.
-    Alone,  ///< On a worker of its own, at once.
-    Later,  ///< With the rest of a batch, on the few workers that it is shared among.
+/// A picture to be made once: by a worker at the pacer's pace, or at once by whoever wants it first.
+class Job {
+public:
+    Job(std::function<QImage(Pace)> make, Pacer& pacer)
+        : task_([this, make = std::move(make), &pacer] {
+              return make({&pacer, &hurried_});
+          }),
+          image_(task_.get_future().share()), pacer_(pacer)
+    {
+    }
+
+    /// On a worker, which is held before and after while the frame's share is spent.
+    void run()
+    {
+        Pacer::begin();
+        pacer_.spend(hurried_);
+        if (!started_.test_and_set()) {
+            task_();
+            pacer_.spend(hurried_);
+        }
+    }
+
+    [[nodiscard]] bool isReady() const { return image_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+    [[nodiscard]] QImage take()
+    {
+        pacer_.hurry(hurried_);
+        if (!started_.test_and_set()) {
+            Pacer::begin();
+            task_();
+        }
+        return image_.get();
+    }
+
+private:
+    std::atomic<bool> hurried_ = false;
+    std::atomic_flag started_;
+    std::packaged_task<QImage()> task_;
+    std::shared_future<QImage> image_;
+    Pacer& pacer_;
+};
+
+/// A few threads that live with the cache, started when first needed, which make the queued pictures in turn.
+class Workers {
+public:
+    Workers() = default;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    ~Workers()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+    void add(std::shared_ptr<Job> job)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(job));
+            if (threads_.size() < pictureWorkers)
+                threads_.emplace_back([this] { work(); });
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_)
+                return;
+            std::shared_ptr<Job> job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job->run();
+            job.reset();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
 };
 
 struct PictureCache::Entries {
-    using Task = std::packaged_task<QImage()>;
-
     std::unordered_map<std::string, std::optional<Size>> sizes;
     std::unordered_map<std::string, double> finestDensities;
-    QCache<QString, std::shared_future<QImage>> renditions;
+    QCache<QString, std::shared_ptr<Job>> renditions;
     std::vector<const Image*> expected;
-    std::vector<std::shared_ptr<Task>> batch;
-    std::vector<std::future<void>> workers;  // Last, so that they are done before the rest goes.
+    std::vector<std::pair<std::string, Size>> ahead;
+    std::vector<std::pair<std::shared_ptr<Job>, std::weak_ptr<const std::function<void()>>>> awaited;
+    Pacer pacer;
+    Workers workers;  // Last, so that they are done before the rest goes.
 
-    std::shared_future<QImage> find(const std::string& file, Size natural, const Rendition& rendition, Making making)
+    Entries() = default;
+    Entries(const Entries&) = delete;
+    Entries& operator=(const Entries&) = delete;
+    ~Entries() { pacer.stop(); }
+
+    /// A picture that is not known yet is made when it is taken, or else queued for the workers.
+    std::shared_ptr<Job> find(const std::string& file, Size natural, const Rendition& rendition, bool queued)
     {
         const auto& [size, scale, tint, fixedBorder] = rendition;
         const QString key = QString::asprintf("%s %g %g %g %x %g", file.c_str(), size.width, size.height, scale,
@@ -247,36 +453,14 @@ struct PictureCache::Entries {
         if (const auto* known = renditions.object(key))
             return *known;
 
-        const auto make = [file, natural, rendition] { return renderResource(file, natural, rendition); };
-        std::shared_future<QImage> image;
-        if (making == Making::Later) {
-            batch.push_back(std::make_shared<Task>(make));
-            image = batch.back()->get_future().share();
-        } else {
-            image = std::async(making == Making::Now ? std::launch::deferred : std::launch::async, make).share();
-        }
+        auto job = std::make_shared<Job>(
+            [file, natural, rendition](Pace pace) { return renderResource(file, natural, rendition, pace); }, pacer);
+        if (queued)
+            workers.add(job);
         const double density = runtime().stage().density();
         renditions.setMaxCost(static_cast<qsizetype>(cacheBytesAtDensityOne * density * density));
-        renditions.insert(key, new std::shared_future(image), bytesOf(rendition));
-        return image;
-    }
-
-    void startBatch()
-    {
-        std::erase_if(workers, [](const auto& worker) {
-            return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        const std::size_t shares = std::min(batch.size(), smallPictureWorkers);
-        for (std::size_t share = 0; share < shares; ++share) {
-            std::vector<std::shared_ptr<Task>> tasks;
-            for (std::size_t at = share; at < batch.size(); at += shares)
-                tasks.push_back(batch[at]);
-            workers.push_back(std::async(std::launch::async, [tasks = std::move(tasks)] {
-                for (const auto& task : tasks)
-                    (*task)();
-            }));
-        }
-        batch.clear();
+        renditions.insert(key, new std::shared_ptr(job), bytesOf(rendition));
+        return job;
     }
 };
 
@@ -299,7 +483,40 @@ QImage PictureCache::render(const std::string& path, const Rendition& rendition)
 {
     startExpected();  // What this waits for may be among them.
     const auto natural = naturalSize(path);
-    return natural ? entries_->find(folder_ + path, *natural, rendition, Making::Now).get() : QImage();
+    return natural ? entries_->find(folder_ + path, *natural, rendition, false)->take() : QImage();
+}
+
+std::optional<QImage> PictureCache::renderSoon(const std::string& path, const Rendition& rendition,
+                                               const std::shared_ptr<const std::function<void()>>& ready)
+{
+    startExpected();
+    const auto natural = naturalSize(path);
+    if (!natural)
+        return QImage();
+    auto job = entries_->find(folder_ + path, *natural, rendition, true);
+    if (job->isReady())
+        return job->take();
+    auto& awaited = entries_->awaited;
+    const bool isAwaited = std::ranges::any_of(awaited, [&](const auto& each) {
+        return each.first == job && !each.second.owner_before(ready) && !ready.owner_before(each.second);
+    });
+    if (!isAwaited)
+        awaited.emplace_back(std::move(job), ready);
+    return std::nullopt;
+}
+
+void PictureCache::tellReady()
+{
+    std::vector<std::shared_ptr<const std::function<void()>>> calls;
+    std::erase_if(entries_->awaited, [&](const auto& each) {
+        if (!each.first->isReady() && !each.second.expired())
+            return false;
+        if (auto call = each.second.lock())
+            calls.push_back(std::move(call));
+        return true;
+    });
+    for (const auto& call : calls)
+        (*call)();
 }
 
 double PictureCache::finestScale(const std::string& path, Size size)
@@ -324,18 +541,26 @@ void PictureCache::forget(const Image& image)
     std::erase(entries_->expected, &image);
 }
 
+void PictureCache::prepare(const std::string& path, Size size)
+{
+    entries_->ahead.emplace_back(path, size);
+}
+
 void PictureCache::startExpected()
 {
-    for (const Image* image : std::exchange(entries_->expected, {})) {
-        const Rendition rendition{image->size(), runtime().stage().density(), image->tint(), image->fixedBorder()};
-        const auto natural = naturalSize(image->path());
-        if (natural && !pixelSize(rendition.size, rendition.scale).isEmpty()) {
-            const bool isLarge = bytesOf(rendition) >= largePictureBytes;
-            entries_->find(folder_ + image->path(), *natural, rendition, isLarge ? Making::Alone : Making::Later);
-        }
+    const double density = runtime().stage().density();
+    std::vector<std::pair<std::string, Rendition>> wanted;
+    for (auto& [path, size] : std::exchange(entries_->ahead, {}))
+        wanted.emplace_back(std::move(path), Rendition{size, density});
+    for (const Image* image : std::exchange(entries_->expected, {}))
+        wanted.emplace_back(image->path(), Rendition{image->size(), density, image->tint(), image->fixedBorder()});
+    // The largest first, since they take the most frames.
+    std::ranges::stable_sort(wanted, std::greater{}, [](const auto& each) { return bytesOf(each.second); });
+    for (const auto& [path, rendition] : wanted) {
+        const auto natural = naturalSize(path);
+        if (natural && isResource(path) && !pixelSize(rendition.size, rendition.scale).isEmpty())
+            entries_->find(folder_ + path, *natural, rendition, true);
     }
-    if (!entries_->batch.empty())
-        entries_->startBatch();
 }
 
 struct Picture::Images {
@@ -343,7 +568,9 @@ struct Picture::Images {
     QImage shown;
 };
 
-Picture::Picture(std::string path) : path_(std::move(path)), images_(std::make_unique<Images>())
+Picture::Picture(std::string path, std::function<void()> changed)
+    : path_(std::move(path)), images_(std::make_unique<Images>()),
+      changed_(std::make_shared<const std::function<void()>>(std::move(changed)))
 {
     if (!isResource(path_))
         images_->photo = readPhoto(path_);
@@ -362,7 +589,17 @@ void Picture::draw(QPainter& painter, const Rect& target, Color tint, double fix
         if (const double finest = runtime().pictures().finestScale(path_, target.size()); finest > 0)
             wanted.scale = std::min(wanted.scale, std::max(finest, runtime().stage().density()));
     }
-    if (rendition_ != wanted) {
+    const auto isRezoomed = [&] {
+        return rendition_ && !shown.isNull() && rendition_->size == wanted.size && rendition_->tint == wanted.tint &&
+               rendition_->fixedBorder == wanted.fixedBorder;
+    };
+    if (rendition_ != wanted && isResource(path_) && isRezoomed()) {
+        // One that is being zoomed is made anew on the workers, and is stretched as it is till then.
+        if (auto image = runtime().pictures().renderSoon(path_, wanted, changed_)) {
+            rendition_ = wanted;
+            shown = std::move(*image);
+        }
+    } else if (rendition_ != wanted) {
         rendition_ = wanted;
         if (isResource(path_))
             shown = runtime().pictures().render(path_, wanted);

@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,13 @@ public:
     [[nodiscard]] std::optional<Size> naturalSize(const std::string& path);
     [[nodiscard]] QImage render(const std::string& path, const Rendition& rendition);
 
+    /// The picture if it has been made; else it is made on the workers, and `ready` is called once it is, at a frame.
+    [[nodiscard]] std::optional<QImage> renderSoon(const std::string& path, const Rendition& rendition,
+                                                   const std::shared_ptr<const std::function<void()>>& ready);
+
+    /// Calls those whose pictures have been made since the last frame.
+    void tellReady();
+
     /// The scale at which a picture of this size has as many pixels as its largest file; 0 when there is none.
     [[nodiscard]] double finestScale(const std::string& path, Size size);
 
@@ -41,8 +49,11 @@ public:
     void expect(const Image& image);
     void forget(const Image& image);
 
-    /// Starts what was expected since the last call: each large picture on a worker of its own, the small ones shared
-    /// among a few.
+    /// Has a picture that is about to be shown at `size` made ready in the same way, ahead of its image.
+    void prepare(const std::string& path, Size size);
+
+    /// Queues what was expected since the last call for a few workers, which make them at a pace that leaves each frame
+    /// time for its own work. One that is wanted before its turn is made at once.
     void startExpected();
 
 private:
@@ -53,10 +64,11 @@ private:
 };
 
 /// One use of a picture. A resource is decoded when first drawn unless its image was expected; another file at once,
-/// since it may not stay.
+/// since it may not stay. A resource that is zoomed is made anew at the new scale on the workers, and `changed` is
+/// called when it is there to be drawn.
 class Picture {
 public:
-    explicit Picture(std::string path);
+    Picture(std::string path, std::function<void()> changed);
     ~Picture();
 
     void draw(QPainter& painter, const Rect& target, Color tint = palette::white, double fixedBorder = 0);
@@ -67,6 +79,7 @@ private:
     std::string path_;
     std::optional<Rendition> rendition_;
     std::unique_ptr<Images> images_;
+    std::shared_ptr<const std::function<void()>> changed_;
 };
 
 }  // namespace engine

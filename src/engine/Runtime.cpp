@@ -176,7 +176,7 @@ bool Runtime::isExitRequested() const
 void Runtime::tick(Duration time)
 {
     parts_->now = std::max(parts_->now, time);
-    handle({});
+    handle([this] { parts_->pictures.tellReady(); });
     parts_->scheduler.runFrame(parts_->now);
     handle([this] { enterFrame.emit(); });
 }

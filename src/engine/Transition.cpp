@@ -112,9 +112,11 @@ void Transition::play(Group* arriving, Duration time)
     animate(
         lifetime(), time, Easing::InOutQuad,
         [this](double progress) {
+            ++steps_;
             if (showsArriving(progress))
                 takeArrivingPicture();
-            show(progress);
+            // What arrives beside what leaves has no picture at the first step: both stand still till it has.
+            show(!hasHalves() && arriving_ && !arrivingStill_ ? 0 : progress);
         },
         [this] { finish(); });
 }
@@ -130,12 +132,19 @@ void Transition::takeArrivingPicture()
     arrivingStill_->toBack();
 }
 
-/// Flip and ZoomOutIn show the arriving scene only in their second half. Its picture waits till then, so that the
-/// large pictures of its first painting are decoded on their workers meanwhile rather than awaited in the first frame.
+/// Flip and ZoomOutIn show the arriving scene only in their second half, and its picture waits till then; the others
+/// take it at one of their first steps. Meanwhile the pictures of its first painting are made on their workers, over
+/// the frames, rather than all awaited in one.
 bool Transition::showsArriving(double progress) const
 {
-    const bool halves = (effect_ == Effect::Flip || effect_ == Effect::ZoomOutIn) && leaving_;
-    return !halves || progress > 0.5;
+    // A fade may start a step later than a slide, since it moves nothing.
+    const int firstStep = effect_ == Effect::CrossFade ? 3 : 2;
+    return hasHalves() ? progress > 0.5 : steps_ >= firstStep;
+}
+
+bool Transition::hasHalves() const
+{
+    return (effect_ == Effect::Flip || effect_ == Effect::ZoomOutIn) && leaving_;
 }
 
 void Transition::finish()

@@ -22,6 +22,7 @@ public:
 
 private:
     [[nodiscard]] bool showsArriving(double progress) const;
+    [[nodiscard]] bool hasHalves() const;
     void takeArrivingPicture();
     void show(double progress);
 
@@ -30,6 +31,7 @@ private:
     Group* arrivingStill_ = nullptr;
     base::Handle<Group> arriving_;
     bool hasArriving_ = false;
+    int steps_ = 0;
 };
 
 }  // namespace engine

@@ -115,6 +115,24 @@ TEST_F(Painting, APictureZoomedPastItsLargestFileIsEnlargedAsItIsDrawn)
     EXPECT_EQ(qAlpha(picture.pixel(picture.rect().bottomRight() - QPoint(4, 4))), 255);
 }
 
+TEST_F(Painting, AZoomedPictureIsStretchedTillItIsMadeAnewAndIsThenPaintedAgain)
+{
+    const std::string board = "assets/images/chinese_chess/003/board.png";
+    runtime.stage().setDensity(3);
+    auto& zoomed = root().addGroup();
+    zoomed.addImage(board, {320, 350}, {160, 175});
+    std::ignore = capture(zoomed);
+    zoomed.setScale(2.5);
+    const QImage stretched = capture(zoomed);
+    std::ignore = runtime.stage().takeDamage();
+
+    // Waits for the workers, as a frame that shows it would.
+    std::ignore = runtime.pictures().render(board, {.size = {320, 350}, .scale = 4});
+    runtime.advanceFrame();
+    EXPECT_FALSE(runtime.stage().takeDamage().empty());
+    EXPECT_NE(capture(zoomed), stretched);
+}
+
 TEST_F(Painting, OnlyWhatChangedInSightIsPaintedAgain)
 {
     auto& square = root().addRect({10, 10}, {50, 50}, palette::white);

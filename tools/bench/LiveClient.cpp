@@ -1,6 +1,7 @@
 #include "bench/LiveClient.h"
 
 #include "core/Constants.h"
+#include "engine/SceneManager.h"
 #include "local_server/DataFolder.h"
 #include "local_server/Server.h"
 #include "local_server/net/Listener.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -94,7 +96,19 @@ void LiveClient::frame()
     QCoreApplication::sendPostedEvents();  // The painting.
 
     const Milliseconds end = processTime();
-    frameTimes_.push_back(end - std::exchange(frameStart_, end));
+    const Milliseconds time = end - std::exchange(frameStart_, end);
+    if (std::ranges::all_of(frameTimes_, [&](Milliseconds other) { return other < time; })) {
+        const engine::SceneManager& scenes = engine::runtime().scenes();
+        worstScreen_ =
+            scenes.overlayName().empty() ? scenes.screenName() : scenes.screenName() + " under " + scenes.overlayName();
+    }
+    frameTimes_.push_back(time);
+}
+
+std::vector<Milliseconds> LiveClient::takeFrameTimes()
+{
+    worstScreen_.clear();
+    return std::exchange(frameTimes_, {});
 }
 
 }  // namespace bench

@@ -30,7 +30,10 @@ public:
 
     /// The processor's time for each frame since the last call, with its input, its painting and its way to the
     /// display. It includes the sound's thread and the driver's glances at the screen.
-    [[nodiscard]] std::vector<Milliseconds> takeFrameTimes() { return std::exchange(frameTimes_, {}); }
+    [[nodiscard]] std::vector<Milliseconds> takeFrameTimes();
+
+    /// The longest frame since the last call to `takeFrameTimes`, and the screen and overlay that it ended on.
+    [[nodiscard]] std::string worstFrameScreen() const { return worstScreen_; }
 
 private:
     void frame() override;
@@ -39,6 +42,7 @@ private:
     LiveServer server_;
     app::App app_;
     std::vector<Milliseconds> frameTimes_;
+    std::string worstScreen_;
     Milliseconds frameStart_{};
 };
 

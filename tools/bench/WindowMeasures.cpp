@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <thread>
 
@@ -36,6 +37,8 @@ constexpr int groupTaps = 8;
 constexpr double caroZoom = 2.5;
 constexpr int pinchSteps = 20;
 constexpr double pinchStart = 60;
+
+std::vector<std::string> chosenMotions;
 
 Milliseconds timeToFirstPaint(const Display& display, const Command& command)
 {
@@ -184,6 +187,27 @@ void pinchAndFlingCaro(LiveClient& client)
     client.waitScene(SCR_GOMOKU_LOBBY);
 }
 
+/// The standings and the participants of a running tournament, in the side panes of its page, swiped open and
+/// closed by turns.
+void swipeTournamentPanes(LiveClient& client)
+{
+    constexpr std::array names{"River Open", "Giải Mở Rộng Sông Hồng", "红河公开赛"};
+    const auto shownName = [&] { return std::ranges::find_if(names, &LiveClient::shows); };
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_LOBBY, {});
+    client.waitUntil([&] { return shownName() != names.end(); });
+    client.tapText(*shownName());
+    client.waitScene(SCR_TOURNAMENT_DETAILS);
+    client.wait(2s);
+    for (int fling = 0; fling < flings; ++fling) {
+        const bool fromLeft = fling % 2 == 0;
+        const double edge = fromLeft ? 5 : WIDTH - 5;
+        client.swipe({edge, CENTER_Y}, {fromLeft ? edge + 240 : edge - 240, CENTER_Y});
+        client.wait(1s);
+        client.tap({WIDTH - edge, CENTER_Y});  // Beside the pane, which only closes it.
+        client.wait(1s);
+    }
+}
+
 /// A screen joins the tour by being registered. The transitions take turns, since each draws in its own way.
 void tourScreens(LiveClient& client)
 {
@@ -198,6 +222,11 @@ void tourScreens(LiveClient& client)
 }
 
 }  // namespace
+
+void chooseMotions(std::vector<std::string> names)
+{
+    chosenMotions = std::move(names);
+}
 
 Figure startRatio()
 {
@@ -239,9 +268,13 @@ Figure memoryRatio()
 Figure frameShare(double share)
 {
     const std::pair<const char*, void (*)(LiveClient&)> workloads[] = {
-        {"lobby", scrollLobby},      {"game", playWholeGame},
-        {"caro", pinchAndFlingCaro}, {"history", replayAndScrollHistory},
-        {"chat", scrollChat},        {"football", openAndCloseFootballGroups},
+        {"lobby", scrollLobby},
+        {"game", playWholeGame},
+        {"caro", pinchAndFlingCaro},
+        {"history", replayAndScrollHistory},
+        {"chat", scrollChat},
+        {"football", openAndCloseFootballGroups},
+        {"tournament", swipeTournamentPanes},
         {"screens", tourScreens}};  // Last: some leave an alert.
 
     std::vector<Milliseconds> all;
@@ -254,11 +287,14 @@ Figure frameShare(double share)
     client.run([&] {
         std::ignore = client.takeFrameTimes();
         for (const auto& [name, workload] : workloads) {
+            if (!chosenMotions.empty() && std::ranges::find(chosenMotions, name) == chosenMotions.end())
+                continue;
             workload(client);
+            const std::string worstScreen = client.worstFrameScreen();
             const auto times = client.takeFrameTimes();
             all.insert(all.end(), times.begin(), times.end());
-            each +=
-                fmt::format(", {} {:.1f}/{:.0f}", name, percentile(times, 0.99).count(), percentile(times, 1).count());
+            each += fmt::format(", {} {:.1f}/{:.0f} ({})", name, percentile(times, 0.99).count(),
+                                percentile(times, 1).count(), worstScreen);
         }
     });
     const Milliseconds time = percentile(all, share);

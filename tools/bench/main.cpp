@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -14,6 +15,7 @@ using base::Json;
 
 constexpr int badUsageStatus = 2;
 constexpr std::string_view aloneOption = "--alone";
+constexpr std::string_view motionOption = "--motion";
 
 struct Measure {
     std::string_view key;
@@ -37,18 +39,27 @@ constexpr Measure measures[] = {
 void printHelp()
 {
     fmt::print(
-        "Usage: bench [--json | --alone] [KEY...]\n"
+        "Usage: bench [--json | --alone] [--motion NAME...] [KEY...]\n"
         "Measures the client on a virtual display; without keys, in every way. The floor is a bare Qt window.\n\n"
-        "  --json   print one object with the keys, in place of the table\n"
-        "  --alone  take one measure in this very process, as for a profiler\n\n");
+        "  --json         print one object with the keys, in place of the table\n"
+        "  --alone        take one measure in this very process, as for a profiler\n"
+        "  --motion NAME  make the frame measures of that motion alone, which may be given again: lobby, game,\n"
+        "                 caro, history, chat, football, tournament or screens\n\n");
     for (const Measure& measure : measures)
         fmt::print("  {:<19}{}\n", measure.key, measure.meaning);
 }
 
+std::vector<std::string> motions;
+
 /// So that no measure meets the caches or the heap of another.
 Figure takeInNewProcess(const Measure& measure)
 {
-    Process process({besideThisProgram("bench"), std::string(aloneOption), std::string(measure.key)});
+    Command command{besideThisProgram("bench"), std::string(aloneOption), std::string(measure.key)};
+    for (const std::string& motion : motions) {
+        command.emplace_back(motionOption);
+        command.push_back(motion);
+    }
+    Process process(command);
     const double value = std::stod(process.readLine());
     Figure figure{value, process.readLine()};
     process.wait();
@@ -80,6 +91,16 @@ int run(std::vector<std::string_view> arguments)
     const bool help = takeFlag("--help");
     const bool json = takeFlag("--json");
     const bool alone = takeFlag(aloneOption);
+    for (auto option = std::ranges::find(arguments, motionOption); option != arguments.end();
+         option = std::ranges::find(arguments, motionOption)) {
+        if (std::next(option) == arguments.end()) {
+            printHelp();
+            return badUsageStatus;
+        }
+        motions.emplace_back(*std::next(option));
+        arguments.erase(option, std::next(option, 2));
+    }
+    chooseMotions(motions);
     const bool all = arguments.empty();
     std::vector<Measure> chosen;
     std::ranges::copy_if(measures, std::back_inserter(chosen),

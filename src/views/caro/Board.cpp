@@ -6,6 +6,7 @@
 #include "core/constants/Gomoku.h"
 #include "core/util/Sound.h"
 #include "engine/Input.h"
+#include "engine/Picture.h"
 #include "engine/Runtime.h"
 #include "engine/Timer.h"
 #include "protocol/caro/Stones.h"
@@ -33,6 +34,12 @@ double rise()
 }
 
 constexpr Size stepSize{21, 21};
+constexpr auto tablePicture = "table.png";
+
+Size tableSize()
+{
+    return {GOMOKU_BOARD_IMG_WIDTH, GOMOKU_BOARD_IMG_HEIGHT};
+}
 
 /// Boards that listen to several fingers. A room makes the next board before it drops the last.
 int multitouchBoards = 0;
@@ -79,8 +86,7 @@ Board::Board(const Options& options)
     global().logger->write(core::LogLevel::Info, "CARO_BOARD: INITIALIZE");
     rebuild(options);
     content_
-        .addImage(caroPicture("table.png"), {GOMOKU_BOARD_IMG_WIDTH, GOMOKU_BOARD_IMG_HEIGHT},
-                  {GOMOKU_IMAGE_BOARD_X, GOMOKU_IMAGE_BOARD_Y}, anchor::TopLeft)
+        .addImage(caroPicture(tablePicture), tableSize(), {GOMOKU_IMAGE_BOARD_X, GOMOKU_IMAGE_BOARD_Y}, anchor::TopLeft)
         .toBack();
     preview_.setVisible(false);
     step_.setVisible(false);
@@ -130,6 +136,11 @@ void Board::close()
 void Board::moveBoardToCenter()
 {
     global().gomoku = {GOMOKU_INIT_XMOVE, GOMOKU_INIT_YMOVE};
+}
+
+void Board::prepare()
+{
+    engine::runtime().pictures().prepare(caroPicture(tablePicture), tableSize());
 }
 
 bool Board::isOwnTurn() const

@@ -71,6 +71,9 @@ public:
     /// The top left of the board's paper in the group that holds the board, before any pan or zoom.
     [[nodiscard]] static Point paperCorner();
 
+    /// Has the board's largest picture made ahead, for a screen that will show a board once it has the details.
+    static void prepare();
+
     [[nodiscard]] const rules::caro::Game& game() const { return game_; }
     [[nodiscard]] bool isOwnTurn() const;
     [[nodiscard]] double scale() const { return xScale(); }

@@ -1,6 +1,8 @@
 #include "views/chinese_chess/Objects.h"
 
 #include "core/util/Assets.h"
+#include "engine/Picture.h"
+#include "engine/Runtime.h"
 
 #include <cmath>
 
@@ -34,10 +36,24 @@ std::optional<Square> squareAt(Point point)
     return legalPosition(square) ? std::optional(square) : std::nullopt;
 }
 
+namespace {
+
+std::string boardPicture()
+{
+    return Util::getChineseChessPath() + "board.png";
+}
+
+}  // namespace
+
 Image& addBoardPicture(Group& layer)
 {
-    return layer.addImage(Util::getChineseChessPath() + "board.png", {BOARD_IMG_WIDTH, BOARD_IMG_HEIGHT},
-                          {BOARD_IMG_X, BOARD_IMG_Y}, anchor::TopLeft);
+    return layer.addImage(boardPicture(), {BOARD_IMG_WIDTH, BOARD_IMG_HEIGHT}, {BOARD_IMG_X, BOARD_IMG_Y},
+                          anchor::TopLeft);
+}
+
+void prepareBoardPicture()
+{
+    engine::runtime().pictures().prepare(boardPicture(), {BOARD_IMG_WIDTH, BOARD_IMG_HEIGHT});
 }
 
 Image& create(Group& layer, Artwork artwork, const Piece& piece, Square square)

@@ -32,6 +32,9 @@ constexpr Artwork artworkOf(rules::Seat seat, rules::Seat redSeat = rules::Seat:
 
 Image& addBoardPicture(Group& layer);
 
+/// Has the board's picture made ahead, for a screen that will show a board once it has the details.
+void prepareBoardPicture();
+
 /// Adds a piece's picture. A general always shows its face.
 Image& create(Group& layer, Artwork artwork, const rules::chess::Piece& piece, rules::chess::Square square);
 

@@ -12,7 +12,10 @@ struct Match;
 /// details are applied. Their events go on through the signals here, which outlast them.
 class TableDisplay {
 public:
-    TableDisplay(engine::Group& tableLayer, const Match& match) : layer_(tableLayer), match_(match) {}
+    TableDisplay(engine::Group& tableLayer, const Match& match) : layer_(tableLayer), match_(match)
+    {
+        views::caro::Board::prepare();
+    }
 
     base::Signal<views::caro::BoardEvent> boardEvent;
     base::Signal<views::caro::RoomEvent> roomEvent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/chinese_chess/Board.h"
+#include "views/chinese_chess/Objects.h"
 #include "views/chinese_chess/View.h"
 
 namespace scenes::chess {
@@ -11,7 +12,10 @@ struct Match;
 /// and both are replaced whenever the details come again. Their events go on through the signals here.
 class TableDisplay {
 public:
-    TableDisplay(engine::Group& tableLayer, const Match& match) : layer_(tableLayer), match_(match) {}
+    TableDisplay(engine::Group& tableLayer, const Match& match) : layer_(tableLayer), match_(match)
+    {
+        views::chess::prepareBoardPicture();
+    }
 
     base::Signal<protocol::chess::MoveRecord> ownMove;
     base::Signal<> checkmate;
