@@ -2,6 +2,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/TextField.h"
+#include "engine/Timer.h"
 #include "support/ViewTest.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,18 @@ TEST_F(DriverTest, TapsTheClearestExactMatchInReadingOrder)
 
     EXPECT_THAT(tappedRows, ElementsAre(150, 200, 100));
     EXPECT_THROW(tapText("Resign"), drive::Error);
+}
+
+TEST_F(DriverTest, TapsWhatPulsesThoughItFadesFromSightInEachBeat)
+{
+    auto& button = addButton("Play again", {160, 100});
+    Timer beat;
+    beat.every(1ms, [&button] { button.setAlpha(button.alpha() < 1 ? 1 : 0.01); });
+
+    for (int tap = 0; tap < 5; ++tap)
+        tapText("Play again");
+
+    EXPECT_THAT(tappedRows, ElementsAre(100, 100, 100, 100, 100));
 }
 
 TEST_F(DriverTest, CommandsCountFromTheScreensCornerAndSayWhatWentWrong)

@@ -131,6 +131,14 @@ public:
         return std::ranges::any_of(boxesOf(picture), [&](const QRectF& box) { return box.contains(place); });
     }
 
+    /// Whether the Caro board marks a five with its line.
+    bool showsFive()
+    {
+        const auto pictures = run({"pictures"});
+        return std::ranges::any_of(pictures,
+                                   [](const std::string& line) { return line.find("/caro/win_") != line.npos; });
+    }
+
     void playCaro(int col, int row)
     {
         const QPointF place = placeOfCell(col, row);
@@ -278,22 +286,32 @@ TEST(ThreeClients, PlayAndWatchACaroGameOverTlsUntilAFive)
         if (step < 4)
             game.push_back({guest, 'O', 2 + step * 3, 12});
     }
-    for (const auto& [player, mark, col, row] : game) {
-        player.playCaro(col, row);
-        for (Client* client : everybody) {
-            bool seen = false;
-            for (int look = 0; look < 100 && !seen; ++look)
-                seen = client->showsStone(mark, col, row) || (client->run({"wait 100"}), false);
-            ASSERT_TRUE(seen) << client->name << " misses the " << mark << " at " << col << "," << row;
+    const auto seesStone = [](Client& client, const Stone& stone) {
+        for (int look = 0; look < 100; ++look, client.run({"wait 100"})) {
+            if (client.showsStone(stone.mark, stone.col, stone.row))
+                return true;
         }
+        return false;
+    };
+    const Stone five = game.back();
+    game.pop_back();
+    for (const Stone& stone : game) {
+        stone.player.playCaro(stone.col, stone.row);
+        for (Client* client : everybody)
+            ASSERT_TRUE(seesStone(*client, stone))
+                << client->name << " misses the " << stone.mark << " at " << stone.col << "," << stone.row;
     }
 
-    for (Client* client : {&host, &viewer})
-        client->run({"wait-text Won"});  // The viewer sees the host at the bottom.
-    guest.run({"wait-text Lost"});
+    // The five shows for two seconds before the result covers the board, which may be gone by the time a busy
+    // machine looks; its line stays over the stones, under the result.
+    five.player.playCaro(five.col, five.row);
+    for (Client* client : everybody) {
+        client->run({client == &guest ? "wait-text Lost" : "wait-text Won",  // The viewer sees the host at the bottom.
+                     "tap-picture btn_end_close.png"});
+        EXPECT_TRUE(client->showsFive()) << client->name << " shows no five under the result";
+    }
     for (Client* player : {&host, &guest})
-        player->run(
-            {"tap-picture btn_end_close.png", "tap-text Tap to play again", "wait-text 10,450", "wait-text 9,500"});
+        player->run({"tap-text Tap to play again", "wait-text 10,450", "wait-text 9,500"});
     for (Client* client : everybody)
         EXPECT_EQ(client->quit(), 0) << client->name;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 namespace drive {
 namespace {
@@ -257,13 +258,19 @@ void Driver::slide(Point from, Point to, Duration time)
 void Driver::tapAtRest(const std::function<Rect()>& locate)
 {
     awaitTransition();
-    Rect box;
+    // What pulses fades out of sight for a moment in each beat: a look that misses it looks again.
+    std::optional<Rect> box;
     const auto atRest = [&] {
-        const Rect before = std::exchange(box, locate());
-        return before == box;
+        std::optional<Rect> found;
+        try {
+            found = locate();
+        } catch (const Error&) {
+            return false;
+        }
+        return std::exchange(box, found) == found;
     };
     std::ignore = eventually(atRest, longestEntrance);  // What pulses for ever is tapped all the same.
-    tap(box.center());
+    tap((box ? *box : locate()).center());
 }
 
 void Driver::edit(const std::function<void(TextField&)>& action)
