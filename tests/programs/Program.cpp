@@ -13,6 +13,8 @@ Program::Program(const char* path, const QStringList& arguments)
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DBUS_SESSION_BUS_ADDRESS");  // Keeps the test's secrets out of the developer's keyring.
     environment.insert("SDL_AUDIODRIVER", "dummy");
+    if (!environment.contains("LSAN_OPTIONS"))
+        environment.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(path, arguments);
