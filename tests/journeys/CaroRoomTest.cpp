@@ -878,6 +878,32 @@ TEST_F(CaroRoom, ALateConfirmationOfAnEarlierStoneLeavesTheNextOneOnItsWay)
     waitUntil([&] { return match->hostStones.size() == 2; }, 6s);
 }
 
+/// The mover's answer may say no more than that a stone has arrived: it confirms the one on its way.
+TEST_F(CaroRoom, AnAcknowledgementThatNamesNoStoneConfirmsTheOneOnItsWay)
+{
+    playing();
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"no data", {}}, {"the table alone", {"matchId"}}, {"no version", {"matchId", "x", "y"}}};
+    int stones = 0;
+    for (const int col : {9, 13, 2}) {
+        const auto& [what, kept] = cases[stones / 2];
+        SCOPED_TRACE(what);
+        link().loseReceived(TYPE.MAKE_A_MOVE);
+        tapCell({col, 8});
+        const auto sendings = sent(TYPE.MAKE_A_MOVE).size();
+        const Json stone = lastSent(TYPE.MAKE_A_MOVE).data;
+        Json acknowledgement;
+        for (const auto& key : kept)
+            acknowledgement.set(key, stone[key]);
+        deliver({GROUP.GOMOKU, TYPE.MAKE_A_MOVE, CODE.SUCCESSFUL_REQUEST, {}, {}, acknowledgement});
+        wait(6s);
+        EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), sendings) << "not sent again";
+        ASSERT_TRUE(play(guest, col, 12).succeeded());
+        stones += 2;
+        waitUntil([&] { return stonesShown() == stones; });
+    }
+}
+
 /// Here the end of the game was lost, and with it the news of the balances.
 TEST_F(CaroRoom, ASeatBroadcastThatSkipsAChangeAsksForTheTable)
 {
