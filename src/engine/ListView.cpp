@@ -23,7 +23,8 @@ ListView::ListView(Options options)
                   .endPadding = options.bottomPadding,
                   .hideScrollBar = options.hideScrollBar,
                   .isLocked = options.isLocked,
-                  .dragSlop = options.dragSlop}),
+                  .dragSlop = options.dragSlop,
+                  .dragsAtAnySlant = options.dragsAtAnySlant}),
       onRowRender_(std::move(options.onRowRender)), topPadding_(options.topPadding)
 {
     tap.listen(lifetime(), [this](const Tap& event) {

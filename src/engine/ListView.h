@@ -46,6 +46,7 @@ public:
         bool hideScrollBar = false;
         bool isLocked = false;
         double dragSlop = tapSlop;
+        bool dragsAtAnySlant = false;                 ///< As in a scroll view.
         std::function<void(const Row&)> onRowRender;  ///< Called whenever a row comes into view, also by `insertRow`.
     };
 

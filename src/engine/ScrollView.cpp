@@ -102,7 +102,8 @@ bool ScrollView::startsDrag(const Touch& step) const
         return motion_.isRunning();  // A finger that stops the content does not press what happens to lie under it.
     const Point travel = step.travel();
     const double lengthwise = std::abs(along(travel));
-    return step.moved() && lengthwise > options_.dragSlop && lengthwise > std::abs(along({travel.y, travel.x}));
+    return step.moved() && lengthwise > options_.dragSlop &&
+           (options_.dragsAtAnySlant || lengthwise > std::abs(along({travel.y, travel.x})));
 }
 
 bool ScrollView::intercepts(const Touch& step)

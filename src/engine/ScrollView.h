@@ -27,6 +27,8 @@ public:
         bool isLocked = false;  ///< The user cannot scroll it.
         /// How far a finger goes along the view before the content follows it and nothing under it is tapped.
         double dragSlop = tapSlop;
+        /// Whether a finger that passes the slop along the view drags it even when it went further across.
+        bool dragsAtAnySlant = false;
     };
 
     explicit ScrollView(const Options& options);

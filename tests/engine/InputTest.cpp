@@ -143,24 +143,25 @@ TEST_F(Touches, AListScrollsRatherThanTapsOnceTheFingerPassesItsSlop)
     const struct {
         double slop;
         double travel;
+        double across;
+        bool anySlant;
         Log rows;
     } cases[] = {
-        {tapSlop, 6, {"tap"}},
-        {5, 4, {"tap"}},
-        {5, 6, {"cancel"}},
-        {5, -6, {"cancel"}},
+        {tapSlop, 6, 0, false, {"tap"}}, {5, 4, 0, false, {"tap"}}, {5, 6, 0, false, {"cancel"}},
+        {5, -6, 0, false, {"cancel"}},   {5, 6, 7, false, {"tap"}}, {5, 6, 7, true, {"cancel"}},
+        {5, 4, 7, true, {"tap"}},
     };
-    for (const auto& [slop, travel, rows] : cases) {
-        auto& list = root().add<ListView>({.size = {320, 200}, .dragSlop = slop});
+    for (const auto& [slop, travel, across, anySlant, rows] : cases) {
+        auto& list = root().add<ListView>({.size = {320, 200}, .dragSlop = slop, .dragsAtAnySlant = anySlant});
         for (int row = 0; row < 20; ++row)
             list.insertRow({.height = 30});
         list.rowTouched.listen(lifetime, [this](const RowTouch& touch) {
             if (touch.phase == RowPhase::Tap || touch.phase == RowPhase::Cancel)
                 log.emplace_back(touch.phase == RowPhase::Tap ? "tap" : "cancel");
         });
-        swipe({160, 100}, {160, 100 + travel}, 2);
+        swipe({160, 100}, {160 + across, 100 + travel}, 2);
         runtime.advance(1s);
-        EXPECT_EQ(takeLog(), rows) << slop << " " << travel;
+        EXPECT_EQ(takeLog(), rows) << slop << " " << travel << " " << across << " " << anySlant;
         list.removeSelf();
         runtime.advanceFrame();
     }

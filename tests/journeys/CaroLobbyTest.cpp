@@ -243,26 +243,26 @@ TEST_F(CaroLobby, TwoQuickTapsJoinOnceAndTheCookieNamesTheAnsweredTable)
     EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), 1U) << "the user is seated: the later tap is dropped";
 }
 
-TEST_F(CaroLobby, AFingerThatMovesMoreThanFivePointsUpOrDownScrollsAndJoinsNothing)
+TEST_F(CaroLobby, AFingerThatMovesMoreThanFivePointsUpOrDownAtAnySlantScrollsAndJoinsNothing)
 {
     hostedBy("host1");
     enter();
     link().loseSent(TYPE.JOIN_MATCH);
     const engine::Point row = boxOfText("host1").center();
     const struct {
-        double travel;
+        engine::Point travel;
         std::size_t joins;
-    } cases[] = {{6, 0}, {-6, 0}, {4, 1}};
+    } cases[] = {{{0, 6}, 0}, {{0, -6}, 0}, {{7, 6}, 0}, {{0, 4}, 1}};
     for (const auto& [travel, joins] : cases) {
         auto& input = engine::runtime().input();
         input.feedTouch(engine::TouchPhase::Began, row);
-        for (const double step : {travel / 2, travel}) {
+        for (const double share : {0.5, 1.0}) {
             wait(50ms);
-            input.feedTouch(engine::TouchPhase::Moved, row + engine::Point{0, step});
+            input.feedTouch(engine::TouchPhase::Moved, row + engine::Point{travel.x * share, travel.y * share});
         }
-        input.feedTouch(engine::TouchPhase::Ended, row + engine::Point{0, travel});
+        input.feedTouch(engine::TouchPhase::Ended, row + travel);
         wait(1s);
-        EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), joins) << travel;
+        EXPECT_EQ(sent(TYPE.JOIN_MATCH).size(), joins) << travel.x << " " << travel.y;
     }
 }
 

@@ -742,6 +742,53 @@ TEST_F(CaroRoom, SeatBroadcastsChangeTheTableInPlaceAndAWaitingStoneStays)
     EXPECT_EQ(detailsAsked(), asked);
 }
 
+/// Here the guest's departure is lost, and the next arrival and departure each skip a change: each is told all the
+/// same, and a copy that comes again is not told again.
+TEST_F(CaroRoom, AnArrivalOrDepartureThatSkipsAChangeIsToldOnce)
+{
+    hostWithGuest();
+    auto& viewer = house("baongoc");
+    ASSERT_EQ(watch(viewer).dataAs<JoinAnswer>().role, protocol::Role::Viewer);
+    waitText("baongoc " + MUI.HAS_JOINED_LABEL);
+
+    console("mute lananh");
+    ask(guest, TYPE.LEAVE_MATCH);
+    console("unmute lananh");
+    auto& next = house("phaodau");
+    ASSERT_TRUE(next.sitAt(*match).succeeded());
+    const auto arrival = "phaodau " + MUI.HAS_JOINED_LABEL;
+    waitText(arrival);
+    const ServerMessage copy = link().received(TYPE.GUEST_JOIN).back();
+    waitUntil([&] { return !shows(arrival); }, 10s);
+    deliver(copy);
+    wait(1s);
+    EXPECT_FALSE(shows(arrival));
+
+    console("mute lananh");
+    ASSERT_TRUE(ask(next, TYPE.GUEST_READY).succeeded());
+    console("unmute lananh");
+    ask(viewer, TYPE.LEAVE_MATCH);
+    waitText("baongoc " + MUI.LEFT_LABEL);
+    waitUntil([] { return showsPicture("btn_start.png"); });
+}
+
+/// The host takes the version of his guest's departure, so that a viewer leaving right after it changes the table in
+/// place, and the seat empties only once the host has had time to read who left.
+TEST_F(CaroRoom, AViewerLeavingJustAfterTheGuestLeavesTheHostTheTimeToReadIt)
+{
+    hostWithGuest();
+    auto& viewer = house("baongoc");
+    ASSERT_EQ(watch(viewer).dataAs<JoinAnswer>().role, protocol::Role::Viewer);
+    waitText("baongoc " + MUI.HAS_JOINED_LABEL);
+    const auto asked = detailsAsked();
+    ask(guest, TYPE.LEAVE_MATCH);
+    ask(viewer, TYPE.LEAVE_MATCH);
+    wait(1s);
+    EXPECT_EQ(detailsAsked(), asked);
+    EXPECT_TRUE(shows("minhtu"));
+    waitUntil([&] { return detailsAsked() > asked; }, 3s);
+}
+
 /// Forced details that the user's stone on its way has overtaken leave it on the board; once the table refuses the
 /// stone, details without it rebuild the board and the next stone goes out with the table's next version.
 TEST_F(CaroRoom, AStoneOnItsWayOutlivesOlderDetailsUntilTheTableRefusesIt)
@@ -829,6 +876,32 @@ TEST_F(CaroRoom, ALateConfirmationOfAnEarlierStoneLeavesTheNextOneOnItsWay)
     deliver(confirmation);
     console("unmute lananh");
     waitUntil([&] { return match->hostStones.size() == 2; }, 6s);
+}
+
+/// The mover's answer may say no more than that a stone has arrived: it confirms the one on its way.
+TEST_F(CaroRoom, AnAcknowledgementThatNamesNoStoneConfirmsTheOneOnItsWay)
+{
+    playing();
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"no data", {}}, {"the table alone", {"matchId"}}, {"no version", {"matchId", "x", "y"}}};
+    int stones = 0;
+    for (const int col : {9, 13, 2}) {
+        const auto& [what, kept] = cases[stones / 2];
+        SCOPED_TRACE(what);
+        link().loseReceived(TYPE.MAKE_A_MOVE);
+        tapCell({col, 8});
+        const auto sendings = sent(TYPE.MAKE_A_MOVE).size();
+        const Json stone = lastSent(TYPE.MAKE_A_MOVE).data;
+        Json acknowledgement;
+        for (const auto& key : kept)
+            acknowledgement.set(key, stone[key]);
+        deliver({GROUP.GOMOKU, TYPE.MAKE_A_MOVE, CODE.SUCCESSFUL_REQUEST, {}, {}, acknowledgement});
+        wait(6s);
+        EXPECT_EQ(sent(TYPE.MAKE_A_MOVE).size(), sendings) << "not sent again";
+        ASSERT_TRUE(play(guest, col, 12).succeeded());
+        stones += 2;
+        waitUntil([&] { return stonesShown() == stones; });
+    }
 }
 
 /// Here the end of the game was lost, and with it the news of the balances.

@@ -27,7 +27,8 @@ constexpr auto leavingDelay = 20ms;
 constexpr auto dialogLinger = 10ms;
 
 constexpr Size createSize{30, 30};
-constexpr double rowDragSlop = 5;    ///< A finger that goes further up or down scrolls the list and joins no table.
+/// A finger that goes further up or down, at any slant, scrolls the list and joins no table.
+constexpr double rowDragSlop = 5;
 constexpr double createOffset = 44;  ///< From the middle, between the user's Ruby and the chat button.
 
 int& currentFilter()
@@ -85,7 +86,8 @@ void LobbyScene::addList()
     list_ = &group().add<TableList>(TableList::Options{.area = {{0, top}, {WIDTH, HEIGHT - top - ACTION_BAR_HEIGHT}},
                                                        .rowHeight = views::caro::TableRow::rowHeight,
                                                        .pressedOverlay = views::caro::TableRow::pressedOverlay,
-                                                       .dragSlop = rowDragSlop});
+                                                       .dragSlop = rowDragSlop,
+                                                       .dragsAtAnySlant = true});
     list_->drawn.listen(lifetime(), [this] { updateTableList(); });
 }
 

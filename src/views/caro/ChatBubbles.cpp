@@ -47,12 +47,14 @@ void ChatBubbles::showViewerMsg(std::string text)
     showUnderTopBar(viewers_, top_, std::move(text));
 }
 
-/// The two bubbles of the top bar are too wide to stand side by side: one that appears while the other is up hangs
-/// below it, so that neither line hides the other.
+/// The two bubbles of the top bar are too wide to stand side by side: one that appears while the other hangs from the
+/// bar hangs in the row below, so that neither line hides the other; otherwise it hangs from the bar itself.
 void ChatBubbles::showUnderTopBar(room::ChatBubble& bubble, const room::ChatBubble& other, std::string text)
 {
-    if (!bubble.isVisible())
-        bubble.setY(other.isVisible() ? other.y() + bubbleSize.height + stackGap : topBarBottom_);
+    if (!bubble.isVisible()) {
+        const bool barIsTaken = other.isVisible() && other.y() == topBarBottom_;
+        bubble.setY(barIsTaken ? topBarBottom_ + bubbleSize.height + stackGap : topBarBottom_);
+    }
     bubble.show(std::move(text));
 }
 

@@ -18,6 +18,7 @@ TableList::TableList(const Options& options)
                                               .size = options.area.size(),
                                               .bottomPadding = options.endRoom,
                                               .dragSlop = options.dragSlop,
+                                              .dragsAtAnySlant = options.dragsAtAnySlant,
                                               .onRowRender = [this](const Row& row) { drawRow(row); }}))
 {
     list_.touched.listen(lifetime(), [this](const Touch& step) { isScrolling_ = !step.finished(); });

@@ -18,6 +18,8 @@ public:
         Color pressedOverlay = palette::clear;
         /// How far a finger goes up or down before the list scrolls and the row is not tapped.
         double dragSlop = engine::tapSlop;
+        /// Whether the slop holds however far the finger also went sideways.
+        bool dragsAtAnySlant = false;
     };
 
     struct Item {

@@ -174,17 +174,20 @@ TEST_F(CaroTables, AMoveSentAgainIsConfirmedAgainAndAppliedOnce)
 TEST_F(CaroTables, AFullBoardStartsAgainOnTheReportOfItsReceiverOrAfterAWhileWithout)
 {
     seatAll();
-    for (const bool reports : {true, false}) {
-        SCOPED_TRACE(reports ? "reported" : "not reported");
+    enum class Then { Reported, NotReported, NotReportedAsTheViewerLeaves };
+    for (const Then then : {Then::Reported, Then::NotReported, Then::NotReportedAsTheViewerLeaves}) {
+        SCOPED_TRACE(static_cast<int>(then));
         fillAllButCentre(match());
         ASSERT_TRUE(play(lan, 8, 8).succeeded());
         const int filled = match().version;
-        EXPECT_TRUE(hoa.take(TYPE.RESTART_MATCH).empty()) << "the board's owners report it";
-        if (reports)
+        EXPECT_TRUE(lan.take(TYPE.RESTART_MATCH).empty()) << "the board's owners report it";
+        if (then == Then::Reported) {
             ASSERT_TRUE(send(minh, TYPE.VERIFY_DRAW_MATCH, base::Json::object({{"version", filled}})).succeeded());
-        else
-            wait(4s);
-        const auto restarts = hoa.take(TYPE.RESTART_MATCH);
+        }
+        if (then == Then::NotReportedAsTheViewerLeaves)
+            send(hoa, TYPE.LEAVE_MATCH);
+        wait(4s);
+        const auto restarts = lan.take(TYPE.RESTART_MATCH);
         ASSERT_EQ(restarts.size(), 1U);
         EXPECT_EQ(restarts[0].data["reason"].asInteger(), GAME_DATA.DRAW);
         EXPECT_EQ(match().status, GAME_STATUS.WAITING);

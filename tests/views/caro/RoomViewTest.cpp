@@ -200,6 +200,18 @@ TEST_F(CaroRoomView, TheViewersBubbleHangsFromTheTopBarsRightEndOrUnderTheTopPla
     EXPECT_EQ(top.y, bar);
     EXPECT_LT(top.x, 10) << "by the avatar";
     EXPECT_GT(boxOfPicture("bg_chat_viewer.png").y, top.bottom()) << "neither hides the other";
+    const double below = boxOfPicture("bg_chat_viewer.png").y;
+    wait(5s);
+
+    // In a steady exchange each line outlives the start of the other: the one that finds the bar free takes it.
+    for (int line = 0; line < 6; ++line) {
+        SCOPED_TRACE(line);
+        const bool isTop = line % 2 == 0;
+        isTop ? bubbles.showTopMsg("đến lượt") : bubbles.showViewerMsg("songma: hay");
+        wait(100ms);
+        EXPECT_EQ(boxOfPicture(isTop ? "bg_chat_top.png" : "bg_chat_viewer.png").y, isTop ? bar : below);
+        wait(2400ms);
+    }
 }
 
 TEST_F(CaroRoomView, ALineThatComesWhileTheBubbleLingersShowsAtOnce)

@@ -117,12 +117,13 @@ void kickGuest(const Request& request, Match& match)
 }
 
 /// The report of a five by its loser, or of a full board by the player who filled it last, may never come: a board
-/// rebuilt from the details finds neither.
+/// rebuilt from the details finds neither. The wait belongs to the game's last stone, not to the table's version,
+/// which a viewer coming or going raises.
 void awaitReport(Server& server, Match& match)
 {
-    const int version = match.version;
-    server.schedule().after(match.job, reportGrace, [&server, &match, version] {
-        if (!match.isPlaying() || match.version != version)
+    const int lastStone = match.lastMove->version;
+    server.schedule().after(match.job, reportGrace, [&server, &match, lastStone] {
+        if (!match.isPlaying() || !match.lastMove || match.lastMove->version != lastStone)
             return;
         if (match.hasFive)
             matches(server).endGame(match, match.isHostTurn, GAME_DATA.NORMAL);

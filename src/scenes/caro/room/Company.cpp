@@ -73,13 +73,28 @@ void Company::announce(const protocol::ServerMessage& push, const std::string& w
     chat_.logArrival(username, what);
 }
 
-bool Company::isNext(const protocol::ServerMessage& message)
+bool Company::isNews(const protocol::ServerMessage& message)
 {
     const auto version = message.data["version"].asInteger();
-    const std::int64_t next = std::int64_t{match_.details.version} + 1;
-    if (!version || *version == next)
+    if (!version)
         return true;
-    if (*version > next)
+    if (*version <= std::max<std::int64_t>(match_.details.version, toldVersion_))
+        return false;
+    toldVersion_ = *version;
+    return true;
+}
+
+bool Company::follows(const protocol::ServerMessage& message) const
+{
+    const auto version = message.data["version"].asInteger();
+    return !version || *version == std::int64_t{match_.details.version} + 1;
+}
+
+bool Company::isNext(const protocol::ServerMessage& message)
+{
+    if (follows(message))
+        return true;
+    if (message.data["version"].asInteger() > std::int64_t{match_.details.version} + 1)
         link_.refresh();
     return false;
 }
@@ -127,9 +142,12 @@ void Company::hostStartGomoku(const protocol::ServerMessage& message)
 
 void Company::guestJoinsGomoku(const protocol::ServerMessage& push)
 {
-    if (!push.hasData() || !isKnown() || !isNext(push))
+    if (!push.hasData() || !isKnown())
         return;
-    announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
+    if (isNews(push))
+        announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
+    if (!isNext(push))
+        return;
     auto guest = push.dataAs<protocol::caro::Seated>();
     guest.remainingTime = match_.details.host.remainingTime;
     match_.details.guest = std::move(guest);
@@ -156,9 +174,12 @@ void Company::viewerJoinsGomoku(const protocol::ServerMessage& push)
 
 void Company::viewerQuitsGomoku(const protocol::ServerMessage& push)
 {
-    if (!push.hasData() || !isKnown() || !isNext(push))
+    if (!push.hasData() || !isKnown())
         return;
-    announce(push, MUI.LEFT_LABEL, "left.mp3");
+    if (isNews(push))
+        announce(push, MUI.LEFT_LABEL, "left.mp3");
+    if (!isNext(push))
+        return;
     auto& viewers = match_.details.viewers;
     const auto username = push.data["username"].asString().value_or("");
     const auto last = std::ranges::find(viewers.rbegin(), viewers.rend(), username, &protocol::caro::Player::username);
@@ -184,11 +205,15 @@ void Company::hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message)
                          base::Callback<int>(link_.stay(), [this](int) { link_.getDetailsOfTable(true, false); }));
 }
 
-void Company::guestQuitsGomoku(const protocol::ServerMessage& push) const
+/// The host's refresh waits even when the copy skips a change, so that he reads who has left.
+void Company::guestQuitsGomoku(const protocol::ServerMessage& push)
 {
     if (match_.role == Role::Guest)
         return link_.refresh();
-    announce(push, MUI.LEFT_LABEL, "left.mp3");
+    if (isNews(push))
+        announce(push, MUI.LEFT_LABEL, "left.mp3");
+    if (match_.hasDetails && follows(push))
+        takeVersion(push);
     if (match_.role == Role::Host) {
         turns_.cancelMove();
         link_.refreshAfter(refreshDelayAfterGuestQuits);

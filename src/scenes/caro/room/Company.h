@@ -2,6 +2,8 @@
 
 #include "protocol/Message.h"
 
+#include <cstdint>
+
 namespace scenes::caro {
 
 struct Match;
@@ -28,7 +30,11 @@ private:
     void viewerJoinsGomoku(const protocol::ServerMessage& push);
     void viewerQuitsGomoku(const protocol::ServerMessage& push);
     void hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message);
-    void guestQuitsGomoku(const protocol::ServerMessage& push) const;
+    void guestQuitsGomoku(const protocol::ServerMessage& push);
+    /// Whether a change at the table is newer than any the room knows or has told, so that each arrival or departure
+    /// is told once, even by a copy that skips a change.
+    [[nodiscard]] bool isNews(const protocol::ServerMessage& message);
+    [[nodiscard]] bool follows(const protocol::ServerMessage& message) const;
     /// Whether a change at the table follows the last that the room knows, so that it can be made in place. A copy
     /// that comes late or again is dropped: the room has seen it, and perhaps later changes that it would undo. One
     /// that skips a change shows the room behind, and asks for the table.
@@ -43,6 +49,7 @@ private:
     Reminders& reminders_;
     RoomChat& chat_;
     bool isCatchingUp_ = false;
+    std::int64_t toldVersion_ = 0;
 };
 
 }  // namespace scenes::caro

@@ -96,13 +96,15 @@ void Turns::playerMovesInGomoku(const protocol::ServerMessage& message)
     runNewTurn();
 }
 
-/// The link may bring the confirmation of an earlier stone again, or late, while this one is on its way.
+/// The link may bring the confirmation of an earlier stone again, or late, while this one is on its way. An
+/// acknowledgement that leaves out where or at which version its stone stands names the stone on its way.
 bool Turns::confirms(const protocol::ServerMessage& answer) const
 {
-    if (!answer.hasData())
-        return true;
-    const auto move = answer.dataAs<MoveRecord>();
-    return move.x == stone_.x && move.y == stone_.y && move.version >= stone_.version;
+    const auto& data = answer.data;
+    const auto x = data["x"].asInteger();
+    const auto y = data["y"].asInteger();
+    const auto version = data["version"].asInteger();
+    return (!x || *x == stone_.x) && (!y || *y == stone_.y) && (!version || *version >= stone_.version);
 }
 
 /// The table has refused the user's stone, so it stands at the version before it. Details of that version are then no
