@@ -18,11 +18,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <ctime>
 #include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <unordered_map>
 
@@ -33,13 +35,10 @@ constexpr double cacheBytesAtDensityOne = 3 * 1024 * 1024;  // As much as four s
 constexpr qsizetype largePictureBytes = 1'500'000;
 constexpr auto resourceFormat = "png";  // Naming it spares the start the loading of every picture plug-in.
 constexpr QSize largestPhoto(2048, 2048);
-constexpr std::size_t pictureWorkers = 3;
 using ProcessorTime = std::chrono::duration<double, std::milli>;
-// Of one processor, for all the workers together, so that a frame keeps most of its time for its own work; and what
-// they may spend at once after a rest.
-constexpr double workersShare = 0.4;
-constexpr ProcessorTime mostAhead{3};
-constexpr ProcessorTime mostBehind{30};
+// What a frame may spend on its own work and the workers' together, of the 33 ms that it has: the rest is left for its
+// painting, which comes after, and for a busy machine.
+constexpr ProcessorTime frameBudget{16};
 
 struct Variant {
     double density;
@@ -80,18 +79,32 @@ double finestDensity(const std::string& file)
     return 0;
 }
 
-ProcessorTime threadTime()
+ProcessorTime clockTime(clockid_t clock)
 {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
-/// Lets the workers have only a share of the processor, so that the pictures of a screen that has just arrived are
-/// made over the frames that follow rather than all in one. Nothing waits for it but the workers: a picture that is
-/// wanted at once is let through, so what is shown does not depend on how fast the machine is.
+ProcessorTime threadTime()
+{
+    return clockTime(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// Lets the workers have what the frame loop leaves of each frame, so that the pictures of a screen that has just
+/// arrived are made over the frames that follow rather than all in one. It counts frames, not time, so that a frame
+/// that ran long hands the workers no more. Nothing waits for it but the workers: a picture that is wanted at once is
+/// let through, so what is shown does not depend on how fast the machine is.
 class Pacer {
 public:
+    /// On the frame loop's thread, whose work each frame is weighed against.
+    Pacer()
+    {
+        if (pthread_getcpuclockid(pthread_self(), &frameLoop_) != 0)
+            frameLoop_ = CLOCK_THREAD_CPUTIME_ID;  // Then only the workers' own spending counts.
+        frameLoopAtStart_ = clockTime(frameLoop_);
+    }
+
     /// Lets the worker that makes a picture go on unpaced.
     void hurry(std::atomic<bool>& hurried)
     {
@@ -104,38 +117,52 @@ public:
 
     void stop() { hurry(stopped_); }
 
+    /// On the frame loop, as each frame starts.
+    void startFrame()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            // What the last frame spent beyond its share, on a picture that could not be cut short, is taken from this
+            // one.
+            spentInFrame_ = std::min(std::max(-left(), ProcessorTime::zero()), frameBudget);
+            frameLoopAtStart_ = clockTime(frameLoop_);
+            ++frame_;
+        }
+        turn_.notify_all();
+    }
+
     /// Starts counting what the calling thread spends on a picture.
     static void begin() { spentUntil = threadTime(); }
 
-    /// Counts what the calling thread has spent since it last called, and holds it till the share has grown back.
+    /// Counts what the calling thread has spent since it last called, and holds it till a frame has time for it.
     void spend(const std::atomic<bool>& hurried)
     {
         const ProcessorTime now = threadTime();
         const ProcessorTime spent = now - std::exchange(spentUntil, now);
         std::unique_lock lock(mutex_);
-        refill();
-        // What a picture that was wanted at once took holds back the others, since it took from the same frames.
-        allowance_ = std::max(allowance_ - spent, -mostBehind);
-        while (allowance_.count() <= 0 && !hurried && !stopped_) {
-            turn_.wait_for(lock, -allowance_ / workersShare);
-            refill();
+        // What a picture that was wanted at once took holds back the others, since it took from the same frame.
+        spentInFrame_ += spent;
+        while (!hurried && !stopped_ && left() <= ProcessorTime::zero()) {
+            const auto frame = frame_;
+            turn_.wait(lock, [&] { return hurried || stopped_ || frame_ != frame; });
         }
     }
 
 private:
     static thread_local ProcessorTime spentUntil;
 
-    void refill()
+    /// The frame loop's spending grows as the frame goes on, so what is left is weighed anew at each step.
+    [[nodiscard]] ProcessorTime left() const
     {
-        const auto now = std::chrono::steady_clock::now();
-        allowance_ =
-            std::min(allowance_ + ProcessorTime(now - std::exchange(refilled_, now)) * workersShare, mostAhead);
+        return frameBudget - (clockTime(frameLoop_) - frameLoopAtStart_) - spentInFrame_;
     }
 
     std::mutex mutex_;
     std::condition_variable turn_;
-    ProcessorTime allowance_ = mostAhead;
-    std::chrono::steady_clock::time_point refilled_ = std::chrono::steady_clock::now();
+    clockid_t frameLoop_{};
+    ProcessorTime frameLoopAtStart_{};
+    ProcessorTime spentInFrame_{};
+    std::uint64_t frame_ = 0;
     std::atomic<bool> stopped_ = false;
 };
 
@@ -376,7 +403,9 @@ private:
     Pacer& pacer_;
 };
 
-/// A few threads that live with the cache, started when first needed, which make the queued pictures in turn.
+/// A thread that lives with the cache, started when first needed, which makes the queued pictures in turn. One is
+/// enough, since a picture that is wanted before its turn is made by whoever wants it; and one alone, caught in the
+/// middle of a picture when its frame's share runs out, overruns it by no more than the rest of that picture.
 class Workers {
 public:
     Workers() = default;
@@ -390,8 +419,8 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
-        for (std::thread& thread : threads_)
-            thread.join();
+        if (thread_.joinable())
+            thread_.join();
     }
 
     void add(std::shared_ptr<Job> job)
@@ -399,8 +428,8 @@ public:
         {
             const std::lock_guard lock(mutex_);
             queue_.push_back(std::move(job));
-            if (threads_.size() < pictureWorkers)
-                threads_.emplace_back([this] { work(); });
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { work(); });
         }
         wake_.notify_one();
     }
@@ -426,7 +455,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Job>> queue_;
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    std::thread thread_;
 };
 
 struct PictureCache::Entries {
@@ -436,6 +465,8 @@ struct PictureCache::Entries {
     std::vector<const Image*> expected;
     std::vector<std::pair<std::string, Size>> ahead;
     std::vector<std::pair<std::shared_ptr<Job>, std::weak_ptr<const std::function<void()>>>> awaited;
+    std::vector<std::shared_ptr<Job>> making;  // What was expected and is not made yet.
+    bool painted = false;
     Pacer pacer;
     Workers workers;  // Last, so that they are done before the rest goes.
 
@@ -507,6 +538,9 @@ std::optional<QImage> PictureCache::renderSoon(const std::string& path, const Re
 
 void PictureCache::tellReady()
 {
+    if (!std::exchange(entries_->painted, false))
+        entries_->pacer.startFrame();
+    std::erase_if(entries_->making, [](const auto& job) { return job->isReady(); });
     std::vector<std::shared_ptr<const std::function<void()>>> calls;
     std::erase_if(entries_->awaited, [&](const auto& each) {
         if (!each.first->isReady() && !each.second.expired())
@@ -558,9 +592,24 @@ void PictureCache::startExpected()
     std::ranges::stable_sort(wanted, std::greater{}, [](const auto& each) { return bytesOf(each.second); });
     for (const auto& [path, rendition] : wanted) {
         const auto natural = naturalSize(path);
-        if (natural && isResource(path) && !pixelSize(rendition.size, rendition.scale).isEmpty())
-            entries_->find(folder_ + path, *natural, rendition, true);
+        if (natural && isResource(path) && !pixelSize(rendition.size, rendition.scale).isEmpty()) {
+            if (auto job = entries_->find(folder_ + path, *natural, rendition, true); !job->isReady())
+                entries_->making.push_back(std::move(job));
+        }
     }
+}
+
+void PictureCache::framePainted()
+{
+    entries_->painted = true;
+    entries_->pacer.startFrame();
+}
+
+bool PictureCache::isMakingExpected()
+{
+    startExpected();
+    std::erase_if(entries_->making, [](const auto& job) { return job->isReady(); });
+    return !entries_->making.empty();
 }
 
 struct Picture::Images {

@@ -38,8 +38,12 @@ public:
     [[nodiscard]] std::optional<QImage> renderSoon(const std::string& path, const Rendition& rendition,
                                                    const std::shared_ptr<const std::function<void()>>& ready);
 
-    /// Calls those whose pictures have been made since the last frame.
+    /// Calls those whose pictures have been made since the last frame, as a frame starts.
     void tellReady();
+
+    /// A frame's time for the workers is counted from the end of its painting, since the events that come before the
+    /// next painting belong to that frame; a frame that paints nothing counts from its start.
+    void framePainted();
 
     /// The scale at which a picture of this size has as many pixels as its largest file; 0 when there is none.
     [[nodiscard]] double finestScale(const std::string& path, Size size);
@@ -55,6 +59,9 @@ public:
     /// Queues what was expected since the last call for a few workers, which make them at a pace that leaves each frame
     /// time for its own work. One that is wanted before its turn is made at once.
     void startExpected();
+
+    /// Whether some of what was expected is still being made.
+    [[nodiscard]] bool isMakingExpected();
 
 private:
     struct Entries;

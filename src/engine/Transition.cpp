@@ -1,6 +1,7 @@
 #include "engine/Transition.h"
 
 #include "engine/Painting.h"
+#include "engine/Picture.h"
 #include "engine/Runtime.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
@@ -133,13 +134,16 @@ void Transition::takeArrivingPicture()
 }
 
 /// Flip and ZoomOutIn show the arriving scene only in their second half, and its picture waits till then; the others
-/// take it at one of their first steps. Meanwhile the pictures of its first painting are made on their workers, over
-/// the frames, rather than all awaited in one.
+/// take it at one of their first steps, or a step later when its pictures are not all made by then. Meanwhile the
+/// pictures of its first painting are made on their workers, over the frames, rather than all awaited in one. Which
+/// step it is changes only what the first frames show, never how long the change takes.
 bool Transition::showsArriving(double progress) const
 {
     // A fade may start a step later than a slide, since it moves nothing.
     const int firstStep = effect_ == Effect::CrossFade ? 3 : 2;
-    return hasHalves() ? progress > 0.5 : steps_ >= firstStep;
+    if (hasHalves())
+        return progress > 0.5;
+    return steps_ > firstStep || (steps_ == firstStep && !runtime().pictures().isMakingExpected());
 }
 
 bool Transition::hasHalves() const

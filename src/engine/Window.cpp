@@ -183,6 +183,7 @@ private:
         painter.setClipRect(event->rect().intersected(screenArea));
         painter.setWorldTransform(stageToWindow());
         Stage::render(runtime_.stage(), painter);
+        runtime_.pictures().framePainted();
     }
 
     /// The window system keeps what was painted, so that only what changes is painted again. A window drawn
