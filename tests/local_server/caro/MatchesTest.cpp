@@ -279,14 +279,24 @@ TEST_F(CaroTables, AViewerLeavesHisTableForASeatAtAnotherAndHisLateLeaveOfTheFir
 namespace local_server::caro {
 namespace {
 
-TEST(CaroHouse, HousePlayersPlayLegalStonesToTheEndOfGameAfterGame)
-{
+/// Two house players at a table of 100 with ten minutes each, the guest seated.
+class CaroHouseGame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        match = host.host({.bet = 100, .time = 10min});
+        ASSERT_TRUE(match);
+        ASSERT_TRUE(guest.sitAt(*match).succeeded());
+    }
+
     Server server;
-    auto& host = house(server).player("CaroHost");
-    auto& guest = house(server).player("CaroGuest");
-    Match* match = host.host({.bet = 100, .time = 10min});
-    ASSERT_TRUE(match);
-    ASSERT_TRUE(guest.sitAt(*match).succeeded());
+    HousePlayer& host = house(server).player("CaroHost");
+    HousePlayer& guest = house(server).player("CaroGuest");
+    Match* match = nullptr;
+};
+
+TEST_F(CaroHouseGame, HousePlayersPlayLegalStonesToTheEndOfGameAfterGame)
+{
 
     int games = 0;
     for (int second = 0; second < 3'600 && games < 3; ++second) {
@@ -303,14 +313,8 @@ TEST(CaroHouse, HousePlayersPlayLegalStonesToTheEndOfGameAfterGame)
         << "the house pays its share of each stake";
 }
 
-TEST(CaroHouse, AHousePlayerReportsTheBoardThatItsOpponentFilled)
+TEST_F(CaroHouseGame, AHousePlayerReportsTheBoardThatItsOpponentFilled)
 {
-    Server server;
-    auto& host = house(server).player("CaroHost");
-    auto& guest = house(server).player("CaroGuest");
-    Match* match = host.host({.bet = 100, .time = 10min});
-    ASSERT_TRUE(match);
-    ASSERT_TRUE(guest.sitAt(*match).succeeded());
     const auto waitFor = [&](const auto& condition) {
         for (int step = 0; step < 100 && !condition(); ++step)
             server.advanceTo(server.now() + std::chrono::milliseconds(100));
