@@ -91,6 +91,15 @@ void DisplayObject::onTap(std::function<void()> action)
     });
 }
 
+void DisplayObject::onRelease(std::function<void()> action)
+{
+    touch.listen(lifetime_, [this, action = std::move(action)](const Touch& step) {
+        if (step.ended() && bounds().contains(toLocal(step.position)))
+            action();
+        return true;
+    });
+}
+
 void DisplayObject::blockTouches()
 {
     // A tap never passes the holder of its touch.

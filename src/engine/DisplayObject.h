@@ -79,6 +79,9 @@ public:
     /// Listens for taps and takes them, for as long as this object lives.
     void onTap(std::function<void()> action);
 
+    /// Listens for touches that end on this object, however far they wandered on the way, and takes them.
+    void onRelease(std::function<void()> action);
+
     /// Takes every touch, tap and wheel turn that reaches this object, so that nothing behind it gets them. Add other
     /// touch listeners first.
     void blockTouches();

@@ -633,6 +633,33 @@ TEST_F(CaroRoom, AViewerTakesAnInvitationAsAGuestAndStaysWatchingWhenTheServerSa
     EXPECT_EQ(seats(other), "phaodau");
 }
 
+TEST_F(CaroRoom, AViewerKeepsHisPlaceOverDetailsWithoutViewersAndInTheSeatOfHisOwnTable)
+{
+    signIn("lananh");
+    wait(4s);
+    match = house("minhtu").host({.bet = 0, .time = 5min});
+    ASSERT_TRUE(match);
+    enterAsViewer();
+    waitText("minhtu");
+    global().network->tcpSend({GROUP.GOMOKU, TYPE.GET_DETAIL_OF_MATCH, DetailsRequest{match->id, true}, 1});
+    wait(500ms);
+    auto answer = link().received(TYPE.GET_DETAIL_OF_MATCH).back();
+    auto details = answer.dataAs<MatchDetails>();
+    details.viewers.reset();
+    answer.data = base::toJson(details);
+    deliver(answer);
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER) << "details without a viewer list tell nothing of him";
+
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER,
+         Invitation{.matchId = match->id, .host = {.username = "minhtu"}, .bet = 0, .time = 5min});
+    tapText(MUI.OK_BUTTON_LABEL);
+    waitScene(SCR_GOMOKU_GUEST);
+    wait(1s);
+    EXPECT_EQ(match->guest, &account("lananh")) << "the seat at the watched table is kept";
+    EXPECT_TRUE(shows("minhtu"));
+}
+
 TEST_F(CaroRoom, TheHostInvitesFromThePanelAndReadsTheTermsAndViewersOnTheirToggles)
 {
     signIn("lananh");

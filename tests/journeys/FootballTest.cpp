@@ -96,17 +96,22 @@ TEST_F(Football, FinishedMatchesComeInPagesOfTheFirstPagesSize)
     tapText(MUI.FOOTBALL_BETTING_WILL_HAPPEN);
     expectText(tomorrowsHost);
 
-    // A failed first page leaves the tab empty, not under the other tab's list, and load-more works.
+    // A failed first page leaves the tab empty, not under the other tab's list, and load-more asks for it again.
     link().weather = rig::Link::Weather::Refusing;
     tapText(MUI.FOOTBALL_BETTING_HAPPENED);
     wait(500ms);
     EXPECT_TRUE(lastSent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES).data.isNull());
     EXPECT_FALSE(shows(tomorrowsHost));
+    EXPECT_FALSE(shows(MUI.FOOTBALL_BETTING_YESTERDAY));
     link().weather = rig::Link::Weather::Clear;
     const auto asked = sent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES).size();
     tapText(MUI.FOOT_BALL_BETTING_LOAD_MORE);
-    wait(500ms);
+    expectText(MUI.FOOTBALL_BETTING_YESTERDAY);
     EXPECT_EQ(sent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES).size(), asked + 1);
+    EXPECT_TRUE(lastSent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES).data.isNull());
+    scrollToEnd(MUI.FOOT_BALL_BETTING_LOAD_MORE);
+    tapText(MUI.FOOT_BALL_BETTING_LOAD_MORE);
+    wait(500ms);
     EXPECT_EQ(lastPage(lastSent(TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES)).pageIndex, 2);
 }
 

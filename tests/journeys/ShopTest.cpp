@@ -98,12 +98,13 @@ TEST_F(Shop, TheSecondSmsOfferIsComposedForItsOwnNumber)
 {
     open();
     const auto offer = global().smsConfig->item15.value();
+    link().clearLog();
     tapText(offer.buttonLabel.en);
     wait(300ms);
     const auto& sheets = phone().sheets.shown();
     ASSERT_FALSE(sheets.empty());
     EXPECT_EQ(sheets.back().message, "To " + offer.number + ":\n" + offer.command + "lananh");
-    EXPECT_TRUE(sent(TYPE.PURCHASE_RUBY_CARD).empty());
+    EXPECT_TRUE(std::ranges::none_of(link().log(), &rig::Link::Crossing::toServer)) << "nothing goes to the server";
 }
 
 TEST_F(Shop, ACardWithoutItsVendorIsNotSentAndACreditedOneRaisesTheBalance)
@@ -213,31 +214,46 @@ TEST_F(Shop, AStorePackReadsItsRubyAndIsCreditedOnce)
     EXPECT_EQ(sent(TYPE.IN_APP_PURCHASE).size(), 1U);
 }
 
-TEST_F(Shop, ARowReleasedAfterAHoldIsChosenToo)
+TEST_F(Shop, AListAndItsBoxTakeATouchThatMovesALittle)
 {
     struct Case {
         int country;
         std::string tab;  ///< Empty for the first tab.
+        std::string box;  ///< What opens the list.
         std::string row;
         std::string chosen;
     };
     const Case cases[] = {
-        {GAME_DATA.COUNTRY_CODES.VIET_NAM, MUI.CARD_BANKING_LABEL, MUI.MONEY_TYPE + "100,000",
+        {GAME_DATA.COUNTRY_CODES.VIET_NAM, MUI.CARD_BANKING_LABEL, MUI.MONEY_LABEL, MUI.MONEY_TYPE + "100,000",
          MUI.MONEY_TYPE + "100,000"},
-        {GAME_DATA.COUNTRY_CODES.US, "", "110,000", "110K"},
+        {GAME_DATA.COUNTRY_CODES.US, "", MUI.MONEY_LABEL, "110,000", "110K"},
+        {GAME_DATA.COUNTRY_CODES.VIET_NAM, MUI.CARD_MOBILE_LABEL, "------", "MobiFone", "MobiFone"},
     };
-    for (const auto& [country, tab, row, chosen] : cases) {
+    // Too far for a tap, too short for a swipe: a release alone.
+    const auto slide = [this](engine::Point at) { drag(at, at + engine::Point{16, 0}); };
+    for (const auto& [country, tab, box, row, chosen] : cases) {
+        SCOPED_TRACE(chosen);
         open(country);
         if (!tab.empty())
             tapText(tab);
+        const bool isPrice = box == MUI.MONEY_LABEL;
         const auto stones = countPictures("icon_ruby.png");
-        tapText(MUI.MONEY_LABEL);
+        const auto isOpen = [&] { return isPrice ? countPictures("icon_ruby.png") > stones : shows("Viettel"); };
+        if (isPrice) {
+            // The box and the layer around the list act on a touch that ends on them, too.
+            slide(boxOfText(box).center());
+            EXPECT_TRUE(isOpen());
+            slide(boxOfText(box).center() - engine::Point{0, 40});
+            EXPECT_FALSE(isOpen());
+            slide(boxOfText(box).center());
+        } else {
+            tapText(box);
+        }
         wait(300ms);
-        // Too far for a tap, too short for a swipe: a release alone.
-        const auto at = boxOfText(row).center();
-        drag(at, at + engine::Point{16, 0});
+        EXPECT_TRUE(isOpen());
+        slide(boxOfText(row).center());
         wait(300ms);
-        EXPECT_EQ(countPictures("icon_ruby.png"), stones) << "the list is still open";
+        EXPECT_FALSE(isOpen()) << "the row was chosen";
         EXPECT_TRUE(shows(chosen)) << describeScreen();
         close();
     }

@@ -361,6 +361,25 @@ TEST_F(TournamentPage, TheAppsReturnAndAReconnectionAskForTheShownTournamentAgai
     EXPECT_EQ(lastSent(TYPE.GET_TOURNAMENT_DETAIL).data, Json::object({{"tournamentId", "no-such-cup"}}));
 }
 
+TEST_F(TournamentPage, ARowTappedWhileAnotherRoundComesActsOnNoPairing)
+{
+    open(riverOpen, running());
+    tapText("Round 2 - Playing");
+    tapText("Round 1 - Finished");
+    expectText("bachma3");
+
+    // The second round's pairings are at hand, but until its answer the first round's rows stand.
+    console("mute lananh");
+    tapText("Round 1 - Finished");
+    tapText("Round 2 - Playing");
+    wait(500ms);
+    ASSERT_TRUE(shows("bachma3"));
+    tapText("bachma3");
+    wait(1s);
+    EXPECT_TRUE(sent(TYPE.JOIN_TOURNAMENT_MATCH).empty()) << "not the pairing of kythu2 and kythu3";
+    EXPECT_EQ(scene(), SCR_TOURNAMENT_DETAILS);
+}
+
 TEST_F(TournamentPage, TheListIsLeftOnceByTwoQuickBacks)
 {
     scenes::sceneManager().gotoScene(SCR_TOURNAMENT_LOBBY, {});

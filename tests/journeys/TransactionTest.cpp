@@ -51,6 +51,16 @@ TEST_F(Transactions, AsksForAnotherTabNoSoonerThanASecondAfterTheLastRequest)
               (std::vector{GAME_DATA.TRANSACTION_ALL, GAME_DATA.TRANSACTION_PAYMENT, GAME_DATA.TRANSACTION_ALL}));
 }
 
+TEST_F(Transactions, ATabTakesATouchThatMovesALittleOnIt)
+{
+    open();
+    wait(1s);
+    const auto at = boxOfText(MUI.CARD_TRADE_LABEL).center();
+    drag(at, at + engine::Point{12, 0});
+    wait(1s);
+    EXPECT_EQ(askedKinds(), (std::vector{GAME_DATA.TRANSACTION_ALL, GAME_DATA.TRANSACTION_PAYMENT}));
+}
+
 TEST_F(Transactions, AnAnswerForATabLeftIsNotListedUnderTheNextOne)
 {
     account("lananh");

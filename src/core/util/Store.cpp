@@ -15,10 +15,13 @@ using Constants::IS_ANDROID;
 using Constants::IS_VELMARIND;
 
 // The stores know the products by exactly these spellings.
-std::string productIdentifier(std::string_view app, std::string_view pack)
+std::string productIdentifier(std::string_view pack)
 {
-    return std::string("com.lunet.technology.").append(app).append(".").append(pack);
+    return std::string("com.lunet.technology.").append(IS_VELMARIND ? "velmar" : "tavoro").append(".").append(pack);
 }
+
+/// The cheapest pack, which is also offered while no product has loaded.
+constexpr const char* oneDollar = "1dollard";
 
 template <class Price>
 bool isCheaper(const std::optional<Price>& a, const std::optional<Price>& b)
@@ -47,8 +50,8 @@ std::vector<std::string> getProductList()
 {
     const char* const fifteen = IS_VELMARIND || IS_ANDROID ? "15dollards" : "15dollardz";
     std::vector<std::string> products;
-    for (const char* pack : {"1dollard", "2dollards", "5dollards", "10dollards", fifteen, "25dollards", "50dollards"})
-        products.push_back(productIdentifier(IS_VELMARIND ? "velmar" : "tavoro", pack));
+    for (const char* pack : {oneDollar, "2dollards", "5dollards", "10dollards", fifteen, "25dollards", "50dollards"})
+        products.push_back(productIdentifier(pack));
     if (IS_ANDROID)
         std::ranges::rotate(products, products.begin() + 1);
     return products;
@@ -56,7 +59,7 @@ std::vector<std::string> getProductList()
 
 std::vector<platform::StoreProduct> getDefaultIPAItems()
 {
-    return {{.productIdentifier = productIdentifier(IS_VELMARIND ? "velmarind" : "tavoro", "1dollard"),
+    return {{.productIdentifier = productIdentifier(oneDollar),
              .localizedPrice = IS_ANDROID ? "₫20,000" : "$0.99",
              .price = 0.99}};
 }

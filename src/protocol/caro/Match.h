@@ -29,7 +29,7 @@ struct MatchDetails {
     Money winningBet = 0;
     Seated host;
     std::optional<Seated> guest;
-    std::vector<Player> viewers;
+    std::optional<std::vector<Player>> viewers;   ///< Absent tells nothing of them, unlike an empty list.
     std::optional<base::Json> hostMovesSnapshot;  ///< Pairs [x, y]; only when the moves were asked for.
     std::optional<base::Json> guestMovesSnapshot;
     std::chrono::seconds remainingTimeForStep{};

@@ -55,16 +55,21 @@ void FootballBetting::requestFirstPage()
                         },
                     .onFailure =
                         [this, generation = generation_] {
-                            if (generation == generation_)
-                                onFirstPage({}, 0);
+                            if (generation != generation_)
+                                return;
+                            onFirstPage({}, 0);
+                            missedPages_.insert(1);
                         }});
 }
 
-/// Pages may be under way together; one that failed is asked for again first.
+/// Pages may be under way together; one that failed is asked for again first. The first page goes as it went,
+/// since its answer sets the size of the others.
 void FootballBetting::loadMore()
 {
     if (tab_ != FOOTBALL_ACTIVE_TAB::ENDED || isLoading_)
         return;
+    if (missedPages_.contains(1))
+        return requestFirstPage();
     if (missedPages_.empty())
         return requestPage(++pageIndex_);
     const int page = *missedPages_.begin();

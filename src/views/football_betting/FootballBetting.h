@@ -39,7 +39,7 @@ private:
     FOOTBALL_ACTIVE_TAB tab_ = FOOTBALL_ACTIVE_TAB::COMMING;
     int pageIndex_ = 1;
     std::optional<int> pageSize_;  ///< That of the tab's first page.
-    std::set<int> missedPages_;    ///< Later pages whose request failed, to ask for again.
+    std::set<int> missedPages_;    ///< Pages whose request failed, to ask for again.
     bool isLoading_ = false;       ///< The tab's first page is under way.
     int generation_ = 0;           ///< Counts the tab switches: an answer to an earlier one is dropped.
     std::optional<MatchHistory> history_;

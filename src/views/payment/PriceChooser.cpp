@@ -48,7 +48,7 @@ PriceChooser::PriceChooser(double top, std::vector<PriceChoice> choices) : choic
     addImage(getImagePath("btn_drop_down.png"), {STANDARD_SIZE, STANDARD_SIZE},
              {WIDTH - margin - STANDARD_SIZE / 2, middle});
     auto& opener = addRect({boxWidth(), boxHeight}, {margin, top}, palette::clear, anchor::TopLeft);
-    opener.onTap([this] { openList(); });
+    opener.onRelease([this] { openList(); });
 
     const double rubyTop = top + boxHeight + boxGap;
     const double rubyMiddle = rubyTop + boxHeight / 2;
@@ -81,7 +81,7 @@ void PriceChooser::openList()
     auto& list = addGroup();
     list_ = list;
     const double listTop = top_ + boxHeight;
-    list.addRect({WIDTH, HEIGHT - ROW_HEIGHT}, {0, ROW_HEIGHT}, palette::clear, anchor::TopLeft).onTap([this] {
+    list.addRect({WIDTH, HEIGHT - ROW_HEIGHT}, {0, ROW_HEIGHT}, palette::clear, anchor::TopLeft).onRelease([this] {
         closeList();
     });
 

@@ -111,7 +111,7 @@ RoundTab::RoundTab(const TournamentUtil::DetailState& state, double height, bool
                             .size = {WIDTH, std::max(height - headingHeight, 0.0)},
                             .onRowRender = [this](const Row& row) { drawRow(row); }});
     list_->rowTouched.listen(lifetime(), [this](const RowTouch& touch) {
-        if (touch.phase == RowPhase::Tap)
+        if (touch.phase == RowPhase::Tap && drawnRound_ == state_.selectedRound())
             rowActed.emit(touch.index);
         else if (touch.phase == RowPhase::SwipeLeft || touch.phase == RowPhase::SwipeRight)
             rowSwiped.emit(touch.phase == RowPhase::SwipeLeft);
@@ -136,7 +136,8 @@ void RoundTab::reloadRows(bool fadeIn)
 
 void RoundTab::drawRows()
 {
-    const auto* matches = state_.matches(state_.selectedRound());
+    drawnRound_ = state_.selectedRound();
+    const auto* matches = state_.matches(drawnRound_);
     const std::size_t count = matches ? matches->size() : 0;
     const auto& user = state_.username();
     // The rows that stay keep their place; their grounds follow the pairings, which may have moved.

@@ -24,6 +24,8 @@ private:
 
     const TournamentUtil::DetailState& state_;
     ListView* list_ = nullptr;
+    /// The round whose pairings the rows show. While another is chosen and not yet drawn, a tap acts on none.
+    int drawnRound_ = 0;
     bool fadeIn_;
     engine::Timer fadeEnd_;
 

@@ -183,7 +183,7 @@ void TransactionView::drawTabs()
                         .bold = chosen,
                         .shrinkTo = tabSize.width - 8});
         auto& area = bar.addRect(tabSize, middle, palette::clear);
-        area.onTap([this, kind = kind] { dialogEvent.emit({TransactionEvent::Type::Next, kind}); });
+        area.onRelease([this, kind = kind] { dialogEvent.emit({TransactionEvent::Type::Next, kind}); });
         right -= tabSize.width;
     }
     if (kind_)

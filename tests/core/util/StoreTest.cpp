@@ -34,6 +34,17 @@ TEST(StoreProducts, SortByThePlatformsPriceWithUnpricedOnesLast)
     EXPECT_EQ(sortedOn("Linux"), "cdab");
 }
 
+TEST(StoreProducts, TheFallbackIsOneThatTheEditionSells)
+{
+    for (const char* platformName : {"Android", "Linux"}) {
+        Constants::loadDevice({.platformName = platformName});
+        const auto fallback = getDefaultIPAItems();
+        ASSERT_EQ(fallback.size(), 1U);
+        const auto products = getProductList();
+        EXPECT_NE(std::ranges::find(products, fallback[0].productIdentifier), products.end()) << platformName;
+    }
+}
+
 TEST(AppleNames, MatchWholeCodesOrFamilies)
 {
     const std::pair<const char*, const char*> cases[] = {{"iPhone5,3", "iPhone 5c"}, {"iPhone5,30", "new iPhone"},

@@ -213,7 +213,6 @@ TEST_F(CaroBoard, FiveWinsAndShowsItsStroke)
         build(guest, Role::Guest, table);
         build(viewer, Role::Viewer, table);
         build(host, Role::Host, table);  // In front, to take the taps.
-        EXPECT_EQ(count("win_1@1_5x.png") + count("win_3@1_5x.png"), 0U) << "a rebuilt board tests for no five";
 
         tapCell(last);
         ASSERT_EQ(host.all<OwnStone>().size(), 1U);
@@ -243,6 +242,15 @@ TEST_F(CaroBoard, FiveWinsAndShowsItsStroke)
         tapCell({14, 14});
         EXPECT_EQ((host.board->game()[Cell{14, 14}]), std::nullopt) << "after a five";
     }
+
+    // Stones rebuilt from the table are not tested for five: the table's end is the server's to tell.
+    build(host, Role::Host,
+          {.isHostTurn = false,
+           .hostMovesSnapshot = {{3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}},
+           .guestMovesSnapshot = {{3, 1}, {5, 1}, {7, 1}, {9, 1}}});
+    nextFrame();
+    EXPECT_EQ(count("win_1@1_5x.png"), 0U) << "a rebuilt board tests for no five";
+    EXPECT_TRUE(host.all<Checkmate>().empty());
 }
 
 /// Every cell in columns of X and O that never make five: the board fills without a winner.

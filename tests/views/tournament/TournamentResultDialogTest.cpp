@@ -64,12 +64,11 @@ TEST_F(Standings, RowsKeepTheirOrderAndSwipesTurnBetweenTheTwoPages)
     EXPECT_EQ(dialog.page(), 1);
 }
 
-TEST_F(Standings, WithoutRowsTheHeaderStandsAndThePageCannotTurn)
+TEST_F(Standings, WithoutRowsTheHeaderOfTheFirstPageStands)
 {
-    auto& dialog = open({});
+    open({});
     expectText(MUI.TOURNAMENT_RESULT_PANEL_POINT);
-    swipeRows(true);
-    EXPECT_EQ(dialog.page(), 1);
+    expectPicture("slider_2_02.png");
 }
 
 TEST_F(Standings, OnlyTheCloseButtonSaysSoAndTouchesGoNoFurther)

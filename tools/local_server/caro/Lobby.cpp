@@ -55,9 +55,9 @@ void joinMatch(const Request& request)
     auto* match = matches(request.server).find(wish.matchId);
     if (!match)
         return request.fail(ERROR.MATCH_UNAVAILABLE);
-    if (const Role role = match->roleOf(user); role != Role::None)
+    // A viewer may leave the table he watches for a seat, there or at another; nobody is at two tables.
+    if (const Role role = match->roleOf(user); role != Role::None && !(role == Role::Viewer && wish.forceGuest))
         return request.succeed(JoinAnswer{role});
-    // A viewer may leave the table he watches for a seat; nobody is at two tables.
     auto* watched = matches(request.server).matchOf(user);
     if ((watched && watched->roleOf(user) != Role::Viewer) || chess::isPlaying(request.server, user))
         return request.fail(ERROR.JOIN_ONE_MATCH_AT_ONE);

@@ -82,8 +82,9 @@ MatchDetails Match::details(Time now, bool includeMoves) const
     };
     if (guest)
         details.guest = seated(*guest, false);
+    details.viewers.emplace();
     for (const auto* viewer : viewers)
-        details.viewers.push_back(brief(*viewer));
+        details.viewers->push_back(brief(*viewer));
     if (includeMoves) {
         details.hostMovesSnapshot = snapshotOf(hostStones);
         details.guestMovesSnapshot = snapshotOf(guestStones);

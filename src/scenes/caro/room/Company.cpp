@@ -25,6 +25,12 @@ using protocol::Role;
 /// Lets the host read who has left before the seat empties.
 constexpr auto refreshDelayAfterGuestQuits = 2s;
 
+/// Arrivals and departures change the list; details that named none begin it empty.
+std::vector<protocol::caro::Player>& listOf(MatchDetails& details)
+{
+    return details.viewers ? *details.viewers : details.viewers.emplace();
+}
+
 }  // namespace
 
 Company::Company(Match& match, TableLink& link, TableDisplay& display, Turns& turns, Reminders& reminders,
@@ -163,9 +169,10 @@ void Company::viewerJoinsGomoku(const protocol::ServerMessage& push)
         return;
     announce(push, MUI.HAS_JOINED_LABEL, "join.mp3");
     auto viewer = push.dataAs<protocol::caro::Player>();
-    auto& viewers = match_.details.viewers;
-    if (!match_.hasDetails ||
-        std::ranges::find(viewers, viewer.username, &protocol::caro::Player::username) != viewers.end())
+    if (!match_.hasDetails)
+        return;
+    auto& viewers = listOf(match_.details);
+    if (std::ranges::find(viewers, viewer.username, &protocol::caro::Player::username) != viewers.end())
         return;
     viewers.push_back({.username = viewer.username, .money = viewer.money, .level = viewer.level});
     if (auto* view = display_.view())
@@ -180,7 +187,7 @@ void Company::viewerQuitsGomoku(const protocol::ServerMessage& push)
         announce(push, MUI.LEFT_LABEL, "left.mp3");
     if (!isNext(push))
         return;
-    auto& viewers = match_.details.viewers;
+    auto& viewers = listOf(match_.details);
     const auto username = push.data["username"].asString().value_or("");
     const auto last = std::ranges::find(viewers.rbegin(), viewers.rend(), username, &protocol::caro::Player::username);
     if (last != viewers.rend())

@@ -57,8 +57,8 @@ bool Exits::turnsAway(const protocol::caro::MatchDetails& details)
         gotoLobby(MUI.TOKEN_IS_INVALID_LABEL);
     else if (match_.role == Role::Guest && (!details.guest || details.status < GAME_STATUS.WAITING))
         gotoLobby();
-    else if (match_.role == Role::Viewer &&
-             std::ranges::none_of(details.viewers, [&](const auto& viewer) { return viewer.username == user; }))
+    else if (match_.role == Role::Viewer && details.viewers &&
+             std::ranges::none_of(*details.viewers, [&](const auto& viewer) { return viewer.username == user; }))
         gotoLobby();
     else
         return false;
@@ -75,9 +75,12 @@ void Exits::gotoLobby(const std::string& why, const std::string& button)
     leaveFor(SCR_GOMOKU_LOBBY);
 }
 
-void Exits::leaveFor(std::string_view screen)
+void Exits::leaveFor(std::string_view screen, const protocol::Id& next)
 {
-    link_.notifyServer();
+    if (next == link_.id())
+        link_.handOver();
+    else
+        link_.notifyServer();
     fadeTo(screen);
 }
 

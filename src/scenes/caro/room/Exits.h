@@ -30,8 +30,8 @@ public:
     /// another's, a viewer who is not listed.
     [[nodiscard]] bool turnsAway(const protocol::caro::MatchDetails& details);
 
-    /// Leaves the table for another screen.
-    void leaveFor(std::string_view screen);
+    /// Leaves the table for another screen, which shows `next`; the server is told unless that is this table.
+    void leaveFor(std::string_view screen, const protocol::Id& next = {});
 
 private:
     void hostLeaves(const protocol::ServerMessage& push);

@@ -19,8 +19,9 @@ Invitations::Invitations(const Match& match, TableLink& link, Exits& exits) : ma
     for (const auto type : {TYPE.INVITE_PLAYER, TYPE.INVITE_ALL_PLAYERS})
         link_.on(type, [this](const auto& push) { seating_.isInvitedCallback(push); });
     link_.on(TYPE.JOIN_MATCH, [this](const auto& answer) { seating_.joinTableCallback(answer); });
-    seating_.seated.listen(
-        link_.stay(), [this](Role role) { exits_.leaveFor(role == Role::Host ? SCR_GOMOKU_HOST : SCR_GOMOKU_GUEST); });
+    seating_.seated.listen(link_.stay(), [this](Role role) {
+        exits_.leaveFor(role == Role::Host ? SCR_GOMOKU_HOST : SCR_GOMOKU_GUEST, global().cookies.gomoku.matchId);
+    });
     seating_.refused.listen(link_.stay(), [this] {
         stayHere();
         link_.refresh();

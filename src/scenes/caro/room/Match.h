@@ -41,6 +41,10 @@ struct Match {
     }
     [[nodiscard]] int topWins() const { return isHostAtBottom() ? details.guestWinCount : details.hostWinCount; }
     [[nodiscard]] int bottomWins() const { return isHostAtBottom() ? details.hostWinCount : details.guestWinCount; }
+    [[nodiscard]] std::vector<protocol::caro::Player> viewers() const
+    {
+        return details.viewers.value_or(std::vector<protocol::caro::Player>{});
+    }
     [[nodiscard]] std::string bottomName() const
     {
         const auto player = bottom();

@@ -40,7 +40,7 @@ void Panels::showViewerList(bool on) const
 {
     auto* view = display_.view();
     if (view && on)
-        view->showViewerList(match_.details.viewers);
+        view->showViewerList(match_.viewers());
     else if (view)
         view->closeViewerList();
 }

@@ -48,7 +48,8 @@ void TableDisplay::fillView() const
         return;
     view->updateTopView(match_.top(), match_.topWins());
     view->updateBottomView(match_.bottom(), match_.bottomWins());
-    view->updateViewers(match_.details.viewers.size());
+    if (match_.details.viewers)
+        view->updateViewers(match_.details.viewers->size());
     view->updateStatus(match_.details.status);
 }
 

@@ -43,6 +43,9 @@ public:
     /// Tells the server that the user leaves, and ends the stay.
     void notifyServer();
 
+    /// Ends the stay without a word to the server: the user keeps his place at the table, in another seat.
+    void handOver() { stay_.end(); }
+
     void deliver(const ServerMessage& message);
 
 private:
