@@ -222,9 +222,10 @@ void getNotification()
 int countUnreadNotifications()
 {
     const core::MessageStore& store = global().message;
-    const auto isUnread = [&store](const protocol::Notification& notification) {
+    const bool hasSeenMark = store.dateSeenNotification != core::TimeStamp{};
+    const auto isUnread = [&store, hasSeenMark](const protocol::Notification& notification) {
         return notification.status == GAME_DATA.UNREAD ||
-               Util::dateToSecond(notification.createdDate) > store.dateSeenNotification;
+               (hasSeenMark && Util::dateToSecond(notification.createdDate) > store.dateSeenNotification);
     };
     return static_cast<int>(std::ranges::count_if(store.notification, isUnread));
 }
