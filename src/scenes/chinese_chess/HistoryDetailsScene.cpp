@@ -307,7 +307,7 @@ void HistoryDetailsScene::getDataForShareFB()
 }
 
 /// A replay opened from a tournament knows only the game, so the post is made from the steps. The spinner is only
-/// there to be looked at: a post asked for is made even when it has been put away. It goes with the share sheet.
+/// there to be looked at, and goes with the share sheet: a post asked for is made even when it has been put away.
 void HistoryDetailsScene::share(const std::string& imagePath)
 {
     if (!game_ || !global().cookies.historyItemDetail)
