@@ -12,17 +12,37 @@ namespace core {
 
 void Alert::show(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick)
 {
-    if (std::exchange(isOpen_, true))
-        return;
+    if (!isOpen_)
+        open({std::move(message), std::move(buttons), std::move(onClick)});
+}
 
+void Alert::showInTurn(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick)
+{
+    Request request{std::move(message), std::move(buttons), std::move(onClick)};
+    if (isOpen_)
+        waiting_.push_back(std::move(request));
+    else
+        open(std::move(request));
+}
+
+void Alert::open(Request request)
+{
+    isOpen_ = true;
     sound_.playEffect(Util::getSoundPath("alert.mp3"));
-    const auto onAnswer = [this, onClick = std::move(onClick)](int button) {
-        const base::ScopeExit close([this] { isOpen_ = false; });
-        onClick(button);
+    const auto onAnswer = [this, onClick = std::move(request.onClick)](int button) {
+        {
+            const base::ScopeExit close([this] { isOpen_ = false; });
+            onClick(button);
+        }
+        if (!waiting_.empty()) {
+            auto next = std::move(waiting_.front());
+            waiting_.pop_front();
+            open(std::move(next));
+        }
     };
     engine::runtime().alerts().show({.title = AppIdentifier::APP_NAME,
-                                     .message = std::move(message),
-                                     .buttons = std::move(buttons),
+                                     .message = std::move(request.message),
+                                     .buttons = std::move(request.buttons),
                                      .mainButton = Constants::MUI.OK_BUTTON_LABEL},
                                     {lifetime_, onAnswer});
 }

@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,24 @@ public:
     /// `onClick` gets the number of the button pressed, counted from 1.
     void show(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick = {});
 
+    /// As `show`, but waits for the open alert, and for those that wait before it, instead of being dropped: for what
+    /// the player must not miss, such as Ruby received or a word from the service.
+    void showInTurn(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick = {});
+
     [[nodiscard]] bool isOpen() const { return isOpen_; }
 
 private:
+    struct Request {
+        std::string message;
+        std::vector<std::string> buttons;
+        base::Callback<int> onClick;
+    };
+
+    void open(Request request);
+
     platform::Sound& sound_;
     bool isOpen_ = false;
+    std::deque<Request> waiting_;
     base::Lifetime lifetime_;
 };
 

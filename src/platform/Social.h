@@ -34,7 +34,8 @@ public:
     /// A graph request with the method GET, such as "me". Answers with JSON text.
     virtual void request(const std::string& path, const Parameters& parameters, OnText onResponse) = 0;
 
-    virtual void showFeedDialog(const FeedPost& post) = 0;
+    /// Answers once the dialog has closed, however it closed.
+    virtual void showFeedDialog(const FeedPost& post, base::Callback<> onClosed) = 0;
 
     /// The app-request dialog. Answers with the ids of those to whom the request was sent.
     virtual void showRequestDialog(const std::string& message, const std::vector<std::string>& friendIds,

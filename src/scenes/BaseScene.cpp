@@ -204,8 +204,9 @@ void BaseScene::unsupportVersionCallback()
 void BaseScene::invalidTokenCallback()
 {
     if (!signInAgain()) {
+        // The screen may well be gone when the player answers; the way to the sign-in must not go with it.
         global().alert->show(MUI.TOKEN_IS_INVALID_LABEL, {MUI.DISMISS_BUTTON_LABEL},
-                             {lifetime(), [this](int) { gotoLogin(); }});
+                             {global().lifetime(), [](int) { fadeTo(SCR_LOGIN); }});
     }
 }
 

@@ -15,7 +15,7 @@ Navigator::Navigator()
     events.GET_USER_PROFILE.listen(lifetime_, [this](const core::ProfileTarget& user) { gotoProfile(user); });
     events.OPEN_CHAT_CHANNEL.listen(lifetime_, [this](const protocol::Conversation& chat) { gotoChatChannel(chat); });
     events.GO_TO_FOOTBALL_BETTING.listen(lifetime_, [this] {
-        if (!views::isInChineseChessRoom())
+        if (!views::isInGameRoom())
             gotoFootballBetting();
     });
     events.GO_TO_TOURNAMENT.listen(lifetime_, [this](const protocol::TournamentRef& tournament) {

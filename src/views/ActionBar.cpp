@@ -55,12 +55,17 @@ std::optional<int> ownVipType(std::optional<int> given)
     return given || !global().user.vipAccount ? given : global().user.type;
 }
 
+/// The server has marked them all read, so the pushed ones, which came unread, are read here too.
 void markNotificationsSeen()
 {
     core::MessageStore& store = global().message;
     if (!store.notification.empty()) {
         const auto newest = Util::dateToSecond(store.notification.front().createdDate);
         store.dateSeenNotification = newest.value_or(store.dateSeenNotification);
+    }
+    for (auto& notification : store.notification) {
+        if (notification.status == GAME_DATA.UNREAD)
+            notification.status.reset();
     }
     core::saveMessage();
 }
@@ -190,6 +195,7 @@ void ActionBar::hear(const protocol::ServerMessage& message)
         updateNotificationStatus();
     } else if (message.is(GROUP.USER, TYPE.READ_NOTIFICATION)) {
         markNotificationsSeen();
+        updateNotificationStatus();
     }
 }
 
@@ -222,9 +228,10 @@ void getNotification()
 int countUnreadNotifications()
 {
     const core::MessageStore& store = global().message;
-    const auto isUnread = [&store](const protocol::Notification& notification) {
+    const bool hasSeenMark = store.dateSeenNotification != core::TimeStamp{};
+    const auto isUnread = [&store, hasSeenMark](const protocol::Notification& notification) {
         return notification.status == GAME_DATA.UNREAD ||
-               Util::dateToSecond(notification.createdDate) > store.dateSeenNotification;
+               (hasSeenMark && Util::dateToSecond(notification.createdDate) > store.dateSeenNotification);
     };
     return static_cast<int>(std::ranges::count_if(store.notification, isUnread));
 }

@@ -98,7 +98,7 @@ private:
 /// Asks for all of the user's notifications, read or not. Any bar that is shown stores the answer.
 void getNotification();
 
-/// The stored notifications that the server counts unread, or that are newer than the seen mark.
+/// The stored notifications that the server counts unread, or that are newer than the seen mark when there is one.
 [[nodiscard]] int countUnreadNotifications();
 
 }  // namespace views

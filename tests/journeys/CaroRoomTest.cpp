@@ -289,6 +289,18 @@ TEST_F(CaroRoom, TheBackKeyAsksDuringAGameAndTheLeaverLoses)
     expectText(left);
 }
 
+TEST_F(CaroRoom, ATappedBannerLeadsNobodyOutOfAGame)
+{
+    playing();
+    console("tournament River Open");
+    wait(1s);
+    tapText("River Open");
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_GOMOKU_HOST);
+    EXPECT_TRUE(sent(TYPE.LEAVE_MATCH).empty());
+    EXPECT_TRUE(match->isPlaying());
+}
+
 TEST_F(CaroRoom, TheLoserReportsTheFiveAndReadsHisResultOnceItHasStoodInView)
 {
     auto& host = house("minhtu");

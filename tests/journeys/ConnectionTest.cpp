@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "core/Network.h"
 #include "local_server/Server.h"
+#include "scenes/Navigation.h"
 #include "support/Journey.h"
 
 namespace {
@@ -40,6 +41,20 @@ TEST_F(Connection, CarriesMessagesWholeOverASlowLinkThatSplitsThem)
     waitUntil([&] { return profile.money == 777; });
 
     EXPECT_EQ(sent(TYPE.GET_PROFILE).size(), 1U);
+}
+
+TEST_F(Connection, AnEndedTokenWithoutCredentialsLeadsToTheSignInEvenFromTheNextScreen)
+{
+    signIn("lananh");
+    global().user.hashedPassword.reset();
+    console("invalidate lananh");
+    link().cut();
+    waitText(MUI.TOKEN_IS_INVALID_LABEL, 10s);
+
+    scenes::fadeTo(SCR_TOURNAMENT_LOBBY);  // As when an answer moves the player on before they have read it.
+    waitScene(SCR_TOURNAMENT_LOBBY);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    waitScene(SCR_LOGIN);
 }
 
 TEST_F(Connection, LeavesNoSecretAmongTheDocuments)

@@ -229,6 +229,22 @@ TEST_F(History, AShareIsTakenWhileAPieceMovesAndPostedAfterItsSpinnerIsPutAway)
     EXPECT_TRUE(posts.front().link.ends_with("/#previous-games/" + games().front().summary.gameId.text()));
 }
 
+TEST_F(History, TheSpinnerOfAShareGoesWithItsSheet)
+{
+    play(1);
+    signIn();
+    openReplay(0);
+    phone().sheets.choose("An");
+    tapPicture("icon_facebook_share.png");
+    wait(1s);
+    ASSERT_EQ(phone().sandbox.social.posts().size(), 1U);
+    EXPECT_TRUE(showsPicture("icon_loading.png"));
+
+    phone().sheets.choose("Close");
+    wait(100ms);
+    EXPECT_FALSE(showsPicture("icon_loading.png"));
+}
+
 TEST_F(History, StepsWithoutTheStartTakeItFromTheList)
 {
     play(2);  // As if each move had taken nine minutes.

@@ -220,6 +220,26 @@ TEST_F(Home, PushesShowOnTheBannersTheBadgeAndTheBalance)
     expectText("15K");
 }
 
+TEST_F(Home, ANotificationReadInTheListLeavesTheBadgeOnEveryScreen)
+{
+    signIn();
+    console("notify lananh Welcome");
+    expectPicture("red-dot.png");
+
+    tapPicture("noti.png");
+    waitScene(SCR_NOTIFICATION);
+    expectText("Welcome");
+    press(Key::Back);
+    waitScene(SCR_GAME_CATEGORY);
+    EXPECT_FALSE(showsPicture("red-dot.png"));
+
+    engine::runtime().scenes().gotoScene(SCR_CHINESE_CHESS_LOBBY, {});
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+    wait(1s);
+    EXPECT_TRUE(showsPicture("noti.png"));
+    EXPECT_FALSE(showsPicture("red-dot.png"));
+}
+
 TEST_F(Home, TheTournamentLinePrefersRegistrationsToRunningGamesAndFollowsTheLanguage)
 {
     signIn();

@@ -148,6 +148,19 @@ TEST_F(Shop, ACardWithoutItsVendorIsNotSentAndACreditedOneRaisesTheBalance)
     EXPECT_FALSE(shows(MUI.NO_TRANSACTION_LABEL));
 }
 
+TEST_F(Shop, TheCreditOfACardShowsOnceTheAlertThatTookTheCardIsAnswered)
+{
+    open();
+    const auto before = global().user.money;
+    fillCard("111122223333");
+    expectText(MUI.PURCHASE_RUBY_BY_CARD_SUCCESSFULLY);
+    wait(gatewayTime + 1s);
+    ASSERT_GT(global().user.money, before) << "the credit came while the first alert was open";
+
+    dismiss(MUI.PURCHASE_RUBY_BY_CARD_SUCCESSFULLY);
+    expectText(MUI.BUYING_RUBY_SUCESS_LABEL);
+}
+
 TEST_F(Shop, ACardNeverCreditedIsReportedOnceEvenAfterTheShopCloses)
 {
     open();

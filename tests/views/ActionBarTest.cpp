@@ -15,6 +15,7 @@ using Constants::TYPE;
 
 constexpr auto newest = "2026-02-03T10:00:00.000Z";
 constexpr auto older = "2026-02-02T10:00:00.000Z";
+constexpr auto earliest = "2026-02-01T10:00:00.000Z";
 
 std::vector<protocol::Notification> oneUnreadAndTwoRead()
 {
@@ -43,13 +44,20 @@ protected:
 TEST_F(ActionBarTest, CountsNotificationsThatAreUnreadOrNewerThanTheSeenMark)
 {
     global().message.notification = oneUnreadAndTwoRead();
-    EXPECT_EQ(countUnreadNotifications(), 3);
-    global().message.dateSeenNotification = *Util::dateToSecond(older);
-    EXPECT_EQ(countUnreadNotifications(), 1);
+    const std::pair<core::TimeStamp, int> cases[] = {
+        {{}, 1},  // No mark: only the status counts.
+        {*Util::dateToSecond(earliest), 3},
+        {*Util::dateToSecond(older), 1},
+    };
+    for (const auto& [mark, count] : cases) {
+        global().message.dateSeenNotification = mark;
+        EXPECT_EQ(countUnreadNotifications(), count) << mark.time_since_epoch().count();
+    }
 }
 
 TEST_F(ActionBarTest, TheBadgeFollowsAnswersAndPushesAlsoAfterAReload)
 {
+    global().message.dateSeenNotification = *Util::dateToSecond(earliest);
     auto& bar = view().add<UserBar>({.showNotiChat = true});
     EXPECT_FALSE(showsPicture("red-dot.png"));
     answerNotifications();

@@ -38,7 +38,7 @@ void onHandshake(const ServerMessage& message)
 void onFreeText(const ServerMessage& message)
 {
     if (message.isPush() && message.hasData())
-        global().alert->show(message.dataAs<protocol::FreeText>().message, {MUI.DISMISS_BUTTON_LABEL});
+        global().alert->showInTurn(message.dataAs<protocol::FreeText>().message, {MUI.DISMISS_BUTTON_LABEL});
 }
 
 void onBroadcast(const ServerMessage& message)
@@ -49,7 +49,7 @@ void onBroadcast(const ServerMessage& message)
 
     if (type == GAME_DATA.BROADCAST_DATA_TYPE.ADMIN_MESSAGE) {
         if (data->message)
-            global().alert->show(*data->message, {MUI.OK_BUTTON_LABEL});
+            global().alert->showInTurn(*data->message, {MUI.OK_BUTTON_LABEL});
     } else if (global().notificationBar->countCurrentNotifications() < maxBanners) {
         global().notificationBar->addNotification(*type, *data);
     }

@@ -23,7 +23,7 @@ constexpr int assumedInvitationLimit = 10;
 
 void announceCredit(const std::string& amount)
 {
-    global().alert->show(MUI.BUYING_RUBY_SUCESS_LABEL + " " + amount + " Ruby", {MUI.DISMISS_BUTTON_LABEL});
+    global().alert->showInTurn(MUI.BUYING_RUBY_SUCESS_LABEL + " " + amount + " Ruby", {MUI.DISMISS_BUTTON_LABEL});
 }
 
 void onSignedInElsewhere(const ServerMessage&)

@@ -7,7 +7,7 @@ namespace core {
 
 struct MessageStore {
     std::vector<protocol::Notification> notification;  ///< Newest first.
-    TimeStamp dateSeenNotification;                    ///< Util::dateToSecond of the newest one that the user has seen.
+    TimeStamp dateSeenNotification;                    ///< Util::dateToSecond of the newest one seen; 1970 for none.
     base::Json announcement = base::Json::object();    ///< Its "latestAt" is sent at sign-in.
     bool isViewed = true;
     base::Json others;

@@ -66,7 +66,10 @@ public:
     [[nodiscard]] bool isActive() const override { return false; }
     void login(OnText onToken) override { decline(onToken); }
     void request(const std::string&, const Parameters&, OnText onResponse) override { decline(onResponse); }
-    void showFeedDialog(const FeedPost&) override {}
+    void showFeedDialog(const FeedPost&, base::Callback<> onClosed) override
+    {
+        post_([onClosed] { onClosed(); });
+    }
 
     void showRequestDialog(const std::string&, const std::vector<std::string>&, OnRecipients onSent) override
     {

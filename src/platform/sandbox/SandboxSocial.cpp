@@ -83,10 +83,11 @@ void SandboxSocial::request(const std::string& path, const Parameters& parameter
     sheets_.later([onResponse, response = answer(path, parameters)] { onResponse(response); });
 }
 
-void SandboxSocial::showFeedDialog(const FeedPost& post)
+void SandboxSocial::showFeedDialog(const FeedPost& post, base::Callback<> onClosed)
 {
     posts_.push_back(post);
-    sheets_.ask(fmt::format("This would be shared:\n{}\n{}\n{}", post.title, post.description, post.link), {{"Close"}});
+    sheets_.ask(fmt::format("This would be shared:\n{}\n{}\n{}", post.title, post.description, post.link),
+                {{"Close", [onClosed] { onClosed(); }}});
 }
 
 void SandboxSocial::showRequestDialog(const std::string& message, const std::vector<std::string>& friendIds,

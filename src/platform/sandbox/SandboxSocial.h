@@ -16,7 +16,7 @@ public:
     [[nodiscard]] bool isActive() const override { return true; }
     void login(OnText onToken) override;
     void request(const std::string& path, const Parameters& parameters, OnText onResponse) override;
-    void showFeedDialog(const FeedPost& post) override;
+    void showFeedDialog(const FeedPost& post, base::Callback<> onClosed) override;
     void showRequestDialog(const std::string& message, const std::vector<std::string>& friendIds,
                            OnRecipients onSent) override;
 

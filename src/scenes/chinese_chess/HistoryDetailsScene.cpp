@@ -307,7 +307,7 @@ void HistoryDetailsScene::getDataForShareFB()
 }
 
 /// A replay opened from a tournament knows only the game, so the post is made from the steps. The spinner is only
-/// there to be looked at: a post asked for is made even when it has been put away.
+/// there to be looked at, and goes with the share sheet: a post asked for is made even when it has been put away.
 void HistoryDetailsScene::share(const std::string& imagePath)
 {
     if (!game_ || !global().cookies.historyItemDetail)
@@ -322,7 +322,8 @@ void HistoryDetailsScene::share(const std::string& imagePath)
                             ? std::string()
                             : base::formatPattern(MUI.GAME_STARTED_AT, Util::covertStringToHourString(startAt),
                                                   Util::covertStringToDateString(startAt)),
-         .picture = GAME_URL + "/" + imagePath});
+         .picture = GAME_URL + "/" + imagePath},
+        {lifetime(), [spinner = shareWait_]() mutable { spinner.remove(); }});
 }
 
 void HistoryDetailsScene::onBackEvent()

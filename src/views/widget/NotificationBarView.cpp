@@ -39,7 +39,7 @@ void NotificationBarView::push(Banner& banner, std::function<void()> navigate)
 {
     banner.finished.listen(lifetime(), [this, &banner] { dismiss(banner); });
     banner.chosen.listen(lifetime(), [this, navigate = std::move(navigate)] {
-        if (isInChineseChessRoom())
+        if (isInGameRoom())
             return;
         dismissAll();
         engine::after(Banner::slideOutTime, lifetime(), navigate);

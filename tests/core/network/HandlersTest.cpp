@@ -1,5 +1,6 @@
 #include "../ServiceTest.h"
 #include "base/Pattern.h"
+#include "core/Alert.h"
 #include "core/NotificationBar.h"
 #include "engine/SceneManager.h"
 #include "protocol/Sharing.h"
@@ -196,6 +197,16 @@ TEST_F(Handlers, MessagesThatRaiseAnAlert)
         deliver(message);
         EXPECT_EQ(takeAlert(), alert) << message.encode();
     }
+}
+
+TEST_F(Handlers, WordsFromTheServiceWaitForTheOpenAlertWhileOtherAlertsAreStillDropped)
+{
+    global().alert->show("Open", {MUI.OK_BUTTON_LABEL});
+    deliver(pushOf(GROUP.COMMON, TYPE.SERVER_BROADCAST_FREE_TEXT, R"({"message":"Back soon"})"));
+    deliver(broadcastOf(GAME_DATA.BROADCAST_DATA_TYPE.ADMIN_MESSAGE, Json::object({{"message", "Play fair"}})));
+    global().alert->show("Dropped", {MUI.OK_BUTTON_LABEL});
+    for (const std::string expected : {"Open", "Back soon", "Play fair", ""})
+        EXPECT_EQ(takeAlert(), expected);
 }
 
 TEST_F(Handlers, AFourthBannerIsDropped)
