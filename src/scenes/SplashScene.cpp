@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Network.h"
 #include "core/util/Assets.h"
+#include "platform/Sound.h"
 #include "scenes/Environment.h"
 #include "views/HomeBackground.h"
 #include "views/Label.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr auto environmentRetryPeriod = 1s;
 constexpr Size nameSize{174, 68};
 constexpr double creditPitch = 20;
+/// Past the splash's first painting, which the sound device's opening would otherwise hold up.
+constexpr auto soundPreparationDelay = std::chrono::ceil<engine::Duration>(engine::Frames(2));
 
 struct Locale {
     int countryCode;
@@ -75,6 +78,8 @@ void SplashScene::enterScene()
 {
     listenToServer();
     listenToNotices();
+    if (global().settings.music || global().settings.sound)
+        engine::after(soundPreparationDelay, lifetime(), [] { global().platform.sound.prepare(); });
 
     const auto onFound = [this] {
         getEnvironment();

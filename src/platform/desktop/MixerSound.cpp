@@ -68,8 +68,9 @@ struct Free {
 
 }  // namespace
 
-/// Freeing a sound also stops it.
+/// On the sound's thread alone. Freeing a sound also stops it.
 struct MixerSound::Mixer {
+    bool isOpen = false;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
     std::unique_ptr<Mix_Music, Free> music;
 };
@@ -78,47 +79,82 @@ MixerSound::MixerSound(std::string resourceFolder) : resources_(std::move(resour
 
 MixerSound::~MixerSound()
 {
-    if (mixer_) {
-        mixer_.reset();
-        sdl().Mix_CloseAudio();
-        sdl().Mix_Quit();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
-    if (triedDevice_ && sdl().isComplete)
-        sdl().SDL_Quit();
+    wake_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void MixerSound::prepare()
+{
+    post([](Mixer&) {});
 }
 
 void MixerSound::playEffect(std::string_view path)
 {
-    if (!mixer())
-        return;
-    const auto file = resources_ + std::string(path);
-    auto& effect = mixer_->effects[file];
-    if (!effect)
-        effect.reset(sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromFile(file.c_str(), "rb"), /*freesrc=*/1));
-    if (effect)
-        sdl().Mix_PlayChannelTimed(anyChannel, effect.get(), 0, forever);
+    post([file = resources_ + std::string(path)](Mixer& mixer) {
+        auto& effect = mixer.effects[file];
+        if (!effect)
+            effect.reset(sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromFile(file.c_str(), "rb"), /*freesrc=*/1));
+        if (effect)
+            sdl().Mix_PlayChannelTimed(anyChannel, effect.get(), 0, forever);
+    });
 }
 
 void MixerSound::playMusic(std::string_view path)
 {
-    if (!mixer())
-        return;
-    mixer_->music.reset(sdl().Mix_LoadMUS((resources_ + std::string(path)).c_str()));
-    if (mixer_->music)
-        sdl().Mix_PlayMusic(mixer_->music.get(), forever);
+    post([file = resources_ + std::string(path)](Mixer& mixer) {
+        mixer.music.reset(sdl().Mix_LoadMUS(file.c_str()));
+        if (mixer.music)
+            sdl().Mix_PlayMusic(mixer.music.get(), forever);
+    });
 }
 
 void MixerSound::stopMusic()
 {
-    if (mixer_)
-        mixer_->music.reset();
+    post([](Mixer& mixer) { mixer.music.reset(); });
 }
 
-MixerSound::Mixer* MixerSound::mixer()
+void MixerSound::post(std::function<void(Mixer&)> task)
 {
-    if (!std::exchange(triedDevice_, true) && openDevice())
-        mixer_ = std::make_unique<Mixer>();
-    return mixer_.get();
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { work(); });
+    }
+    wake_.notify_one();
+}
+
+/// Without a device, every task is dropped. What is still queued at the end is dropped too.
+void MixerSound::work()
+{
+    Mixer mixer;
+    mixer.isOpen = openDevice();
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+        if (stopping_)
+            break;
+        const std::function<void(Mixer&)> task = std::move(tasks_.front());
+        tasks_.pop_front();
+        lock.unlock();
+        if (mixer.isOpen)
+            task(mixer);
+        lock.lock();
+    }
+    lock.unlock();
+    if (mixer.isOpen) {
+        mixer.music.reset();
+        mixer.effects.clear();
+        sdl().Mix_CloseAudio();
+        sdl().Mix_Quit();
+    }
+    if (sdl().isComplete)
+        sdl().SDL_Quit();
 }
 
 }  // namespace platform::desktop
