@@ -1,0 +1,119 @@
+#include "engine/PictureWorker.h"
+
+#include <algorithm>
+#include <pthread.h>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// What a frame may spend on its own work and the workers' together, of the 33 ms that it has: the rest is left for its
+// painting, which comes after, and for a busy machine.
+constexpr ProcessorTime frameBudget{16};
+
+ProcessorTime clockTime(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+ProcessorTime threadTime()
+{
+    return clockTime(CLOCK_THREAD_CPUTIME_ID);
+}
+
+}  // namespace
+
+thread_local ProcessorTime Pacer::spentUntil;
+
+Pacer::Pacer()
+{
+    if (pthread_getcpuclockid(pthread_self(), &frameLoop_) != 0)
+        frameLoop_ = CLOCK_THREAD_CPUTIME_ID;  // Then only the workers' own spending counts.
+    frameLoopAtStart_ = clockTime(frameLoop_);
+}
+
+void Pacer::hurry(std::atomic<bool>& hurried)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        hurried = true;
+    }
+    turn_.notify_all();
+}
+
+void Pacer::startFrame()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        // What the last frame spent beyond its share, on a picture that could not be cut short, is taken from this one.
+        spentInFrame_ = std::min(std::max(-left(), ProcessorTime::zero()), frameBudget);
+        frameLoopAtStart_ = clockTime(frameLoop_);
+        ++frame_;
+    }
+    turn_.notify_all();
+}
+
+void Pacer::begin()
+{
+    spentUntil = threadTime();
+}
+
+void Pacer::spend(const std::atomic<bool>& hurried)
+{
+    const ProcessorTime now = threadTime();
+    const ProcessorTime spent = now - std::exchange(spentUntil, now);
+    std::unique_lock lock(mutex_);
+    // What a picture that was wanted at once took holds back the others, since it took from the same frame.
+    spentInFrame_ += spent;
+    while (!hurried && !stopped_ && left() <= ProcessorTime::zero()) {
+        const auto frame = frame_;
+        turn_.wait(lock, [&] { return hurried || stopped_ || frame_ != frame; });
+    }
+}
+
+ProcessorTime Pacer::left() const
+{
+    return frameBudget - (clockTime(frameLoop_) - frameLoopAtStart_) - spentInFrame_;
+}
+
+Workers::~Workers()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void Workers::add(std::function<void()> job)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { work(); });
+    }
+    wake_.notify_one();
+}
+
+void Workers::work()
+{
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_)
+            return;
+        std::function<void()> job = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        job();
+        job = nullptr;
+        lock.lock();
+    }
+}
+
+}  // namespace engine
