@@ -67,7 +67,9 @@ void Pacer::spend(const std::atomic<bool>& hurried)
     std::unique_lock lock(mutex_);
     // What a picture that was wanted at once took holds back the others, since it took from the same frame.
     spentInFrame_ += spent;
-    while (!hurried && !stopped_ && left() <= ProcessorTime::zero()) {
+    // The start is one event, which no painting waits behind, so the pictures of the first screen are made unpaced
+    // until the first frame begins.
+    while (!hurried && !stopped_ && frame_ > 0 && left() <= ProcessorTime::zero()) {
         const auto frame = frame_;
         turn_.wait(lock, [&] { return hurried || stopped_ || frame_ != frame; });
     }

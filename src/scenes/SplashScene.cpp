@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Network.h"
 #include "core/util/Assets.h"
+#include "engine/Picture.h"
 #include "platform/Sound.h"
 #include "scenes/Environment.h"
 #include "views/HomeBackground.h"
@@ -55,6 +56,8 @@ void SplashScene::createScene()
     BaseScene::createScene();
     global().suggestUserChangePass = true;
     addArtwork();
+    // The pictures are decoded on the workers while the credits load the fonts.
+    engine::runtime().pictures().startExpected();
     addCredits();
 }
 
