@@ -8,9 +8,9 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <utility>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 // The paced worker of the picture cache, which makes the pictures of a new screen over the frames that follow it.
 

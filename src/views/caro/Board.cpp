@@ -76,9 +76,8 @@ Point Board::paperCorner()
 Board::Board(const Options& options)
     : Group({ABS_ORIGIN_X, ABS_ORIGIN_Y - rise()}), role_(options.role), hostMark_(options.hostMark),
       isHostTurn_(options.isHostTurn), content_(addGroup(BoardGestures::keptPan())), stones_(content_.addGroup()),
-      overlay_(content_.addGroup()),
-      preview_(overlay_.addImage(previewPicture(markOf(role_).value_or(Mark::X)),
-                                 {GOMOKU_CHESS_WIDTH, GOMOKU_CHESS_HEIGHT})),
+      overlay_(content_.addGroup()), preview_(overlay_.addImage(previewPicture(markOf(role_).value_or(Mark::X)),
+                                                                {GOMOKU_CHESS_WIDTH, GOMOKU_CHESS_HEIGHT})),
       step_(overlay_.addImage(caroPicture("step.png"), stepSize)),
       gestures_(*this, content_, subscriptions_, [this] { return mayTap(); })
 {
