@@ -80,42 +80,4 @@ ProcessorTime Pacer::left() const
     return frameBudget - (clockTime(frameLoop_) - frameLoopAtStart_) - spentInFrame_;
 }
 
-Workers::~Workers()
-{
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    if (thread_.joinable())
-        thread_.join();
-}
-
-void Workers::add(std::function<void()> job)
-{
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { work(); });
-    }
-    wake_.notify_one();
-}
-
-void Workers::work()
-{
-    std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_)
-            return;
-        std::function<void()> job = std::move(queue_.front());
-        queue_.pop_front();
-        lock.unlock();
-        job();
-        job = nullptr;
-        lock.lock();
-    }
-}
-
 }  // namespace engine

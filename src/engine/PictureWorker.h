@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/TaskThread.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
-#include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 // The paced worker of the picture cache, which makes the pictures of a new screen over the frames that follow it.
@@ -107,27 +107,9 @@ private:
     Pacer& pacer_;
 };
 
-/// A thread that lives with the cache, started when first needed, which makes the queued pictures in turn, each at
-/// the pace of a `Pacer`. One is enough, since a picture that is wanted before its turn is made by whoever wants it;
-/// and one alone, caught in the middle of a picture when its frame's share runs out, overruns it by no more than the
-/// rest of that picture.
-class Workers {
-public:
-    Workers() = default;
-    ~Workers();
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-
-    void add(std::function<void()> job);
-
-private:
-    void work();
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
-    bool stopping_ = false;
-    std::thread thread_;
-};
+/// The thread that lives with the cache and makes the queued pictures in turn, each at the pace of a `Pacer`. One is
+/// enough, since a picture that is wanted before its turn is made by whoever wants it; and one alone, caught in the
+/// middle of a picture when its frame's share runs out, overruns it by no more than the rest of that picture.
+using Workers = base::TaskThread;
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 #include <utility>
 
@@ -45,6 +46,9 @@ public:
     FUNCTION(Mix_PlayMusic);
     FUNCTION(Mix_FreeMusic);
 #undef FUNCTION
+    /// Frees what the library keeps for the calling thread, which is not one of its own.
+    decltype(::SDL_TLSCleanup)* const SDL_TLSCleanup =
+        reinterpret_cast<decltype(::SDL_TLSCleanup)*>(library_.resolve("SDL_TLSCleanup"));
 };
 
 const Sdl& sdl()
@@ -68,24 +72,38 @@ struct Free {
 
 }  // namespace
 
-/// On the sound's thread alone. Freeing a sound also stops it.
+/// Freeing a sound also stops it.
 struct MixerSound::Mixer {
-    bool isOpen = false;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
     std::unique_ptr<Mix_Music, Free> music;
 };
 
 MixerSound::MixerSound(std::string resourceFolder) : resources_(std::move(resourceFolder) + '/') {}
 
+/// The device is closed on the sound's thread, which the library keeps data for.
 MixerSound::~MixerSound()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+    if (!hasThread_)
+        return;
+    std::promise<void> closed;
+    thread_.add([this, &closed] {
+        closeDevice();
+        closed.set_value();
+    });
+    closed.get_future().wait();
+}
+
+void MixerSound::closeDevice()
+{
+    if (mixer_) {
+        mixer_.reset();
+        sdl().Mix_CloseAudio();
+        sdl().Mix_Quit();
     }
-    wake_.notify_one();
-    if (thread_.joinable())
-        thread_.join();
+    if (triedDevice_ && sdl().isComplete)
+        sdl().SDL_Quit();
+    if (sdl().SDL_TLSCleanup)
+        sdl().SDL_TLSCleanup();
 }
 
 void MixerSound::prepare()
@@ -120,41 +138,13 @@ void MixerSound::stopMusic()
 
 void MixerSound::post(std::function<void(Mixer&)> task)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { work(); });
-    }
-    wake_.notify_one();
-}
-
-/// Without a device, every task is dropped. What is still queued at the end is dropped too.
-void MixerSound::work()
-{
-    Mixer mixer;
-    mixer.isOpen = openDevice();
-    std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-        if (stopping_)
-            break;
-        const std::function<void(Mixer&)> task = std::move(tasks_.front());
-        tasks_.pop_front();
-        lock.unlock();
-        if (mixer.isOpen)
-            task(mixer);
-        lock.lock();
-    }
-    lock.unlock();
-    if (mixer.isOpen) {
-        mixer.music.reset();
-        mixer.effects.clear();
-        sdl().Mix_CloseAudio();
-        sdl().Mix_Quit();
-    }
-    if (sdl().isComplete)
-        sdl().SDL_Quit();
+    hasThread_ = true;
+    thread_.add([this, task = std::move(task)] {
+        if (!std::exchange(triedDevice_, true) && openDevice())
+            mixer_ = std::make_unique<Mixer>();
+        if (mixer_)
+            task(*mixer_);
+    });
 }
 
 }  // namespace platform::desktop

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "base/TaskThread.h"
 #include "platform/Sound.h"
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace platform::desktop {
 
@@ -27,16 +23,15 @@ public:
 private:
     struct Mixer;
 
-    /// Runs `task` on the sound's thread, after those before it.
+    /// Runs `task` on the sound's thread, after those before it, unless there is no device.
     void post(std::function<void(Mixer&)> task);
-    void work();
+    void closeDevice();
 
     std::string resources_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void(Mixer&)>> tasks_;
-    bool stopping_ = false;
-    std::thread thread_;  // Last, so that it is joined before the rest goes.
+    bool hasThread_ = false;
+    bool triedDevice_ = false;      ///< On the sound's thread, till it is stopped.
+    std::unique_ptr<Mixer> mixer_;  ///< Likewise; null without a device.
+    base::TaskThread thread_;
 };
 
 }  // namespace platform::desktop
