@@ -2,6 +2,7 @@
 
 #include "engine/Image.h"
 #include "engine/Painting.h"
+#include "engine/PictureWorker.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 
@@ -15,17 +16,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstdint>
-#include <ctime>
-#include <deque>
 #include <functional>
-#include <future>
-#include <mutex>
-#include <pthread.h>
-#include <thread>
 #include <unordered_map>
 
 namespace engine {
@@ -35,10 +26,6 @@ constexpr double cacheBytesAtDensityOne = 3 * 1024 * 1024;  // As much as four s
 constexpr qsizetype largePictureBytes = 1'500'000;
 constexpr auto resourceFormat = "png";  // Naming it spares the start the loading of every picture plug-in.
 constexpr QSize largestPhoto(2048, 2048);
-using ProcessorTime = std::chrono::duration<double, std::milli>;
-// What a frame may spend on its own work and the workers' together, of the 33 ms that it has: the rest is left for its
-// painting, which comes after, and for a busy machine.
-constexpr ProcessorTime frameBudget{16};
 
 struct Variant {
     double density;
@@ -79,95 +66,6 @@ double finestDensity(const std::string& file)
     return 0;
 }
 
-ProcessorTime clockTime(clockid_t clock)
-{
-    timespec time{};
-    clock_gettime(clock, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
-ProcessorTime threadTime()
-{
-    return clockTime(CLOCK_THREAD_CPUTIME_ID);
-}
-
-/// Lets the workers have what the frame loop leaves of each frame, so that the pictures of a screen that has just
-/// arrived are made over the frames that follow rather than all in one. It counts frames, not time, so that a frame
-/// that ran long hands the workers no more. Nothing waits for it but the workers: a picture that is wanted at once is
-/// let through, so what is shown does not depend on how fast the machine is.
-class Pacer {
-public:
-    /// On the frame loop's thread, whose work each frame is weighed against.
-    Pacer()
-    {
-        if (pthread_getcpuclockid(pthread_self(), &frameLoop_) != 0)
-            frameLoop_ = CLOCK_THREAD_CPUTIME_ID;  // Then only the workers' own spending counts.
-        frameLoopAtStart_ = clockTime(frameLoop_);
-    }
-
-    /// Lets the worker that makes a picture go on unpaced.
-    void hurry(std::atomic<bool>& hurried)
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            hurried = true;
-        }
-        turn_.notify_all();
-    }
-
-    void stop() { hurry(stopped_); }
-
-    /// On the frame loop, as each frame starts.
-    void startFrame()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            // What the last frame spent beyond its share, on a picture that could not be cut short, is taken from this
-            // one.
-            spentInFrame_ = std::min(std::max(-left(), ProcessorTime::zero()), frameBudget);
-            frameLoopAtStart_ = clockTime(frameLoop_);
-            ++frame_;
-        }
-        turn_.notify_all();
-    }
-
-    /// Starts counting what the calling thread spends on a picture.
-    static void begin() { spentUntil = threadTime(); }
-
-    /// Counts what the calling thread has spent since it last called, and holds it till a frame has time for it.
-    void spend(const std::atomic<bool>& hurried)
-    {
-        const ProcessorTime now = threadTime();
-        const ProcessorTime spent = now - std::exchange(spentUntil, now);
-        std::unique_lock lock(mutex_);
-        // What a picture that was wanted at once took holds back the others, since it took from the same frame.
-        spentInFrame_ += spent;
-        while (!hurried && !stopped_ && left() <= ProcessorTime::zero()) {
-            const auto frame = frame_;
-            turn_.wait(lock, [&] { return hurried || stopped_ || frame_ != frame; });
-        }
-    }
-
-private:
-    static thread_local ProcessorTime spentUntil;
-
-    /// The frame loop's spending grows as the frame goes on, so what is left is weighed anew at each step.
-    [[nodiscard]] ProcessorTime left() const
-    {
-        return frameBudget - (clockTime(frameLoop_) - frameLoopAtStart_) - spentInFrame_;
-    }
-
-    std::mutex mutex_;
-    std::condition_variable turn_;
-    clockid_t frameLoop_{};
-    ProcessorTime frameLoopAtStart_{};
-    ProcessorTime spentInFrame_{};
-    std::uint64_t frame_ = 0;
-    std::atomic<bool> stopped_ = false;
-};
-
-thread_local ProcessorTime Pacer::spentUntil;
-
 /// A file that the decoder reads at the pacer's pace, since it asks for a few kilobytes at a time.
 class PacedFile : public QBuffer {
 public:
@@ -188,12 +86,6 @@ private:
 
     Pacer& pacer_;
     const std::atomic<bool>& hurried_;
-};
-
-/// Whom a worker answers to while it makes a picture; none on the frame loop.
-struct Pace {
-    Pacer* pacer = nullptr;
-    const std::atomic<bool>* hurried = nullptr;
 };
 
 QImage readResource(const QString& file, Pace pace = {})
@@ -361,102 +253,7 @@ bool isWholePicture(const std::string& file)
     return !readPhoto(file).isNull() && source.open(QIODevice::ReadOnly) && !isTruncatedJpeg(source.readAll());
 }
 
-/// A picture to be made once: by a worker at the pacer's pace, or at once by whoever wants it first.
-class Job {
-public:
-    Job(std::function<QImage(Pace)> make, Pacer& pacer)
-        : task_([this, make = std::move(make), &pacer] {
-              return make({&pacer, &hurried_});
-          }),
-          image_(task_.get_future().share()), pacer_(pacer)
-    {
-    }
-
-    /// On a worker, which is held before and after while the frame's share is spent.
-    void run()
-    {
-        Pacer::begin();
-        pacer_.spend(hurried_);
-        if (!started_.test_and_set()) {
-            task_();
-            pacer_.spend(hurried_);
-        }
-    }
-
-    [[nodiscard]] bool isReady() const { return image_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
-
-    [[nodiscard]] QImage take()
-    {
-        pacer_.hurry(hurried_);
-        if (!started_.test_and_set()) {
-            Pacer::begin();
-            task_();
-        }
-        return image_.get();
-    }
-
-private:
-    std::atomic<bool> hurried_ = false;
-    std::atomic_flag started_;
-    std::packaged_task<QImage()> task_;
-    std::shared_future<QImage> image_;
-    Pacer& pacer_;
-};
-
-/// A thread that lives with the cache, started when first needed, which makes the queued pictures in turn. One is
-/// enough, since a picture that is wanted before its turn is made by whoever wants it; and one alone, caught in the
-/// middle of a picture when its frame's share runs out, overruns it by no more than the rest of that picture.
-class Workers {
-public:
-    Workers() = default;
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-
-    ~Workers()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    void add(std::shared_ptr<Job> job)
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(job));
-            if (!thread_.joinable())
-                thread_ = std::thread([this] { work(); });
-        }
-        wake_.notify_one();
-    }
-
-private:
-    void work()
-    {
-        std::unique_lock lock(mutex_);
-        while (true) {
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_)
-                return;
-            std::shared_ptr<Job> job = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            job->run();
-            job.reset();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<Job>> queue_;
-    bool stopping_ = false;
-    std::thread thread_;
-};
+using Job = PacedJob<QImage>;
 
 struct PictureCache::Entries {
     std::unordered_map<std::string, std::optional<Size>> sizes;
@@ -487,7 +284,7 @@ struct PictureCache::Entries {
         auto job = std::make_shared<Job>(
             [file, natural, rendition](Pace pace) { return renderResource(file, natural, rendition, pace); }, pacer);
         if (queued)
-            workers.add(job);
+            workers.add([job] { job->run(); });
         const double density = runtime().stage().density();
         renditions.setMaxCost(static_cast<qsizetype>(cacheBytesAtDensityOne * density * density));
         renditions.insert(key, new std::shared_ptr(job), bytesOf(rendition));

@@ -1,5 +1,6 @@
 #include "engine/Text.h"
 
+#include "base/Utf8.h"
 #include "engine/Painting.h"
 
 #include <QFontMetricsF>
@@ -28,6 +29,17 @@ double fractionOf(Align align)
     return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
 }
 
+/// Between words where there are blanks, else between characters.
+void wrap(QTextLayout& lines, std::string_view text, Font font)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    lines.setTextOption(option);
+    lines.setFont(toQt(font, magnification));
+    lines.setText(toQt(text).replace('\n', QChar::LineSeparator));
+}
+
 /// Returns the width of the widest line.
 double breakLines(QTextLayout& lines, double width)
 {
@@ -46,6 +58,23 @@ double breakLines(QTextLayout& lines, double width)
 double textWidth(std::string_view text, Font font)
 {
     return QFontMetricsF(toQt(font, magnification)).horizontalAdvance(toQt(text)) / magnification;
+}
+
+FirstLine firstLine(std::string_view text, Font font, double width)
+{
+    QTextLayout lines;
+    wrap(lines, text, font);
+    lines.beginLayout();
+    QTextLine first = lines.createLine();
+    if (first.isValid())
+        first.setLineWidth(width * magnification);
+    lines.endLayout();
+    if (!first.isValid())
+        return {text, {}};
+    QString held = lines.text().left(first.textLength());
+    const auto size = base::utf8::prefixWithin(text, held.replace(QChar::LineSeparator, '\n').toUtf8().size()).size();
+    const auto line = text.substr(0, size);
+    return {line.ends_with('\n') ? line.substr(0, size - 1) : line, text.substr(size)};
 }
 
 struct Text::Layout {
@@ -108,12 +137,7 @@ void Text::layOut()
     layout_ = std::make_unique<Layout>();
     auto& [lines, natural, shownLines, raster, rasterScale] = *layout_;
 
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    lines.setTextOption(option);
-    lines.setFont(toQt(font_, magnification));
-    lines.setText(toQt(text_).replace('\n', QChar::LineSeparator));
+    wrap(lines, text_, font_);
     lines.setCacheEnabled(true);
 
     // An empty text leaves the fonts unloaded, so that they load while the first picture is being decoded.

@@ -23,6 +23,15 @@ struct Font {
 /// The width of `text` on one line.
 [[nodiscard]] double textWidth(std::string_view text, Font font);
 
+/// A text cut after the first of its lines, as it wraps at a width: for one that begins beside something and goes on
+/// below it. The line keeps the blanks that end it, and the rest begins with the next word or character.
+struct FirstLine {
+    std::string_view line;  ///< Without the line break that may end it.
+    std::string_view rest;
+};
+
+[[nodiscard]] FirstLine firstLine(std::string_view text, Font font, double width);
+
 /// UTF-8 text. Its size follows from the text, apart from the measures of `box` that are given.
 class Text : public Box {
 public:

@@ -9,6 +9,10 @@ namespace platform {
 /// Paths are those of resources: "assets/sound/move.mp3". Without a sound device all is silent.
 class Sound : public Service {
 public:
+    /// Readies the device ahead of the first sound, away from the app's loop, so that the screen that plays it first is
+    /// not held up.
+    virtual void prepare() = 0;
+
     /// Plays a short sound over whatever else is playing.
     virtual void playEffect(std::string_view path) = 0;
 

@@ -11,7 +11,9 @@ struct Follow {
     bool isOnline = false;
     std::optional<int> lastUsedDevice;  ///< 0 a desktop, anything else a phone.
     std::optional<std::string> lastLoginAt;
-    std::optional<std::string> role;  ///< Only while they are at a table: "host", "guest" or "viewer".
+    /// Only while they are at a table. The local server names the seat ("host", "guest" or "viewer"), but a role of
+    /// any kind counts.
+    std::optional<base::Json> role;
     base::Json others;
 
     void fields(auto& field)

@@ -1,7 +1,9 @@
 #include "scenes/ChatChannelScene.h"
 
+#include "base/Lookup.h"
 #include "core/Global.h"
 #include "core/Network.h"
+#include "scenes/Refusals.h"
 #include "views/chat_channel/ChatChannel.h"
 
 namespace scenes {
@@ -13,10 +15,36 @@ void ChatChannelScene::createScene()
     BaseScene::createScene();
     conversation_ = global().cookies.selectedChatChannel.value_or(protocol::Conversation{});
     view_ = &group().add<ChatChannel>(conversation_, [this] { goBack(); });
-    view_->sent.listen(lifetime(), [this](const std::string& text) {
-        global().network->tcpSend(
-            {GROUP.CONVERSATION, TYPE.SEND_MESSAGE, protocol::MessageRequest{conversation_.id, text}});
+    view_->sent.listen(lifetime(), [this](const std::string& text) { sendLine(text); });
+    // The answers to lines sent on a socket that is gone will never come.
+    global().notice->addCallback(lifetime(), [this](const core::Notice& notice) {
+        using enum core::NetworkNotice;
+        if (notice == CONNECTION_IS_CLOSED || notice == CANNOT_CONNECT_TO_SERVER || notice == SENDING_IS_FAILED)
+            unanswered_.clear();
     });
+}
+
+void ChatChannelScene::sendLine(const std::string& text)
+{
+    if (global().network->isExistingSocket())
+        unanswered_.push_back(text);
+    global().network->tcpSend(
+        {GROUP.CONVERSATION, TYPE.SEND_MESSAGE, protocol::MessageRequest{conversation_.id, text}});
+}
+
+void ChatChannelScene::answered(const ServerMessage& answer)
+{
+    if (unanswered_.empty())
+        return;
+    const auto line = std::move(unanswered_.front());
+    unanswered_.pop_front();
+    if (!answer.failed())
+        return;
+    reportRefusal(answer, [](const protocol::Failure& failure) {
+        return base::lookUp<std::string>(failure.type, {{ERROR.VALIDATION_FAILED, MUI.VALIDATION_FAILED_LABEL}})
+            .value_or(MUI.SERVICE_ERROR_LABEL);
+    });
+    view_->putBack(line);
 }
 
 void ChatChannelScene::enterScene()
@@ -35,6 +63,8 @@ void ChatChannelScene::serverCallback(const ServerMessage& message)
 {
     if (message.is(GROUP.CONVERSATION, TYPE.GET_MESSAGE) && message.succeeded()) {
         view_->appendHistory(message.dataAs<protocol::MessagesAnswer>().messages);
+    } else if (message.is(GROUP.CONVERSATION, TYPE.SEND_MESSAGE)) {
+        answered(message);
     } else if (message.is(GROUP.CONVERSATION, TYPE.NEW_CONVERSATION_MESSAGE)) {
         // The server may tell of lines of the user's other conversations; one that names none is this one's.
         const auto line = message.dataAs<protocol::ChatMessage>();

@@ -3,6 +3,8 @@
 #include "protocol/Conversations.h"
 #include "scenes/BaseScene.h"
 
+#include <deque>
+
 namespace views::chat_channel {
 class ChatChannel;
 }
@@ -22,9 +24,14 @@ protected:
 private:
     void goBack();
     void send(protocol::Type type) const;
+    void sendLine(const std::string& text);
+
+    /// Hands a refused line back to the field, with the reason on the message bar.
+    void answered(const ServerMessage& answer);
 
     protocol::Conversation conversation_;
     views::chat_channel::ChatChannel* view_ = nullptr;
+    std::deque<std::string> unanswered_;  ///< The lines sent on this socket, oldest first, which it answers in turn.
 };
 
 }  // namespace scenes

@@ -4,6 +4,8 @@
 #include "core/Global.h"
 #include "core/Network.h"
 #include "core/util/Assets.h"
+#include "engine/Picture.h"
+#include "platform/Sound.h"
 #include "scenes/Environment.h"
 #include "views/HomeBackground.h"
 #include "views/Label.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr auto environmentRetryPeriod = 1s;
 constexpr Size nameSize{174, 68};
 constexpr double creditPitch = 20;
+/// Past the splash's first painting, which the sound device's opening would otherwise hold up.
+constexpr auto soundPreparationDelay = std::chrono::ceil<engine::Duration>(engine::Frames(2));
 
 struct Locale {
     int countryCode;
@@ -52,6 +56,8 @@ void SplashScene::createScene()
     BaseScene::createScene();
     global().suggestUserChangePass = true;
     addArtwork();
+    // The pictures are decoded on the workers while the credits load the fonts.
+    engine::runtime().pictures().startExpected();
     addCredits();
 }
 
@@ -75,6 +81,8 @@ void SplashScene::enterScene()
 {
     listenToServer();
     listenToNotices();
+    if (global().settings.music || global().settings.sound)
+        engine::after(soundPreparationDelay, lifetime(), [] { global().platform.sound.prepare(); });
 
     const auto onFound = [this] {
         getEnvironment();

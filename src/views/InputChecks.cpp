@@ -5,10 +5,13 @@
 
 namespace views {
 
-bool acceptInput(Constants::InputCheck verdict, const std::string& ifEmpty, const std::string& ifWrongLength)
+bool acceptInput(Constants::InputCheck verdict, const std::string& ifEmpty, const std::string& ifWrongLength,
+                 const std::string& ifInvalid)
 {
     if (verdict != Constants::OK)
-        global().messageBarView->show(verdict == Constants::EMPTY ? ifEmpty : ifWrongLength);
+        global().messageBarView->show(verdict == Constants::EMPTY          ? ifEmpty
+                                      : verdict == Constants::VERIFY_ERROR ? ifInvalid
+                                                                           : ifWrongLength);
     return verdict == Constants::OK;
 }
 

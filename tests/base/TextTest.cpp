@@ -22,6 +22,28 @@ TEST(Utf8, StrayBytesCountAsOneEach)
               (std::vector<std::string_view>{"\x80", "\xe8", "z", "\xe8", "\xb1"}));
 }
 
+TEST(Utf8, FindsTheControlAndFormatCharactersThatLetANamePassForAnother)
+{
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, bool> cases[] = {
+        {"lananh", false},    {"Nguyễn象😀", false},    {"\u202Enimda", true}, {"ad\u200Bmin", true},
+        {"ad\0min"sv, true},  {"tab\there", true},     {"\u0085next", true},  {"\u00ADsoft", true},
+        {"\uFEFFbom", true},  {"tag\U000E0041", true}, {"\u2069pop", true},   {"\xC0\x80", true},
+        {"\x80stray", false},
+    };
+    for (const auto& [text, holds] : cases)
+        EXPECT_EQ(utf8::holdsControlOrFormat(text), holds) << text;
+}
+
+TEST(Utf8, AnIsolatedNameKeepsNoControlAndStandsApartUnlessItIsAscii)
+{
+    using namespace std::string_view_literals;
+    EXPECT_EQ(utf8::isolated("lananh"), "lananh");
+    EXPECT_EQ(utf8::isolated("ad\0min\x7F"sv), "admin");
+    EXPECT_EQ(utf8::isolated("\u202Enimda"), "\u2068\u202Enimda\u2069");
+    EXPECT_EQ(utf8::isolated("Lân\n"), "\u2068Lân\u2069");
+}
+
 TEST(Pattern, FillsMarkersInOrder)
 {
     EXPECT_EQ(formatPattern("%s bets %d Ruby (%.1f%%)", std::string("Lan"), 5'000'000'000, 12.34),

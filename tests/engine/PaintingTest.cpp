@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QTemporaryFile>
 
+#include <chrono>
+#include <ctime>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -98,6 +102,26 @@ TEST_F(Painting, PicturesAddedInAnEventAreDecodedOnWorkersAndWholeAtTheirFirstPa
     const QImage picture = capture(*icons);
     for (int at = 0; at < 8; ++at)
         EXPECT_EQ(qAlpha(picture.pixel(30 + 60 * at, 30)), 255) << at;
+}
+
+/// The start is one long event, and its pictures are made while it lasts, however much of a frame's share it took.
+TEST_F(Painting, PicturesOfTheFirstScreenAreMadeBeforeAnyFrameBegins)
+{
+    runtime.stage().setDensity(3);
+    const auto threadTime = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    runtime.handle([&] {
+        for (const auto start = threadTime(); threadTime() - start < 40ms;) {
+        }
+        root().addImage("assets/images/caro/table.png", {320, 349});
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (runtime.pictures().isMakingExpected() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(runtime.pictures().isMakingExpected());
 }
 
 TEST_F(Painting, APictureZoomedPastItsLargestFileIsEnlargedAsItIsDrawn)

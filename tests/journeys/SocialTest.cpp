@@ -97,6 +97,34 @@ TEST_F(Social, ANewcomerWritesToTheAdministrator)
     EXPECT_FALSE(showsPicture("following/desktop_mac.png"));
 }
 
+TEST_F(Social, ARefusedLineComesBackToTheFieldWithItsReasonAndADraftOutlivesTheFocus)
+{
+    signInAndWait();
+    global().events.OPEN_CHAT_CHANNEL.emit(global().conversations.front());
+    waitScene(SCR_CHAT_CHANNEL);
+    chatName = "Velmarind";
+    const auto inField = [](const std::string& line) { return std::ranges::count(texts(), line) == 1; };
+
+    std::string shown = shownText();
+    for (const std::string& refused : {std::string(600, 'a'), std::string("   ")}) {
+        fill(shown, refused);
+        pressReturn();
+        expectText(MUI.VALIDATION_FAILED_LABEL);
+        wait(5s);  // The message bar covers the field.
+        EXPECT_TRUE(inField(refused)) << describeScreen();
+        shown = refused;
+    }
+    fill(shown, "Xin chào");
+    pressReturn();
+    wait(1s);
+    EXPECT_EQ(countText("Xin chào"), 1U) << "the field is empty again";
+
+    fill(shownText(), "a draft");
+    tap({WIDTH / 2, HEIGHT / 2});
+    tapText("a draft");
+    EXPECT_TRUE(inField("a draft")) << describeScreen();
+}
+
 TEST_F(Social, UnreadLinesCountOnTheRowTheTabAndTheBarUntilRead)
 {
     account("binh");

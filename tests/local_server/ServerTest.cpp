@@ -63,10 +63,15 @@ TEST_F(LocalServer, SpeaksFirstAndAnswersTheKeepAliveWithoutLineFeeds)
 
 TEST_F(LocalServer, RefusesBadRegistrationsAndSignIns)
 {
-    const std::tuple<const char*, const char*, Error> forms[] = {
-        {"lanh", "another", ERROR.EXISTING_ACCOUNT},         {"a b c", "secret", ERROR.NO_SPACE_IN_USERNAME},
-        {"象象象", "secret", ERROR.INVALID_USERNAME_LENGTH}, {"../up", "secret", ERROR.VALIDATION_FAILED},
+    const std::tuple<std::string, const char*, Error> forms[] = {
+        {"lanh", "another", ERROR.EXISTING_ACCOUNT},
+        {"a b c", "secret", ERROR.NO_SPACE_IN_USERNAME},
+        {"象象象", "secret", ERROR.INVALID_USERNAME_LENGTH},
+        {"../up", "secret", ERROR.VALIDATION_FAILED},
         {"minh", "short", ERROR.VALIDATION_FAILED},
+        {"\u202Enimda", "secret", ERROR.USERNAME_PATTERN_ILLEGAL},
+        {"ad\u200Bmin", "secret", ERROR.USERNAME_PATTERN_ILLEGAL},
+        {std::string("ad\0min", 6), "secret", ERROR.USERNAME_PATTERN_ILLEGAL},
     };
     Client stranger(server);
     for (const auto& [name, password, error] : forms)

@@ -83,9 +83,12 @@ void scrollLobby(LiveClient& client)
     }
 }
 
-/// An early mate is made up for by another game.
+/// An early mate is made up for by another game. The lobby is entered from the home screen when no motion before
+/// this one left the client there.
 void playWholeGame(LiveClient& client)
 {
+    if (LiveClient::scene() != SCR_CHINESE_CHESS_LOBBY)
+        enterLobby(client);
     for (int moves = 0; moves < movesOfAGame; leaveTable(client)) {
         sitDown(client);
         moves += playGame(client);

@@ -31,6 +31,7 @@ struct FakeSound : platform::Sound {
 
     [[nodiscard]] int timesPlayed(std::string_view name) const;
 
+    void prepare() override {}
     void playEffect(std::string_view path) override;
     void playMusic(std::string_view path) override;
     void stopMusic() override { music.clear(); }

@@ -47,6 +47,8 @@ bool warnIf(bool isFaulty, const std::string& message)
 
 InputCheck verifyUsername(std::string_view username)
 {
+    if (base::utf8::holdsControlOrFormat(username))
+        return InputCheck::VERIFY_ERROR;
     return verifyLength(username, shortestUsername, longestUsername);
 }
 

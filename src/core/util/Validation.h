@@ -4,10 +4,11 @@
 
 namespace Constants {
 
-enum class InputCheck { OK, EMPTY, LENGHT_INCORRECT };
+enum class InputCheck { OK, EMPTY, LENGHT_INCORRECT, VERIFY_ERROR };
 inline constexpr InputCheck OK = InputCheck::OK;
 inline constexpr InputCheck EMPTY = InputCheck::EMPTY;
 inline constexpr InputCheck LENGHT_INCORRECT = InputCheck::LENGHT_INCORRECT;
+inline constexpr InputCheck VERIFY_ERROR = InputCheck::VERIFY_ERROR;
 
 /// A password that scores below this is weak.
 inline constexpr int WEAK_PASSWORD = 50;
@@ -16,7 +17,7 @@ inline constexpr int WEAK_PASSWORD = 50;
 
 namespace Util {
 
-/// A name has 4 to 12 characters.
+/// A name has 4 to 12 characters, and no control or formatting character (`VERIFY_ERROR`).
 [[nodiscard]] Constants::InputCheck verifyUsername(std::string_view username);
 
 /// A password has at least 6 characters.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 #include <utility>
 
@@ -45,6 +46,9 @@ public:
     FUNCTION(Mix_PlayMusic);
     FUNCTION(Mix_FreeMusic);
 #undef FUNCTION
+    /// Frees what the library keeps for the calling thread, which is not one of its own.
+    decltype(::SDL_TLSCleanup)* const SDL_TLSCleanup =
+        reinterpret_cast<decltype(::SDL_TLSCleanup)*>(library_.resolve("SDL_TLSCleanup"));
 };
 
 const Sdl& sdl()
@@ -76,7 +80,20 @@ struct MixerSound::Mixer {
 
 MixerSound::MixerSound(std::string resourceFolder) : resources_(std::move(resourceFolder) + '/') {}
 
+/// The device is closed on the sound's thread, which the library keeps data for.
 MixerSound::~MixerSound()
+{
+    if (!hasThread_)
+        return;
+    std::promise<void> closed;
+    thread_.add([this, &closed] {
+        closeDevice();
+        closed.set_value();
+    });
+    closed.get_future().wait();
+}
+
+void MixerSound::closeDevice()
 {
     if (mixer_) {
         mixer_.reset();
@@ -85,40 +102,49 @@ MixerSound::~MixerSound()
     }
     if (triedDevice_ && sdl().isComplete)
         sdl().SDL_Quit();
+    if (sdl().SDL_TLSCleanup)
+        sdl().SDL_TLSCleanup();
+}
+
+void MixerSound::prepare()
+{
+    post([](Mixer&) {});
 }
 
 void MixerSound::playEffect(std::string_view path)
 {
-    if (!mixer())
-        return;
-    const auto file = resources_ + std::string(path);
-    auto& effect = mixer_->effects[file];
-    if (!effect)
-        effect.reset(sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromFile(file.c_str(), "rb"), /*freesrc=*/1));
-    if (effect)
-        sdl().Mix_PlayChannelTimed(anyChannel, effect.get(), 0, forever);
+    post([file = resources_ + std::string(path)](Mixer& mixer) {
+        auto& effect = mixer.effects[file];
+        if (!effect)
+            effect.reset(sdl().Mix_LoadWAV_RW(sdl().SDL_RWFromFile(file.c_str(), "rb"), /*freesrc=*/1));
+        if (effect)
+            sdl().Mix_PlayChannelTimed(anyChannel, effect.get(), 0, forever);
+    });
 }
 
 void MixerSound::playMusic(std::string_view path)
 {
-    if (!mixer())
-        return;
-    mixer_->music.reset(sdl().Mix_LoadMUS((resources_ + std::string(path)).c_str()));
-    if (mixer_->music)
-        sdl().Mix_PlayMusic(mixer_->music.get(), forever);
+    post([file = resources_ + std::string(path)](Mixer& mixer) {
+        mixer.music.reset(sdl().Mix_LoadMUS(file.c_str()));
+        if (mixer.music)
+            sdl().Mix_PlayMusic(mixer.music.get(), forever);
+    });
 }
 
 void MixerSound::stopMusic()
 {
-    if (mixer_)
-        mixer_->music.reset();
+    post([](Mixer& mixer) { mixer.music.reset(); });
 }
 
-MixerSound::Mixer* MixerSound::mixer()
+void MixerSound::post(std::function<void(Mixer&)> task)
 {
-    if (!std::exchange(triedDevice_, true) && openDevice())
-        mixer_ = std::make_unique<Mixer>();
-    return mixer_.get();
+    hasThread_ = true;
+    thread_.add([this, task = std::move(task)] {
+        if (!std::exchange(triedDevice_, true) && openDevice())
+            mixer_ = std::make_unique<Mixer>();
+        if (mixer_)
+            task(*mixer_);
+    });
 }
 
 }  // namespace platform::desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TaskThread.h"
 #include "platform/Sound.h"
 
 #include <memory>
@@ -7,12 +8,14 @@
 
 namespace platform::desktop {
 
-/// Opens the sound device when the first sound plays.
+/// Plays on a thread of its own, which loads the mixer and opens the sound device when it is first asked to, so that
+/// no screen waits for them or for a sound to be read.
 class MixerSound : public Sound {
 public:
     explicit MixerSound(std::string resourceFolder);
     ~MixerSound() override;
 
+    void prepare() override;
     void playEffect(std::string_view path) override;
     void playMusic(std::string_view path) override;
     void stopMusic() override;
@@ -20,12 +23,15 @@ public:
 private:
     struct Mixer;
 
-    /// Null without a device.
-    Mixer* mixer();
+    /// Runs `task` on the sound's thread, after those before it, unless there is no device.
+    void post(std::function<void(Mixer&)> task);
+    void closeDevice();
 
     std::string resources_;
-    bool triedDevice_ = false;
-    std::unique_ptr<Mixer> mixer_;
+    bool hasThread_ = false;
+    bool triedDevice_ = false;      ///< On the sound's thread, till it is stopped.
+    std::unique_ptr<Mixer> mixer_;  ///< Likewise; null without a device.
+    base::TaskThread thread_;
 };
 
 }  // namespace platform::desktop

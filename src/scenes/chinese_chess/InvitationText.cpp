@@ -1,5 +1,6 @@
 #include "scenes/chinese_chess/InvitationText.h"
 
+#include "base/Utf8.h"
 #include "core/Constants.h"
 #include "core/util/Money.h"
 #include "views/TableTexts.h"
@@ -23,8 +24,8 @@ std::string stakeText(const protocol::chess::Invitation& invitation)
 std::string invitationText(const protocol::chess::Invitation& invitation)
 {
     const std::string& mode = invitation.isMystery ? MUI.MYSTERIOUS_CHESS_LABEL : MUI.NORMAL_CHESS_LABEL;
-    return invitation.host.username + " " + MUI.INVITATION_MESSAGE_LABEL + stakeText(invitation) + "\n" +
-           MUI.TYPE_LABEL + ": " + mode + "\n" + MUI.TIME_LABEL + ": " + views::gameTimeText(invitation.time);
+    return base::utf8::isolated(invitation.host.username) + " " + MUI.INVITATION_MESSAGE_LABEL + stakeText(invitation) +
+           "\n" + MUI.TYPE_LABEL + ": " + mode + "\n" + MUI.TIME_LABEL + ": " + views::gameTimeText(invitation.time);
 }
 
 }  // namespace scenes::chess

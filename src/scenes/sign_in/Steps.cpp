@@ -21,6 +21,7 @@ std::string registrationFailureText(protocol::Error error)
                                              {ERROR.VALIDATION_FAILED, MUI.VALIDATION_FAILED_LABEL},
                                              {ERROR.NO_SPACE_IN_USERNAME, MUI.NO_SPACE_IN_USERNAME_LABEL},
                                              {ERROR.INVALID_USERNAME_LENGTH, MUI.INVALID_USERNAME_LENGTH_LABEL},
+                                             {ERROR.USERNAME_PATTERN_ILLEGAL, MUI.USERNAME_PATTERN_ILLEGAL},
                                              {ERROR.EXISTING_EMAIL_ADDRESS, MUI.EXISTING_EMAIL_ADDRESS_LABEL},
                                              {ERROR.INVALID_EMAIL_FORMAT, MUI.INVALID_EMAIL_FORMAT_LABEL}})
         .value_or(MUI.SERVICE_ERROR_LABEL);
@@ -39,7 +40,7 @@ void goOffline(core::CloseReason reason)
 bool acceptUsername(std::string_view username)
 {
     return views::acceptInput(Util::verifyUsername(username), MUI.PLEASE_INPUT_USERNAME_LABEL,
-                              MUI.USERNAME_LENGTH_IS_NOT_CORRECT_LABEL);
+                              MUI.USERNAME_LENGTH_IS_NOT_CORRECT_LABEL, MUI.USERNAME_PATTERN_ILLEGAL);
 }
 
 bool acceptPassword(std::string_view password)

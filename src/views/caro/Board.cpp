@@ -13,13 +13,11 @@
 #include "views/caro/Objects.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace views::caro {
 namespace {
 
 using namespace Constants;
-using engine::TouchPhase;
 using protocol::Role;
 using rules::caro::Cell;
 using rules::caro::Line;
@@ -77,11 +75,11 @@ Point Board::paperCorner()
 
 Board::Board(const Options& options)
     : Group({ABS_ORIGIN_X, ABS_ORIGIN_Y - rise()}), role_(options.role), hostMark_(options.hostMark),
-      isHostTurn_(options.isHostTurn), move_{global().gomoku.xMove, global().gomoku.yMove}, content_(addGroup(move_)),
-      stones_(content_.addGroup()), overlay_(content_.addGroup()),
-      preview_(overlay_.addImage(previewPicture(markOf(role_).value_or(Mark::X)),
-                                 {GOMOKU_CHESS_WIDTH, GOMOKU_CHESS_HEIGHT})),
-      step_(overlay_.addImage(caroPicture("step.png"), stepSize))
+      isHostTurn_(options.isHostTurn), content_(addGroup(BoardGestures::keptPan())), stones_(content_.addGroup()),
+      overlay_(content_.addGroup()), preview_(overlay_.addImage(previewPicture(markOf(role_).value_or(Mark::X)),
+                                                                {GOMOKU_CHESS_WIDTH, GOMOKU_CHESS_HEIGHT})),
+      step_(overlay_.addImage(caroPicture("step.png"), stepSize)),
+      gestures_(*this, content_, subscriptions_, [this] { return mayTap(); })
 {
     global().logger->write(core::LogLevel::Info, "CARO_BOARD: INITIALIZE");
     rebuild(options);
@@ -90,7 +88,7 @@ Board::Board(const Options& options)
         .toBack();
     preview_.setVisible(false);
     step_.setVisible(false);
-    pullBack(GOMOKU_LIMIT_RETURN_MOVE_DURATION);
+    gestures_.pullBack(GOMOKU_LIMIT_RETURN_MOVE_DURATION);
     processors_.push_back(Processor::Frame);
 
     // Holding each finger that it takes, the board hears its end even where it lifts over a bar.
@@ -150,7 +148,7 @@ bool Board::isOwnTurn() const
 
 Point Board::centreOnStage(Cell cell) const
 {
-    return toStage(centreOf(cell) + move_);
+    return toStage(centreOf(cell) + gestures_.pan());
 }
 
 void Board::rebuild(const Options& options)
@@ -190,7 +188,7 @@ void Board::runFrame()
                 processors_.erase(found);
         }
     }
-    touchPoint_.reset();
+    gestures_.forgetTouchPoint();
 }
 
 /// False when the processor leaves the list.
@@ -199,11 +197,7 @@ bool Board::run(Processor processor)
     switch (processor) {
     case Processor::Frame:
         showPreview();
-        if (gesture_.lastPhase == TouchPhase::Moved && touchPoint_ && gesture_.panReference &&
-            gesture_.touches.size() <= 1) {
-            panBy((*touchPoint_ - *gesture_.panReference) * (1 / scale()));
-            gesture_.panReference = touchPoint_;
-        }
+        gestures_.drag();
         return true;
     case Processor::OwnStone: placeOwnStone(); return false;
     case Processor::Received: return placeReceivedStone();
@@ -213,14 +207,14 @@ bool Board::run(Processor processor)
 
 void Board::showPreview()
 {
-    if (gesture_.tapPending && isOwnTurn() && input_ == InputState::Playing && gesture_.panReference) {
-        const Cell cell = cellAt(*gesture_.panReference);
-        if (isAllowed(cell) && inTapCircle(*gesture_.panReference, cell)) {
+    if (const auto tap = gestures_.pendingTap(); tap && mayTap()) {
+        const Cell cell = gestures_.cellAt(*tap);
+        if (isAllowed(cell) && inTapCircle(*tap, cell)) {
             preview_.setPosition(centreOf(cell));
             preview_.setVisible(true);
             return;
         }
-        gesture_.tapPending = false;
+        gestures_.dropTap();
     }
     preview_.setVisible(false);
 }
@@ -230,8 +224,8 @@ void Board::placeOwnStone()
     if (hasWinner_)
         return;
     const auto mark = markOf(role_);
-    if (touchPoint_ && mark) {
-        if (const Cell cell = cellAt(*touchPoint_); isAllowed(cell)) {
+    if (const auto& touchPoint = gestures_.touchPoint(); touchPoint && mark) {
+        if (const Cell cell = gestures_.cellAt(*touchPoint); isAllowed(cell)) {
             moverRole_ = role_;
             place(cell, *mark, true);
             return;
@@ -299,7 +293,7 @@ void Board::place(Cell cell, Mark mark, bool isOwn)
 
     isHostTurn_ = !isHostTurn_;
     input_ = InputState::Playing;
-    touchPoint_.reset();
+    gestures_.forgetTouchPoint();
 }
 
 void Board::showWin(const rules::caro::Five& five)
@@ -318,177 +312,19 @@ void Board::addProcessor(Processor processor)
 
 void Board::follow(const Touch& touch)
 {
-    gesture_.lastPhase = touch.phase;
-    switch (touch.phase) {
-    case TouchPhase::Began: begin(touch); break;
-    case TouchPhase::Moved: moveOn(touch); break;
-    case TouchPhase::Ended: end(touch); break;
-    case TouchPhase::Cancelled:
-        endTouch(touch);
-        gesture_.tapPending = false;
-        preview_.setVisible(false);
-        break;
-    }
-}
-
-/// A second finger starts no tap, and voids the first one's.
-void Board::begin(const Touch& touch)
-{
-    Gesture& gesture = gesture_;
-    gesture.panReference = touch.position;
-    gesture.began = touch;
-    gesture.tapPending = isOwnTurn() && input_ == InputState::Playing && gesture.touches.empty();
-    if (!gesture.tracking) {
-        gesture.tracking = true;
-        gesture.touches.clear();
-    } else if (!gesture.pinchStartDistance) {
-        Point sum;
-        for (const auto& [id, each] : gesture.touches)
-            sum = sum + each.position;
-        const auto other =
-            std::ranges::find_if(gesture.touches, [&](const auto& each) { return each.first != touch.id; });
-        if (other != gesture.touches.end()) {
-            if (const double distance = engine::distance(touch.position, other->second.position); distance > 0) {
-                gesture.pinchStartDistance = distance;
-                gesture.baseScale = scale();
-            }
-            gesture.pinchCentre = sum * (1.0 / static_cast<double>(gesture.touches.size()));
-        }
-    }
-    gesture.touches[touch.id] = touch;
-}
-
-void Board::moveOn(const Touch& touch)
-{
-    Gesture& gesture = gesture_;
-    touchPoint_ = touch.position;
-    const Cell now = cellAt(touch.position);
-    const Cell start = cellAt(touch.start);
-    if (std::abs(now.col - start.col) + std::abs(now.row - start.row) > GOMOKU_TOUCH_MOVE_CANCEL_DISTANCE_LIMIT)
-        gesture.tapPending = false;
-
-    const auto other = std::ranges::find_if(gesture.touches, [&](const auto& each) { return each.first != touch.id; });
-    if (gesture.pinchStartDistance && other != gesture.touches.end()) {
-        const double ratio = engine::distance(touch.position, other->second.position) / *gesture.pinchStartDistance;
-        if (ratio > 0)
-            zoomTo(gesture.baseScale * ratio);
-    }
-    gesture.touches[touch.id] = touch;
-}
-
-void Board::end(const Touch& touch)
-{
-    touchPoint_ = touch.position;
-    if (gesture_.tapPending && isOwnTurn() && input_ == InputState::Playing) {
+    switch (gestures_.follow(touch)) {
+    case BoardGestures::Outcome::None: break;
+    case BoardGestures::Outcome::Tapped:
         input_ = InputState::Waiting;
         addProcessor(Processor::OwnStone);
-        gesture_.tapPending = false;
+        break;
+    case BoardGestures::Outcome::Cancelled: preview_.setVisible(false); break;
     }
-    if (gesture_.touches.size() <= 1)
-        fling(touch);
-    endTouch(touch);
-}
-
-void Board::endTouch(const Touch& touch)
-{
-    Gesture& gesture = gesture_;
-    if (gesture.touches.size() > 1)
-        pullBack(GOMOKU_LIMIT_RETURN_MOVE_DURATION);
-    gesture.touches.erase(touch.id);
-    gesture.pinchStartDistance.reset();
-    if (!gesture.touches.empty()) {
-        // The finger left down drags on from where it is.
-        gesture.panReference = gesture.touches.begin()->second.position;
-        return;
-    }
-    gesture.tracking = false;
-    gesture.baseScale = 1;
-    gesture.pinchCentre = {};
-}
-
-/// Only a swipe to the right or downwards glides on.
-void Board::fling(const Touch& touch)
-{
-    const auto& began = gesture_.began;
-    const double elapsed = began ? std::chrono::duration<double, std::milli>(touch.time - began->time).count() : 0;
-    if (elapsed > 0) {
-        const Point speed = (touch.position - began->position) * (1 / elapsed);
-        if (speed.x > 5 || speed.y > 5) {
-            const double reach = std::chrono::duration<double, std::milli>(GOMOKU_INERTIA_MOVE_DURATION).count();
-            panBy(speed * (reach / scale()), GOMOKU_INERTIA_MOVE_DURATION, Easing::OutExpo);
-        }
-    }
-    engine::after(GOMOKU_INERTIA_MOVE_DURATION, subscriptions_,
-                  [this] { pullBack(GOMOKU_LIMIT_RETURN_MOVE_DURATION); });
-}
-
-/// Keeps the board point under the pinch centre in place.
-void Board::zoomTo(double newScale)
-{
-    if (newScale < GOMOKU_MIN_SCALE || newScale >= GOMOKU_MAX_SCALE)
-        return;
-    const double former = scale();
-    setScale(newScale);
-    const Point centre = fromOrigin(gesture_.pinchCentre);
-    panBy(centre * (1 / newScale - 1 / former));
-}
-
-/// Brings the board back within its limits at the present scale.
-void Board::pullBack(Duration time)
-{
-    const double s = scale();
-    const Point picture{GOMOKU_IMAGE_BOARD_X + move_.x, GOMOKU_IMAGE_BOARD_Y + move_.y};
-    const double d = (1 - s) * GOMOKU_IMAGE_BOARD_X;
-    const double e = (1 - s) * GOMOKU_IMAGE_BOARD_Y;
-    const double m = WIDTH - (GOMOKU_BOARD_IMG_WIDTH + 2 * ABS_ORIGIN_X + 2 * GOMOKU_BORDER + GOMOKU_BOARDX) * s;
-    const double q =
-        BOARD_IMG_HEIGHT - (GOMOKU_BOARD_IMG_HEIGHT + 2 * GOMOKU_BORDER) * s - GOMOKU_BLACKBAR_HEIGHT * (s - 1);
-    global().logger->write(core::LogLevel::Info,
-                           "limitTheMoving xMove:" + std::to_string(move_.x) + " curScale:" + std::to_string(s) +
-                               " scaleDeltaX:" + std::to_string(d) + " boardX:" + std::to_string(picture.x));
-
-    std::optional<double> x;
-    if (move_.x * s > d)
-        x = GOMOKU_IMAGE_BOARD_X * s + d / s;
-    if (move_.x < m / s)
-        x = GOMOKU_IMAGE_BOARD_X * s + m / s;
-    std::optional<double> y;
-    if (move_.y * s > e)
-        y = GOMOKU_IMAGE_BOARD_Y + e / s;
-    if (move_.y < q / s)
-        y = GOMOKU_IMAGE_BOARD_Y + q / s;
-    if (x || y)
-        panBy({x ? *x - picture.x : 0, y ? *y - picture.y : 0}, time, Easing::OutExpo);
-}
-
-/// The pictures get there over `time`, but the board counts as there at once.
-void Board::panBy(Point offset, Duration time, Easing easing)
-{
-    move_ = move_ + offset;
-    engine::cancelTweens(content_);
-    if (time == Duration{})
-        content_.setPosition(move_);
-    else
-        engine::tween(content_, {.time = time, .x = move_.x, .y = move_.y, .easing = easing});
-    global().gomoku = {move_.x, move_.y};
-}
-
-Point Board::fromOrigin(Point onStage) const
-{
-    return onStage - toStage({});
-}
-
-Cell Board::cellAt(Point onStage) const
-{
-    const Point local = toLocal(onStage) - move_;
-    return {static_cast<int>(std::floor((local.x - GOMOKU_BOARDX - GOMOKU_IMAGE_BOARD_X) / GOMOKU_ColWidth)) + 1,
-            static_cast<int>(std::floor((local.y - GOMOKU_BOARDY - GOMOKU_IMAGE_BOARD_Y) / GOMOKU_RowWidth)) + 1};
 }
 
 bool Board::inTapCircle(Point onStage, Cell cell) const
 {
-    const Point local = toLocal(onStage) - move_;
-    return engine::distance(local, centreOf(cell)) <= GOMOKU_CENTER_CELL_CIRCLE_R;
+    return engine::distance(gestures_.onPaper(onStage), centreOf(cell)) <= GOMOKU_CENTER_CELL_CIRCLE_R;
 }
 
 std::optional<Mark> Board::markOf(Role role) const

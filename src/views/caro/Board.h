@@ -5,9 +5,9 @@
 #include "protocol/caro/Stones.h"
 #include "rules/caro/Game.h"
 #include "views/Kit.h"
+#include "views/caro/BoardGestures.h"
 
 #include <deque>
-#include <map>
 #include <variant>
 
 namespace views::caro {
@@ -38,8 +38,8 @@ struct Verdict {
 };
 
 /// The live Caro board of one table, built from its details and replaced whenever they come again. It belongs in a
-/// group whose origin is the screen's corner. One finger drags it and two zoom it; the pan outlives the board, the zoom
-/// does not. It takes only the touches that reach it, so that a bar or a dialog in front of it keeps its own.
+/// group whose origin is the screen's corner. Its `BoardGestures` drag and zoom it. It takes only the touches that
+/// reach it, so that a bar or a dialog in front of it keeps its own.
 class Board : public Group {
 public:
     struct Options {
@@ -77,7 +77,7 @@ public:
     [[nodiscard]] const rules::caro::Game& game() const { return game_; }
     [[nodiscard]] bool isOwnTurn() const;
     [[nodiscard]] double scale() const { return xScale(); }
-    [[nodiscard]] Point pan() const { return move_; }
+    [[nodiscard]] Point pan() const { return gestures_.pan(); }
 
     /// On the stage, under the present pan and zoom.
     [[nodiscard]] Point centreOnStage(rules::caro::Cell cell) const;
@@ -85,18 +85,6 @@ public:
 private:
     enum class Processor { Frame, OwnStone, Received };
     enum class InputState { Waiting, Playing };
-
-    struct Gesture {
-        bool tapPending = false;
-        std::optional<Point> panReference;
-        std::optional<Touch> began;
-        engine::TouchPhase lastPhase = engine::TouchPhase::Ended;
-        std::map<int, Touch> touches;
-        bool tracking = false;
-        std::optional<double> pinchStartDistance;
-        double baseScale = 1;
-        Point pinchCentre;
-    };
 
     void addPictures();
     void rebuild(const Options& options);
@@ -115,18 +103,8 @@ private:
     void addProcessor(Processor processor);
 
     void follow(const Touch& touch);
-    void begin(const Touch& touch);
-    void moveOn(const Touch& touch);
-    void end(const Touch& touch);
-    void endTouch(const Touch& touch);
-    void fling(const Touch& touch);
-    void zoomTo(double scale);
-    void pullBack(Duration time);
-    void panBy(Point offset, Duration time = {}, Easing easing = Easing::Linear);
+    [[nodiscard]] bool mayTap() const { return isOwnTurn() && input_ == InputState::Playing; }
 
-    /// Unscaled, from the board's origin.
-    [[nodiscard]] Point fromOrigin(Point onStage) const;
-    [[nodiscard]] rules::caro::Cell cellAt(Point onStage) const;
     [[nodiscard]] bool inTapCircle(Point onStage, rules::caro::Cell cell) const;
     [[nodiscard]] std::optional<rules::caro::Mark> markOf(protocol::Role role) const;
     [[nodiscard]] bool isAllowed(rules::caro::Cell cell) const { return !game_.refusalAt(cell); }
@@ -139,7 +117,6 @@ private:
     rules::caro::Game game_;
     protocol::Role moverRole_ = protocol::Role::None;
 
-    Point move_;
     Group& content_;
     Group& stones_;
     Group& overlay_;
@@ -150,9 +127,8 @@ private:
 
     std::vector<Processor> processors_;
     std::deque<protocol::caro::ReceivedStone> received_;
-    std::optional<Point> touchPoint_;
-    Gesture gesture_;
     base::Lifetime subscriptions_;
+    BoardGestures gestures_;
     bool closed_ = false;
 };
 

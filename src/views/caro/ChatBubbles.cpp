@@ -9,6 +9,8 @@ namespace {
 constexpr Size bubbleSize{214, 30};
 constexpr double tailHeight = 6;
 constexpr double textWidth = 202;
+constexpr double fixedBorder = 13;  // Keeps the tail and the round corners as they are drawn.
+constexpr Font font{.size = 12};
 constexpr double topLeft = 4;
 constexpr double stackGap = 2;
 constexpr Color inkColour = Color::hex(0x3B332C);
@@ -25,15 +27,25 @@ ChatBubbles::ChatBubbles(double topBarBottom, double bottomBarTop)
 room::ChatBubble& ChatBubbles::addBubble(const char* name, Point at, bool hangs)
 {
     auto& bubble = add<room::ChatBubble>(at);
-    bubble.addImage(getImagePath(name), bubbleSize, {0, 0}, anchor::TopLeft);
+    auto& ground = bubble.addImage(getImagePath(name), bubbleSize, {0, 0}, anchor::TopLeft);
+    ground.setFixedBorder(fixedBorder);
     const double middle =
         hangs ? tailHeight + (bubbleSize.height - tailHeight) / 2 : (bubbleSize.height - tailHeight) / 2;
-    auto& label = bubble.add<Label>({.at = {(bubbleSize.width - textWidth) / 2, middle},
-                                     .width = textWidth,
-                                     .textFontSize = 12,
-                                     .textColor = inkColour,
-                                     .textAlign = Align::Left});
-    bubble.lineShown.listen(lifetime(), [&label](const std::string& line) { label.setText(line); });
+    auto& text = bubble.add<Text>({.at = {(bubbleSize.width - textWidth) / 2, 0},
+                                   .font = font,
+                                   .color = inkColour,
+                                   .anchor = anchor::TopLeft,
+                                   .box = {textWidth, 0}});
+    const double lineHeight = text.height();
+    text.setY(middle - lineHeight / 2);
+    // A long line wraps, and its bubble grows away from the bar that it belongs to.
+    const double bottom = at.y + bubbleSize.height;
+    bubble.lineShown.listen(lifetime(), [&, hangs, lineHeight, bottom](const std::string& line) {
+        text.setText(line);
+        ground.setSize({bubbleSize.width, bubbleSize.height + text.height() - lineHeight});
+        if (!hangs)
+            bubble.setY(bottom - ground.size().height);
+    });
     return bubble;
 }
 
@@ -53,7 +65,7 @@ void ChatBubbles::showUnderTopBar(room::ChatBubble& bubble, const room::ChatBubb
 {
     if (!bubble.isVisible()) {
         const bool barIsTaken = other.isVisible() && other.y() == topBarBottom_;
-        bubble.setY(barIsTaken ? topBarBottom_ + bubbleSize.height + stackGap : topBarBottom_);
+        bubble.setY(barIsTaken ? topBarBottom_ + other.height() + stackGap : topBarBottom_);
     }
     bubble.show(std::move(text));
 }

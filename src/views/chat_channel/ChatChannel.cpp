@@ -1,5 +1,6 @@
 #include "views/chat_channel/ChatChannel.h"
 
+#include "base/Utf8.h"
 #include "core/Global.h"
 #include "engine/ScrollView.h"
 #include "engine/TextField.h"
@@ -30,18 +31,6 @@ double lineWidth()
     return WIDTH - 2 * margin;
 }
 constexpr double faint = 0.5;
-
-/// The longest head of `text` that ends in a blank and fits beside the sender; nothing when none does.
-std::optional<std::size_t> splitPoint(std::string_view text, double room)
-{
-    for (auto blank = text.rfind(' '); blank != std::string_view::npos; blank = text.rfind(' ', blank - 1)) {
-        if (textWidth(text.substr(0, blank + 1), font) <= room)
-            return blank;
-        if (blank == 0)
-            break;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -84,7 +73,7 @@ void ChatChannel::addTopBar(std::function<void()> onBack)
     field_->setText(prompt_);
     field_->setAlpha(faint);
     field_->userInput.listen(lifetime(), [this](EditPhase phase) {
-        if (phase == EditPhase::Began)
+        if (phase == EditPhase::Began && field_->text() == prompt_)
             field_->setText("");
         else if (phase == EditPhase::Submitted)
             send();
@@ -107,25 +96,32 @@ void ChatChannel::send()
     sent.emit(text);
 }
 
+void ChatChannel::putBack(const std::string& text)
+{
+    if (const auto typed = field_->text(); typed.empty() || typed == prompt_)
+        field_->setText(text);
+}
+
 ChatChannel::Entry ChatChannel::renderMessage(const protocol::ChatMessage& message, double y)
 {
     auto& group = area_->content().addGroup({0, y});
-    const auto& sender = group.add<Label>(
-        {.text = message.sender + ":", .at = {margin, 0}, .textColor = COLOR::YELLOW, .textAlign = Align::Left});
-    const double head = sender.right();
-    auto& line = group.add<Label>({.text = message.text, .at = {head, 0}, .textAlign = Align::Left});
-
+    const auto& sender = group.add<Label>({.text = base::utf8::isolated(message.sender) + ":",
+                                           .at = {margin, 0},
+                                           .textColor = COLOR::YELLOW,
+                                           .textAlign = Align::Left});
+    // The text begins beside the sender and wraps below him, between words or else between characters.
+    const auto [first, rest] = engine::firstLine(message.text, font, lineWidth() - sender.width());
+    const auto& line =
+        group.add<Label>({.text = std::string(first), .at = {sender.right(), 0}, .textAlign = Align::Left});
     double height = line.height() + entrySpacing;
-    if (line.right() - sender.left() > lineWidth()) {
-        if (const auto split = splitPoint(message.text, lineWidth() - sender.width())) {
-            line.setText(message.text.substr(0, *split + 1));
-            const auto& rest = group.add<Text>({.text = message.text.substr(*split),
-                                                .at = {margin, sender.height() / 2},
-                                                .font = font,
-                                                .anchor = anchor::TopLeft,
-                                                .box = {lineWidth(), 0}});
-            height += rest.height();
-        }
+    if (!rest.empty()) {
+        height += group
+                      .add<Text>({.text = std::string(rest),
+                                  .at = {margin, sender.height() / 2},
+                                  .font = font,
+                                  .anchor = anchor::TopLeft,
+                                  .box = {lineWidth(), 0}})
+                      .height();
     }
     return {group, y, height};
 }

@@ -21,7 +21,8 @@ public:
 
 private:
     void addViewerSwitch();
-    room::ChatBubble& addBubble(double middle);
+    room::ChatBubble& addBubble(double middle, bool growsUp);
+    void placeViewerBubble();
 
     bool areViewersSilenced_ = false;
     room::ChatBubble& top_;

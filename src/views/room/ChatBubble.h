@@ -15,7 +15,7 @@ public:
     /// The line whose turn has come, for the label.
     Signal<std::string> lineShown;
 
-    /// A bubble is one line high, so line breaks become blanks.
+    /// Line breaks become blanks; a long line wraps within the bubble.
     void show(std::string line);
 
 private:

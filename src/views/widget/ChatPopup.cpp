@@ -18,10 +18,42 @@ constexpr double dimOpacity = 0.7;
 constexpr double buttonInset = 17;
 constexpr double logTop = 40;
 constexpr double logBottomMargin = 26;
-constexpr double lineHeight = 15;
 constexpr double rowSpacing = 5;
 constexpr double messageIndent = 5;
 constexpr double noteIndent = 20;
+constexpr Font font{.size = FONT_SIZE};
+
+/// Draws an entry from the top left of its row and returns its height. A note is all white; a message is white
+/// after its writer's name in yellow. Either wraps to the row's width, between words or else between characters.
+double drawEntry(Group& row, const ChatEntry& entry)
+{
+    const double top = rowSpacing / 2;
+    const double right = WIDTH - messageIndent;
+    const auto write = [&row](std::string text, Point at, double width, Color color) -> double {
+        return row
+            .add<Text>({.text = std::move(text),
+                        .at = at,
+                        .font = font,
+                        .color = color,
+                        .anchor = anchor::TopLeft,
+                        .box = {width, 0}})
+            .height();
+    };
+    if (entry.isSystem) {
+        const char* blank = entry.message.starts_with(' ') ? "" : " ";
+        const auto note = base::utf8::isolated(entry.username) + blank + entry.message;
+        return write(note, {noteIndent, top}, right - noteIndent, COLOR::WHITE) + rowSpacing;
+    }
+    const auto writer = base::utf8::isolated(entry.username) + ": ";
+    const double head = messageIndent + engine::textWidth(writer, font);
+    write(writer, {messageIndent, top}, 0, COLOR::YELLOW);
+    const auto [first, rest] = engine::firstLine(entry.message, font, right - head);
+    const double line = write(std::string(first), {head, top}, right - head, COLOR::WHITE);
+    if (rest.empty())
+        return line + rowSpacing;
+    return line + write(std::string(rest), {messageIndent, top + line}, right - messageIndent, COLOR::WHITE) +
+           rowSpacing;
+}
 
 }  // namespace
 
@@ -118,26 +150,16 @@ void ChatPopup::logNextEntry()
     chatLog_.push_front(std::move(chatQueue_.front()));
     chatQueue_.pop_front();
 
-    setRows(*log_, chatLog_.size(), {.height = lineHeight + rowSpacing});
+    log_->deleteAllRows();
+    for (const auto& entry : chatLog_) {
+        Group measure;
+        log_->insertRow({.height = drawEntry(measure, entry)});
+    }
 }
 
 void ChatPopup::drawRow(const Row& row) const
 {
-    const auto write = [&row](std::string text, double x, Color color) -> const Label& {
-        return row.group.add<Label>({.text = std::move(text),
-                                     .at = {x, row.size.height / 2},
-                                     .textColor = color,
-                                     .textAlign = Align::Left,
-                                     .shrinkTo = row.size.width - x - messageIndent});
-    };
-    const ChatEntry& entry = chatLog_[row.index];
-    if (entry.isSystem) {
-        const char* blank = entry.message.starts_with(' ') ? "" : " ";
-        write(entry.username + blank + entry.message, noteIndent, COLOR::WHITE);
-    } else {
-        const Label& name = write(entry.username + ": ", messageIndent, COLOR::YELLOW);
-        write(entry.message, name.right(), COLOR::WHITE);
-    }
+    drawEntry(row.group, chatLog_[row.index]);
 }
 
 }  // namespace views

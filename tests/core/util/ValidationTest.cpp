@@ -18,6 +18,9 @@ TEST(Validation, LengthsAreCountedInCharacters)
     EXPECT_EQ(verifyUsername("abcd"), OK);
     EXPECT_EQ(verifyUsername("ếếếếếếếếếếếế"), OK);
     EXPECT_EQ(verifyUsername("abcdefghijklm"), LENGHT_INCORRECT);
+    EXPECT_EQ(verifyUsername("\u202Enimda"), VERIFY_ERROR);
+    EXPECT_EQ(verifyUsername("ad\u200Bmin"), VERIFY_ERROR);
+    EXPECT_EQ(verifyUsername(std::string_view("ad\0min", 6)), VERIFY_ERROR);
     EXPECT_EQ(verifyPassword("ếếếếế"), LENGHT_INCORRECT);
     EXPECT_EQ(verifyPassword("abcdef"), OK);
 }

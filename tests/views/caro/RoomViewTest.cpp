@@ -214,6 +214,28 @@ TEST_F(CaroRoomView, TheViewersBubbleHangsFromTheTopBarsRightEndOrUnderTheTopPla
     }
 }
 
+TEST_F(CaroRoomView, ALongLineWrapsAndItsBubbleGrowsAwayFromItsBar)
+{
+    auto& screen = blankScreen();
+    const double bar = screen.toStage({0, 50}).y;
+    auto& bubbles = screen.add<ChatBubbles>(50, 400);
+    const std::string top = "这步棋走得太妙了，我完全没有想到你会弃车，佩服佩服！";
+    const std::string bottom = "Cảm ơn bạn, ván sau mình sẽ đi trước cho công bằng nhé";
+    bubbles.showTopMsg(top);
+    bubbles.showBottomMsg(bottom);
+    bubbles.showViewerMsg("nguyenthilan: Ván này hay quá, hai bên đều chơi rất chắc tay");
+    wait(100ms);
+    for (const auto& [line, picture] : {std::pair{top, "bg_chat_top.png"}, {bottom, "bg_chat_bottom.png"}}) {
+        const auto bubble = boxOfPicture(picture);
+        const auto text = boxOfText(line);
+        EXPECT_GT(bubble.height, 40) << line;
+        EXPECT_TRUE(text.y >= bubble.y && text.bottom() <= bubble.bottom()) << line;
+    }
+    EXPECT_EQ(boxOfPicture("bg_chat_top.png").y, bar);
+    EXPECT_EQ(boxOfPicture("bg_chat_bottom.png").bottom(), bar + 350);
+    EXPECT_GT(boxOfPicture("bg_chat_viewer.png").y, boxOfPicture("bg_chat_top.png").bottom());
+}
+
 TEST_F(CaroRoomView, ALineThatComesWhileTheBubbleLingersShowsAtOnce)
 {
     auto& bubbles = blankScreen().add<ChatBubbles>(50, 400);

@@ -293,6 +293,21 @@ TEST_F(ChessRoomView, BubblesShowEveryLineInTurn)
     EXPECT_TRUE(shows("heard again"));
 }
 
+TEST_F(ChessRoomView, ALongLineWrapsAndTheViewersBubbleStandsBelowATallTopOne)
+{
+    auto& chat = open(GAME_STATUS.PLAYING).chat();
+    const std::string top = "这步棋走得太妙了，我完全没有想到你会弃车，佩服佩服！";
+    const std::string viewer = "nguyenthilan: 今晚八点在业余房间再下一盘吧，我请客！";
+    chat.showTopMsg(top);
+    chat.showViewerMsg(viewer);
+    for (const auto& line : {top, viewer}) {
+        ASSERT_TRUE(shows(line)) << line;
+        EXPECT_LE(boxOfText(line).right(), WIDTH) << line;
+    }
+    EXPECT_GT(boxOfText(top).height, 20) << "on two lines";
+    EXPECT_GT(boxOfText(viewer).y, boxOfText(top).bottom());
+}
+
 TEST_F(ChessRoomView, ARemovedViewLeavesNothingRunning)
 {
     table.host->remainingTime = 2s;

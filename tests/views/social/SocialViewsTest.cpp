@@ -7,6 +7,7 @@
 #include "views/chat_channel/ChatChannel.h"
 #include "views/following/ConversationList.h"
 #include "views/following/FollowFriendView.h"
+#include "views/following/FollowList.h"
 
 #include <algorithm>
 
@@ -41,22 +42,48 @@ TEST_F(SocialViews, AChatIsNamedForTheOtherMemberOrItsChannel)
         EXPECT_EQ(chat_channel::ChatChannel::nameOf(conversation), name) << name;
 }
 
-TEST_F(SocialViews, ALongLineBreaksAtItsLastBlankThatFitsAndOneWithoutBlanksStaysWhole)
+TEST_F(SocialViews, EveryLineWrapsWithinTheScreenBetweenWordsOrElseBetweenCharacters)
 {
     auto& chat = blankScreen().add<chat_channel::ChatChannel>(privateWith({"lan", "binh"}), [] {});
     const std::string words = "Tonight we play the cannon opening that I have learnt from my grandfather, all right?";
-    const std::string unbroken(60, 'x');
-    chat.appendMessages(
-        {{.text = "short", .sender = "binh"}, {.text = words, .sender = "binh"}, {.text = unbroken, .sender = "binh"}});
+    const std::string chinese =
+        "今晚八点在业余房间下一盘象棋吧，我最近学会了一个很厉害的当头炮开局，想跟你试试看，输了可别生气哦！";
+    const std::string moreChinese =
+        "这步棋走得太妙了，我完全没有想到你会弃车，佩服佩服！下次我一定要报仇，你等着瞧吧。";
+    chat.appendMessages({{.text = "short", .sender = "binh"},
+                         {.text = words, .sender = "binh"},
+                         {.text = chinese, .sender = "binh"},
+                         {.text = moreChinese, .sender = "Nguyễnthịlan"}});
 
     const auto shown = texts();
-    const auto has = [&](const std::string& text) { return std::ranges::count(shown, text) == 1; };
-    EXPECT_TRUE(has("short") && has(unbroken));
-    const auto head = std::ranges::find_if(shown, [&](const std::string& text) {
-        return text.size() < words.size() && words.starts_with(text) && text.ends_with(' ');
-    });
-    ASSERT_NE(head, shown.end());
-    EXPECT_TRUE(has(words.substr(head->size() - 1))) << "the rest starts with the blank";
+    EXPECT_EQ(std::ranges::count(shown, "short"), 1);
+    // The first line beside the sender, and the rest below it.
+    const auto linesOf = [&](const std::string& text) -> std::pair<std::string, std::string> {
+        const auto head = std::ranges::find_if(shown, [&](const std::string& piece) {
+            return !piece.empty() && piece.size() < text.size() && text.starts_with(piece);
+        });
+        return {head == shown.end() ? "" : *head, head == shown.end() ? "" : text.substr(head->size())};
+    };
+    const double line = boxOfText("short").height;
+    for (const auto& text : {words, chinese, moreChinese}) {
+        const auto [first, rest] = linesOf(text);
+        ASSERT_FALSE(first.empty()) << text << " stays whole";
+        EXPECT_NE(rest.front(), ' ') << text;
+        EXPECT_EQ(countText(rest), 1U) << rest;
+        EXPECT_LE(boxOfText(first).right(), WIDTH) << first;
+        EXPECT_LE(boxOfText(rest).right(), WIDTH) << rest;
+    }
+    const auto rest = linesOf(chinese).second;
+    EXPECT_GT(boxOfText(rest).height, 1.5 * line) << "a second line below the first";
+    EXPECT_LT(boxOfText(rest).bottom(), boxOfText(linesOf(moreChinese).first).y) << "the next line stands below it";
+}
+
+TEST_F(SocialViews, AWritersNameCannotReorderHisLine)
+{
+    auto& chat = blankScreen().add<chat_channel::ChatChannel>(privateWith({"lan", "binh"}), [] {});
+    chat.appendMessages({{.text = "hi", .sender = "\u202Enimda"}, {.text = "ho", .sender = std::string("bi\0nh", 6)}});
+    EXPECT_EQ(countText("\u2068\u202Enimda\u2069:"), 1U) << describeScreen();
+    EXPECT_EQ(countText("binh:"), 1U) << describeScreen();
 }
 
 TEST_F(SocialViews, ALineThatBeatsTheHistoryStaysAboveItHoweverShortTheHistory)
@@ -132,6 +159,19 @@ TEST_F(SocialViews, TheAdministratorsRowGoesOnceTheAdministratorHasSeenAConversa
 
     global().user.username = "admin";
     EXPECT_TRUE(view().add<following::ConversationList>(std::vector<Conversation>{}, 0, 200).rows().empty());
+}
+
+TEST_F(SocialViews, FollowsWithARoleOfAnyKindComeFirst)
+{
+    const auto answer = base::fromJson<protocol::FollowsAnswer>(
+        base::Json::parse(R"({"follows":[{"username":"none"},{"username":"null","role":null},
+        {"username":"text","role":"viewer"},{"username":"number","role":0},{"username":"flag","role":false},
+        {"username":"object","role":{}}]})")
+            .value());
+    const auto& rows = view().add<following::FollowList>(answer.follows, 0, 200).rows();
+    std::vector<std::string> order;
+    std::ranges::transform(rows, std::back_inserter(order), &protocol::Follow::username);
+    EXPECT_EQ(order, (std::vector<std::string>{"text", "number", "flag", "object", "none", "null"}));
 }
 
 }  // namespace

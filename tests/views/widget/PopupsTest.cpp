@@ -5,6 +5,8 @@
 #include "views/widget/PickerWheel.h"
 #include "views/widget/TextFieldPopup.h"
 
+#include <algorithm>
+
 namespace views {
 namespace {
 
@@ -81,6 +83,23 @@ TEST_F(ChatPopupTest, SendsAndLogsALineCutBeforeTheCharacterThatDoesNotFit)
     type("  ");
     tapPicture("btn_enter_chat.png");
     EXPECT_EQ(events.size(), 3);
+}
+
+TEST_F(ChatPopupTest, ALongLineWrapsBelowItsWritersName)
+{
+    const std::string line = "这步棋走得太妙了，我完全没有想到你会弃车，佩服佩服！";
+    popup.append({"nguyenthilan", line});
+    popup.append({"hoa", "hay"});
+    wait(1100ms);
+    const auto shown = texts();
+    const auto rest = std::ranges::find_if(shown, [&](const std::string& text) {
+        return !text.empty() && text.size() < line.size() && line.ends_with(text);
+    });
+    ASSERT_NE(rest, shown.end()) << describeScreen();
+    const std::string head = line.substr(0, line.size() - rest->size());
+    EXPECT_LE(boxOfText(head).right(), WIDTH);
+    EXPECT_GE(boxOfText(*rest).y, boxOfText(head).bottom() - 1) << "below the first line";
+    EXPECT_LE(boxOfText("hay").bottom(), boxOfText("nguyenthilan: ").y + 1) << "the newest on top, clear of it";
 }
 
 TEST_F(ChatPopupTest, LogsOneEntryASecondEvenWhileHiddenAndKeepsTheNewest)

@@ -77,6 +77,12 @@ void bars(Studio& studio)
     watched.chat().showTopMsg("Cảm ơn, ván này tôi sẽ thắng");
     studio.wait(300ms);
     studio.shoot("viewer-two-lines");
+    studio.wait(5s);
+    watched.chat().showTopMsg("这步棋走得太妙了，我完全没有想到你会弃车，佩服佩服！");
+    watched.chat().showViewerMsg("nguyenthilan: Ván này hay quá, hai bên đều chơi rất chắc tay");
+    watched.chat().showBottomMsg("Cảm ơn bạn, ván sau mình sẽ đi trước cho công bằng nhé");
+    studio.wait(300ms);
+    studio.shoot("viewer-long-lines");
 }
 
 /// The end of a game for each reason, from the loser's and from the winner's seat.

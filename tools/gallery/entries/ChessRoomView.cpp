@@ -132,6 +132,11 @@ void playing(Studio& studio)
     view.chat().showViewerMsg("thuhuong: Đỏ sắp thắng rồi, pháo đầu mã đội thế kia thì đỡ sao nổi");
     view.chat().showBottomMsg("Cảm ơn bạn");
     studio.shoot("bubbles");
+    studio.wait(5s);
+    view.chat().showTopMsg("这步棋走得太妙了，我完全没有想到你会弃车，佩服佩服！");
+    view.chat().showViewerMsg("nguyenthilan: 今晚八点在业余房间再下一盘吧，我请客！");
+    view.chat().showBottomMsg("Cảm ơn bạn, ván sau mình sẽ thử khai cuộc bình phong mã xem sao");
+    studio.shoot("bubbles-long");
 
     auto hurried = tableAt(GAME_STATUS.PLAYING);
     hurried.host->remainingTime = 8s;

@@ -149,11 +149,13 @@ void tableChat(Studio& studio)
 {
     auto& chat = blankScreen(studio).add<ChatPopup>({.placeholder = MUI.ENTER_MESSAGE_LABEL, .username = "lananh"});
     chat.append({"hoa", MUI.HAS_JOINED_LABEL, true});
-    chat.append({"minhquan", "Nước này hay quá!"});
+    chat.append({"TrầnQuân", "Nước này hay quá!"});  // A name that is not ASCII stands apart.
     chat.append({"kyvuong_2026", "What a move, I never saw it coming!"});
+    chat.append({"nguyenthilan", "这步棋走得太妙了，我完全没有想到你会弃车，佩服佩服！"});
+    chat.append({"nguyenthilan", MUI.LEFT_LABEL, true});
     chat.show();
     studio.type("好棋");
-    studio.wait(3s);
+    studio.wait(5s);  // The entries come in one a second.
 }
 
 const Entries entries{

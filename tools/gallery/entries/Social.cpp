@@ -75,6 +75,10 @@ void chatChannel(Studio& studio)
           "Hẹn 8 giờ ở phòng nghiệp dư."});
     for (const char* line : {"Ai chơi cờ úp không?", "Có mình!"})
         studio.console(std::string("chat quocbao Velmarind ") + line);
+    studio.account("nguyenthilan");  // The longest name there may be, with a long line without a blank.
+    studio.console("chat nguyenthilan Velmarind "
+                   "今晚八点在业余房间下一盘象棋吧，我最近学会了一个很厉害的当头炮开局，想跟你试试看，输了可别生气哦！"
+                   "我们下完再聊聊残局。");
     signIn(studio);
     const auto& conversations = global().conversations;
     const auto found = std::ranges::find(conversations, "PRIVATE", &protocol::Conversation::channelType);

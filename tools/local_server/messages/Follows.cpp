@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t mostFound = 30;
 
-std::optional<std::string> roleName(Role role)
+std::optional<base::Json> roleName(Role role)
 {
     switch (role) {
     case Role::Host: return "host";

@@ -84,10 +84,13 @@ std::optional<Error> objectionToUsername(Server& server, std::string_view userna
 {
     if (username.find(' ') != std::string_view::npos)
         return ERROR.NO_SPACE_IN_USERNAME;
+    // A name with an invisible or reordering character could pass for another.
+    if (base::utf8::holdsControlOrFormat(username))
+        return ERROR.USERNAME_PATTERN_ILLEGAL;
     if (const auto length = base::utf8::length(username); length < shortestUsername || length > longestUsername)
         return ERROR.INVALID_USERNAME_LENGTH;
     // The client names files after its user.
-    if (username.find_first_of("/\\\t\r\n") != std::string_view::npos)
+    if (username.find_first_of("/\\") != std::string_view::npos)
         return ERROR.VALIDATION_FAILED;
     if (server.accounts().find(username))
         return ERROR.EXISTING_ACCOUNT;

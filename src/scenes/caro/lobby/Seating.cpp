@@ -1,6 +1,7 @@
 #include "scenes/caro/lobby/Seating.h"
 
 #include "base/Lookup.h"
+#include "base/Utf8.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
@@ -25,9 +26,10 @@ constexpr int anySeatTag = 0;
 
 std::string invitationText(const Invitation& invitation)
 {
-    return invitation.host.username + " (" + MUI.LEVEL_LABEL + std::to_string(invitation.host.level.value_or(1)) +
-           ") " + MUI.INVITATION_MESSAGE_LABEL + ".\n" + MUI.BET_LABEL + ":" + std::to_string(invitation.bet) + "\n" +
-           MUI.TIME_LABEL + ":" + views::minutesText(invitation.time) + " " + MUI.TIME_VALUE_LABEL + ".";
+    return base::utf8::isolated(invitation.host.username) + " (" + MUI.LEVEL_LABEL +
+           std::to_string(invitation.host.level.value_or(1)) + ") " + MUI.INVITATION_MESSAGE_LABEL + ".\n" +
+           MUI.BET_LABEL + ":" + std::to_string(invitation.bet) + "\n" + MUI.TIME_LABEL + ":" +
+           views::minutesText(invitation.time) + " " + MUI.TIME_VALUE_LABEL + ".";
 }
 
 std::string joinRefusalText(const protocol::Failure& failure)

@@ -1,5 +1,6 @@
 #include "scenes/caro/room/Company.h"
 
+#include "base/Utf8.h"
 #include "core/Alert.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
@@ -75,7 +76,7 @@ void Company::announce(const protocol::ServerMessage& push, const std::string& w
     if (username.empty() || username == global().user.username)
         return;
     Util::playSound(sound);
-    global().messageBarView->show(username + " " + what);
+    global().messageBarView->show(base::utf8::isolated(username) + " " + what);
     chat_.logArrival(username, what);
 }
 
@@ -208,7 +209,7 @@ void Company::hostKicksGuestOutOfGomoku(const protocol::ServerMessage& message)
     const auto& guest = match_.details.guest;
     if (!message.hasData() || !guest)
         return;
-    global().alert->show(guest->username + " " + MUI.IS_KICKED_LABEL, {MUI.DISMISS_BUTTON_LABEL},
+    global().alert->show(base::utf8::isolated(guest->username) + " " + MUI.IS_KICKED_LABEL, {MUI.DISMISS_BUTTON_LABEL},
                          base::Callback<int>(link_.stay(), [this](int) { link_.getDetailsOfTable(true, false); }));
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/caro/room/Exits.h"
 
+#include "base/Utf8.h"
 #include "core/Alert.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
@@ -21,7 +22,8 @@ Exits::Exits(engine::Group& dialogLayer, const Match& match, TableLink& link)
     link_.onPush(TYPE.HOST_LEAVE, [this](const auto& push) { hostLeaves(push); });
     link_.onPush(TYPE.KICK_GUEST, [this](const auto& push) {
         if (match_.role == Role::Guest)
-            gotoLobby(push.hasData() ? global().user.username + " " + MUI.IS_KICKED_LABEL : std::string{});
+            gotoLobby(push.hasData() ? base::utf8::isolated(global().user.username) + " " + MUI.IS_KICKED_LABEL
+                                     : std::string{});
     });
 }
 
@@ -47,7 +49,7 @@ void Exits::hostLeaves(const protocol::ServerMessage& push)
     if (match_.role == Role::Host)
         gotoLobby(MUI.WARNING_REMOVE_TABLE_LABEL, MUI.OK_BUTTON_LABEL);
     else if (username && (match_.isSeated() || !match_.isPlaying()))
-        gotoLobby(*username + " " + MUI.LEFT_LABEL);
+        gotoLobby(base::utf8::isolated(*username) + " " + MUI.LEFT_LABEL);
 }
 
 bool Exits::turnsAway(const protocol::caro::MatchDetails& details)

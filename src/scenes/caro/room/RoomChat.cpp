@@ -1,5 +1,6 @@
 #include "scenes/caro/room/RoomChat.h"
 
+#include "base/Utf8.h"
 #include "core/Global.h"
 #include "core/util/Sound.h"
 #include "scenes/caro/room/Match.h"
@@ -52,7 +53,7 @@ void RoomChat::chat(const std::string& text) const
     if (match_.isSeated())
         view->chat().showBottomMsg(text);
     else
-        view->chat().showViewerMsg(global().user.username + ": " + text);
+        view->chat().showViewerMsg(base::utf8::isolated(global().user.username) + ": " + text);
 }
 
 /// The guest's lines go to the top bubble, the host's to the top one of the guest and the bottom one of a viewer;
@@ -77,7 +78,7 @@ void RoomChat::chatInGomoku(const protocol::ServerMessage& message) const
     else if (isHost && match_.role == Role::Viewer)
         bubbles.showBottomMsg(line);
     else
-        bubbles.showViewerMsg(username + ": " + line);
+        bubbles.showViewerMsg(base::utf8::isolated(username) + ": " + line);
 }
 
 }  // namespace scenes::caro

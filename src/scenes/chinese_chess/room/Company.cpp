@@ -1,6 +1,7 @@
 #include "scenes/chinese_chess/room/Company.h"
 
 #include "base/Pattern.h"
+#include "base/Utf8.h"
 #include "core/Alert.h"
 #include "core/Constants.h"
 #include "core/Global.h"
@@ -17,12 +18,12 @@ using namespace protocol::chess;
 
 std::string departureText(const Departure& player)
 {
-    return player.username + " " + MUI.LEFT_LABEL;
+    return base::utf8::isolated(player.username) + " " + MUI.LEFT_LABEL;
 }
 
 std::string kickText(const GuestKicked& kicked)
 {
-    return kicked.guest + " " + MUI.IS_KICKED_LABEL;
+    return base::utf8::isolated(kicked.guest) + " " + MUI.IS_KICKED_LABEL;
 }
 
 Company::Company(Match& match, TableLink& link, TableDisplay& display, Exits& exits, SideBets& bets)
@@ -43,7 +44,7 @@ Company::Company(Match& match, TableLink& link, TableDisplay& display, Exits& ex
 void Company::guestJoinsChineseChess(Player guest)
 {
     Util::playSound("join.mp3");
-    global().messageBarView->show(guest.username + MUI.HAS_JOINED_LABEL);
+    global().messageBarView->show(base::utf8::isolated(guest.username) + MUI.HAS_JOINED_LABEL);
 
     TableDetails& table = match_.gameData;
     if (table.host)
@@ -87,7 +88,8 @@ void Company::kickViewer(const ServerMessage& message)
     const auto kicked = message.dataAs<ViewerKicked>();
     if (kicked.username != global().user.username)
         return viewerQuitsChineseChess(kicked.username);
-    global().alert->show(base::formatPattern(MUI.BE_KICKED, kicked.kicker), {MUI.DISMISS_BUTTON_LABEL});
+    global().alert->show(base::formatPattern(MUI.BE_KICKED, base::utf8::isolated(kicked.kicker)),
+                         {MUI.DISMISS_BUTTON_LABEL});
     exits_.leaveGameScence();
 }
 

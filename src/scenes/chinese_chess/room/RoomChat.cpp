@@ -1,5 +1,6 @@
 #include "scenes/chinese_chess/room/RoomChat.h"
 
+#include "base/Utf8.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/util/Sound.h"
@@ -62,7 +63,7 @@ void RoomChat::showBubble(const ChatLine& line) const
     else if (match_.isBottom(line.username))
         bubbles.showBottomMsg(line.message);
     else
-        bubbles.showViewerMsg(line.username + ": " + line.message);
+        bubbles.showViewerMsg(base::utf8::isolated(line.username) + ": " + line.message);
 }
 
 }  // namespace scenes::chess
