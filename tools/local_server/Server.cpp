@@ -60,8 +60,10 @@ void Server::settle(const std::function<void()>& work)
     connections_.hold();
     try {
         work();
-        if (keep_ && connections_.holds() == 1)
-            keep_(save());
+        if (keep_ && connections_.holds() == 1) {
+            if (const auto state = states_.saveChanged())
+                keep_(*state);
+        }
     } catch (...) {
         // What was not kept is not confirmed.
         connections_.discardHeld();

@@ -12,8 +12,8 @@ struct Options {
     Time now{};
     base::Json saved;                                       ///< What `Server::save` gave in an earlier run.
     std::function<void(const std::string& line)> log = {};  ///< Hears of what a developer should know.
-    /// Stores what `Server::save` gives. It is called after every change, before any answer to it leaves, so that
-    /// nothing the server has confirmed is lost if it stops there; it should write what differs only.
+    /// Stores what `Server::save` gives. It is called after each call that changed the state, before any answer to
+    /// it leaves, so that nothing the server has confirmed is lost if it stops there.
     std::function<void(const base::Json& state)> keep = {};
 };
 
