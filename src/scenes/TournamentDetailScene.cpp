@@ -280,7 +280,8 @@ void TournamentDetailScene::renderMainContent()
     }
     const double height = HEIGHT - ACTION_BAR_HEIGHT + userBarOverlap - top;
     if (state_->selectedTab() == DetailTab::INFO) {
-        auto& tab = content_->add<InformationTab>(*state_, height);
+        // Its last lines must scroll into view above the bar, not under it.
+        auto& tab = content_->add<InformationTab>(*state_, height - userBarOverlap);
         tab.setY(top);
         tab.acted.listen(lifetime(), [this](InformationTab::Action action) {
             switch (action) {

@@ -248,7 +248,7 @@ TEST_F(Tournaments, AWaitingOneIsAskedForWhileOpenAndTakesARegistrationAndItsWit
     const std::string registered(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_REGISTER);
     expectText("9" + registered + "/11");
     expectText(std::string(MUI.PRIZE_LABEL_1) + " 20K");
-    expectText(std::string("5 ") + MUI.PRIZE_LABEL_LOWEST + " 1K");
+    expectText(std::string("5 ") + MUI.PRIZE_LABEL_LOWEST_SEVERAL + " 1K");
     EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 1U);
     wait(8s);
     EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 2U);
