@@ -40,13 +40,29 @@ std::optional<std::string> getGameType(int gameType)
     return std::nullopt;
 }
 
+namespace {
+
+/// The letters of the side that moves first and of the other, red and black on the board.
+std::pair<std::string_view, std::string_view> sideLetters()
+{
+    switch (core::currentLanguage()) {
+    case core::Language::Vietnamese: return {"T", "H"};  // tiên, hậu
+    case core::Language::Chinese: return {"先", "后"};
+    case core::Language::English: break;
+    }
+    return {"R", "B"};
+}
+
+}  // namespace
+
 std::string parseRoundColors(const std::vector<std::optional<std::string>>& colors)
 {
+    const auto [first, second] = sideLetters();
     std::string letters;
     for (const auto& color : colors) {
         if (!color)
             break;
-        letters += *color == "white" ? 'W' : *color == "black" ? 'B' : '_';
+        letters += *color == "white" ? first : *color == "black" ? second : "_";
     }
     return letters;
 }

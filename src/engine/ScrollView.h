@@ -48,6 +48,7 @@ public:
     [[nodiscard]] Size size() const { return options_.size; }
     void setSize(Size size);
     void setLocked(bool locked) { options_.isLocked = locked; }
+    [[nodiscard]] bool isHorizontal() const { return options_.horizontal; }
     void setContentLength(std::optional<double> length);
 
     /// 0 at the start, and negative once scrolled; beyond that range while overscrolled.

@@ -4,7 +4,8 @@
 
 namespace protocol {
 
-/// The data of ACHIEVEMENT_SHARING. With the user's name and language added, that of GENERATE_ACHIEVEMENT_SHARING.
+/// The data of ACHIEVEMENT_SHARING. With the user's name and language added, that of GENERATE_ACHIEVEMENT_SHARING,
+/// which sends back all that came, the keys that we do not know included.
 struct Achievement {
     std::optional<std::string> username;
     int achievementType = 0;  ///< A value of GAME_DATA.ACHIEVEMENT_TYPE.
@@ -12,6 +13,7 @@ struct Achievement {
     std::optional<TournamentRef> tournament;
     std::optional<int> ranking;
     std::optional<std::string> lang;
+    base::Json others;
 
     void fields(auto& field)
     {
@@ -21,6 +23,7 @@ struct Achievement {
         field("tournament", tournament);
         field("ranking", ranking);
         field("lang", lang);
+        field.unknown(others);
     }
 };
 

@@ -45,11 +45,13 @@ std::ostream& operator<<(std::ostream& out, const Id& id);
 struct Bilingual {
     std::string en;
     std::string vn;
+    std::optional<std::string> cn;  ///< Given by a server that speaks Chinese too.
 
     void fields(auto& field)
     {
         field("en", en);
         field("vn", vn);
+        field("cn", cn);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "views/Combobox.h"
 
+#include "engine/Runtime.h"
+#include "engine/Stage.h"
 #include "views/Button.h"
 #include "views/Label.h"
 #include "views/widget/Lists.h"
@@ -14,6 +16,13 @@ constexpr double listGap = 1;
 constexpr double leftRowIndent = 80;
 constexpr double iconInset = 15;
 constexpr double iconToText = 12;
+constexpr double screenMargin = 4;
+
+/// How far a list that starts at `top`, in stage coordinates, may reach down the screen.
+double roomBelow(double top)
+{
+    return engine::runtime().stage().screen().bottom() - screenMargin - top;
+}
 
 }  // namespace
 
@@ -133,12 +142,16 @@ void Combobox::openList()
                               .textAlign = options_.rowAlign});
     };
     const std::size_t rowCount = options_.values.size();
-    auto& list =
-        add<ListView>({.at = {box().x - extraListWidth_, box().bottom() + listGap},
-                       .size = {options_.width + extraListWidth_, options_.rowHeight * static_cast<double>(rowCount)},
-                       .hideScrollBar = true,
-                       .isLocked = true,
-                       .onRowRender = drawRow});
+    const Point at{box().x - extraListWidth_, box().bottom() + listGap};
+    // Every row shows, unless the list would run off the screen: then it ends there and scrolls.
+    const double length = options_.rowHeight * static_cast<double>(rowCount);
+    const double room = std::max(roomBelow(toStage(at).y), options_.rowHeight);
+    const bool scrolls = length > room;
+    auto& list = add<ListView>({.at = at,
+                                .size = {options_.width + extraListWidth_, scrolls ? room : length},
+                                .hideScrollBar = !scrolls,
+                                .isLocked = !scrolls,
+                                .onRowRender = drawRow});
     const Color accent = options_.backgroundColor.value_or(COLOR::ORANGE);
     setRows(list, rowCount,
             {.height = options_.rowHeight,

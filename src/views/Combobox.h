@@ -22,7 +22,7 @@ struct ComboboxEvent {
 
 /// A drop-down chooser. Indexes count from 0. It reports a choice without showing it: the owner accepts it with
 /// `setDefaultValueIndex`. The list opens inside this group, so add a combobox after whatever its list must cover.
-/// It sees no touch outside itself.
+/// A list that would run past the bottom of the screen ends there and scrolls. It sees no touch outside itself.
 class Combobox : public Group {
 public:
     struct Options {

@@ -11,7 +11,8 @@ InlineRow& InlineRow::text(std::string text, Color color, double fontSize, doubl
                           .width = maxWidth,
                           .textFontSize = fontSize,
                           .textColor = color,
-                          .textAlign = Align::Left})
+                          .textAlign = Align::Left,
+                          .keepsWhatFits = true})
                   .right();
     return *this;
 }

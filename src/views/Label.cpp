@@ -33,7 +33,7 @@ std::string cutToFit(const std::string& text, Font font, double width)
 Label::Label(Options options)
     : Group(options.at), font_{.size = options.textFontSize, .bold = options.bold},
       width_(std::ceil(options.width / widthStep) * widthStep), shrinkTo_(options.shrinkTo),
-      shown_(add<Text>({.font = font_, .color = options.textColor}))
+      keepsWhatFits_(options.keepsWhatFits), shown_(add<Text>({.font = font_, .color = options.textColor}))
 {
     setAlign(options.textAlign);
     setText(std::move(options.text));
@@ -42,7 +42,8 @@ Label::Label(Options options)
 void Label::setText(std::string text)
 {
     text_ = std::move(text);
-    shown_.setText(cutToFit(text_, font_, width_));
+    const bool fits = keepsWhatFits_ && engine::textWidth(text_, font_) <= width_;
+    shown_.setText(fits ? text_ : cutToFit(text_, font_, width_));
     if (shrinkTo_ > 0) {
         shown_.setFont(font_);
         shown_.shrinkToFit({shrinkTo_, 0});

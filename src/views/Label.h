@@ -16,6 +16,9 @@ public:
         Align textAlign = Align::Center;  ///< Which edge of the text stands at the position.
         bool bold = false;
         double shrinkTo = 0;  ///< For captions that must be read whole: a text wider than this is set smaller.
+        /// For names that must be told apart: a text no wider than the width is shown whole, even though "..." would
+        /// not fit beside it, and only a longer one is cut.
+        bool keepsWhatFits = false;
     };
 
     explicit Label(Options options);
@@ -37,6 +40,7 @@ private:
     Font font_;
     double width_;
     double shrinkTo_;
+    bool keepsWhatFits_;
     Text& shown_;
 };
 

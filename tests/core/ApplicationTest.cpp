@@ -102,12 +102,17 @@ TEST_F(App, ReportsAnUnhandledErrorOnceWhileItKeepsRecurring)
     wait(500ms);
 
     ASSERT_EQ(sent(TYPE.SEND_FEEDBACK_EMAIL).size(), 1U);
-    const auto report = lastSent(TYPE.SEND_FEEDBACK_EMAIL).data;
-    EXPECT_EQ(report["subject"], Json("Runtime error (1.2.3):" + MUI.ERROR_DETAIL));
+    auto report = lastSent(TYPE.SEND_FEEDBACK_EMAIL).data;
     EXPECT_TRUE(report["content"].asString()->starts_with(MUI.ERROR_DETAIL + "\nOut of range"));
-    EXPECT_EQ(report["username"], Json("lananh"));
-    EXPECT_EQ(report["deviceWidth"], Json("3 inches"));
-    EXPECT_EQ(report["device"], Json("x86_64-Test phone-Android"));
+    report.set("content", Json("the error and its trace"));
+    auto expected = *Json::parse(R"({"browserInfo":"","browserPlatform":"","content":"the error and its trace",
+        "screenHeight":0,"screenWidth":0,"username":"lananh","osVersion":"1.0","appVersion":"1.2.3",
+        "deviceWidth":"3 inches","deviceHeight":"0 inches","device":"x86_64-Test phone-Android",
+        "platformBuild":"test-build"})");
+    expected.set("subject", Json("Runtime error (1.2.3):" + MUI.ERROR_DETAIL));
+    if (global().user.email)
+        expected.set("from", Json(*global().user.email));
+    EXPECT_EQ(report, expected);
 
     throwInAnEvent("Out of range");
     wait(500ms);

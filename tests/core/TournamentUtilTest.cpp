@@ -65,16 +65,19 @@ TEST_F(TournamentTexts, OnlyTheTwoGameTypesHaveALabel)
 TEST_F(TournamentTexts, ColoursBecomeLettersUpToTheFirstAbsentOne)
 {
     using Colors = std::vector<std::optional<std::string>>;
-    const std::pair<Colors, const char*> cases[] = {
-        {{}, ""},
-        {{"white", "black", "white"}, "WBW"},
-        {{"white", "black", "red"}, "WB_"},
-        {{"black", std::nullopt, "white"}, "B"},
-    };
-    for (const auto language : {Language::English, Language::Vietnamese, Language::Chinese}) {
+    // Red moves first: its letter, then black's, in each language.
+    const std::tuple<Language, std::string, std::string> letters[] = {
+        {Language::English, "R", "B"}, {Language::Vietnamese, "T", "H"}, {Language::Chinese, "先", "后"}};
+    for (const auto& [language, red, black] : letters) {
         Util::setLanguage(language);
+        const std::pair<Colors, std::string> cases[] = {
+            {{}, ""},
+            {{"white", "black", "white"}, red + black + red},
+            {{"white", "black", "red"}, red + black + "_"},
+            {{"black", std::nullopt, "white"}, black},
+        };
         for (const auto& [colors, expected] : cases)
-            EXPECT_EQ(parseRoundColors(colors), expected);
+            EXPECT_EQ(parseRoundColors(colors), expected) << static_cast<int>(language);
     }
 }
 

@@ -172,6 +172,19 @@ TEST_F(Football, ATakenBetTurnsInPlaceAndASlowerTakerIsTold)
     EXPECT_EQ(account("baongoc").money, 920'000);
 }
 
+TEST_F(Football, PullingTheBetsDownBringsOnesPlacedMeanwhile)
+{
+    account("minhtri").money = 1'000'000;
+    open();
+    openTomorrowsMatch();
+    console(std::string("football-bet minhtri ") + tomorrowsMatch + " host 90000");
+    EXPECT_FALSE(shows("minhtri"));
+
+    drag({WIDTH / 2, 250}, {WIDTH / 2, 470});
+    wait(2s);
+    expectText("minhtri");
+}
+
 TEST_F(Football, BackFromTheBetsTheListIsAsItWas)
 {
     // The finished days and the first tournament opened make a list longer than the window.

@@ -15,6 +15,8 @@
 #include "views/chinese_chess/replay/ReplayGame.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -121,6 +123,14 @@ TEST_F(History, SixteenGamesTakeThreePagesAndARowOpensItsGameAtTheStart)
     EXPECT_EQ(pagesAsked(1), (std::vector{1, 2, 3}));
     EXPECT_EQ(std::ranges::count(rowCounts(), 16U), 1);
     EXPECT_EQ(link().sent(TYPE.GET_PROFILE_OF_USER).size(), 1U);
+
+    // Won and lost rows alike have their stakes and times in one column.
+    ASSERT_GT(countText(MUI.WIN_LABEL), 0U);
+    ASSERT_GT(countText(MUI.LOSE_LABEL), 0U);
+    std::set<long> clocks;
+    for (std::size_t row = 0; row < countPictures("icon_grey_clock.png"); ++row)
+        clocks.insert(std::lround(boxOfPicture("icon_grey_clock.png", row).x));
+    EXPECT_EQ(clocks.size(), 1U);
 
     // The newest game was Khoa's table: seen from the guest's chair, her own pieces are red and below.
     tapText("khoa");

@@ -19,9 +19,10 @@ constexpr auto creditTimeout = 120s;
 class Shop : public Journey {
 protected:
     /// The device is placed after the start, which would otherwise bring the country's language.
-    void open(int country = GAME_DATA.COUNTRY_CODES.VIET_NAM, scenes::BackParams params = {}, bool payment = true)
+    void open(int country = GAME_DATA.COUNTRY_CODES.VIET_NAM, scenes::BackParams params = {}, bool payment = true,
+              const std::string& username = "lananh")
     {
-        signIn();
+        signIn(username);
         wait(5s);  // The greeting leaves the message bar, which covers the tabs.
         global().settings.countryCode = country;
         global().cookies.payment = payment;  // As a sign-in answer would set it.
@@ -105,6 +106,18 @@ TEST_F(Shop, TheSecondSmsOfferIsComposedForItsOwnNumber)
     ASSERT_FALSE(sheets.empty());
     EXPECT_EQ(sheets.back().message, "To " + offer.number + ":\n" + offer.command + "lananh");
     EXPECT_TRUE(std::ranges::none_of(link().log(), &rig::Link::Crossing::toServer)) << "nothing goes to the server";
+}
+
+TEST_F(Shop, TheMessageToSendShowsWholeHoweverLongTheName)
+{
+    const std::string name = "nguyenthuhuong_1988";
+    open(GAME_DATA.COUNTRY_CODES.VIET_NAM, {}, true, name);
+    for (const auto& offer : {global().smsConfig->item10.value(), global().smsConfig->item15.value()}) {
+        const auto message = offer.command + name;
+        ASSERT_TRUE(shows(message)) << describeScreen();
+        EXPECT_LE(boxOfText(message).right(), WIDTH);
+        EXPECT_LT(boxOfText(message).bottom(), boxOfText(offer.buttonLabel.en).y);
+    }
 }
 
 TEST_F(Shop, ACardWithoutItsVendorIsNotSentAndACreditedOneRaisesTheBalance)

@@ -324,7 +324,7 @@ TEST_F(SignIn, AnotherLanguageRedrawsTheScreenWithEmptyFields)
 
     tapText(MUI.LANGUAGE_LABEL);
     tapText(MUI.CHINESE_LABEL);
-    expectText("--No password to remember--");
+    expectText("--无需记住密码--");
 }
 
 TEST_F(SignIn, TheLanguageChooserKeepsTheTokenUntilItLeadsHere)

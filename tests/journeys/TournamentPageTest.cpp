@@ -321,6 +321,30 @@ TEST_F(TournamentPage, APodiumOfFewerThanThreeShowsWhoFinished)
     expectText("kythu2");
 }
 
+TEST_F(TournamentPage, EntrantsWhoseNamesBeginAlikeAreToldApartInTheParticipantsAndTheStandings)
+{
+    global().cookies.selectedTournament = local_server::findTournament(server(), riverOpen);
+    scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+    waitScene(SCR_TOURNAMENT_DETAILS);
+    wait(1s);
+    const auto showsEveryEntrant = [] {
+        const auto shown = texts();
+        for (int entrant = 1; entrant <= 8; ++entrant) {
+            if (std::ranges::count(shown, "bachma" + std::to_string(entrant)) == 0)
+                return false;
+        }
+        return true;
+    };
+    swipe({318, 240}, {70, 240});
+    wait(1s);
+    EXPECT_TRUE(showsEveryEntrant()) << describeScreen();
+    tap({40, 240});
+    wait(1s);
+    swipe({2, 240}, {250, 240});
+    wait(1s);
+    EXPECT_TRUE(showsEveryEntrant()) << describeScreen();
+}
+
 TEST_F(TournamentPage, BackWithAPaneOpenOnlyRecentresAndTheNextLeavesThePageAndItsChatOnce)
 {
     open(riverOpen, running());

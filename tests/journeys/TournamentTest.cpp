@@ -140,7 +140,9 @@ TEST_F(Tournaments, AnAchievementShowsOverTheScreenAndIsSharedOnceOrClosedWithou
     openLobby();
     for (const bool shares : {true, false}) {
         link().clearLog();
-        showAchievement({.achievementType = GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL, .chineseChessLevel = 3});
+        showAchievement({.achievementType = GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL,
+                         .chineseChessLevel = 3,
+                         .others = base::Json::object({{"badge", "gold"}})});
         ASSERT_EQ(scenes::sceneManager().overlayName(), SCR_OVERLAY_ACHIEVEMENT_LEVEL_UP);
         expectText("lananh");
 
@@ -161,7 +163,8 @@ TEST_F(Tournaments, AnAchievementShowsOverTheScreenAndIsSharedOnceOrClosedWithou
                       base::Json::object({{"username", "lananh"},
                                           {"achievementType", GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL},
                                           {"lang", "en"},
-                                          {"chineseChessLevel", 3}}));
+                                          {"chineseChessLevel", 3},
+                                          {"badge", "gold"}}));
         }
     }
     EXPECT_FALSE(global().cookies.selectedTournament);
@@ -245,7 +248,7 @@ TEST_F(Tournaments, AWaitingOneIsAskedForWhileOpenAndTakesARegistrationAndItsWit
     const std::string registered(MUI.TOURNAMMENT_DETAILS_TAB_TOTAL_REGISTER);
     expectText("9" + registered + "/11");
     expectText(std::string(MUI.PRIZE_LABEL_1) + " 20K");
-    expectText(std::string("5 ") + MUI.PRIZE_LABEL_LOWEST + " 1K");
+    expectText(std::string("5 ") + MUI.PRIZE_LABEL_LOWEST_SEVERAL + " 1K");
     EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 1U);
     wait(8s);
     EXPECT_EQ(sent(TYPE.GET_TOURNAMENT_DETAIL).size(), 2U);

@@ -21,6 +21,8 @@ using namespace Constants;
 
 class VipOverlay : public Journey {
 protected:
+    VipOverlay() : Journey({.language = core::Language::English}) {}
+
     void open(double points, protocol::Money money = 200'000)
     {
         auto& lan = account("lananh");
@@ -69,6 +71,7 @@ TEST_F(VipOverlay, CountsUpTheLastTenPointsAndNamesTheGrade)
     EXPECT_EQ(scores(35, 45, 12), (std::vector<int>{36, 37, 38, 39, 40, 41, 42, 43, 44, 45}));
     expectText(MUI.BE_A_VIP);
     expectText(MUI.VIP_HINT_2);
+    EXPECT_EQ(std::ranges::count(texts(), std::string("1 point")), 1) << describeScreen();
 
     // The bar fills to 45 of the 100 points that make VIP plus, which stands at 0.8 of its width.
     wait(1s);

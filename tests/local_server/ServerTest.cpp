@@ -2,9 +2,11 @@
 #include "local_server/Digests.h"
 #include "local_server/Terms.h"
 #include "protocol/Broadcasts.h"
+#include "protocol/Football.h"
 #include "protocol/Purchases.h"
 #include "protocol/Rooms.h"
 #include "protocol/SignIn.h"
+#include "protocol/Transactions.h"
 
 #include <gmock/gmock.h>
 
@@ -133,6 +135,51 @@ TEST_F(LocalServer, AnAccountSurvivesARestartAndNoSecretIsSaved)
     EXPECT_FALSE(client.signIn("lanh").dataAs<SignInAnswer>().dailyLoginBonus);
 }
 
+TEST(KeptState, WhatTheServerConfirmedSurvivesAKillAndACardOnTrialIsCreditedAfterARestart)
+{
+    base::Json kept;
+    Server server({.now = start, .keep = [&](const base::Json& state) { kept = state; }});
+    Client lan(server, "lanh");
+    server.accounts().find("lanh")->money = 1'000'000;
+    const auto upcoming = [](Client& client) {
+        return client.post({GROUP.MINI_GAME, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES})
+            .dataAs<FootballGames>()
+            .footballGames.at(2)
+            ._id;
+    };
+    const auto bet = [&](Client& client, const Id& game) {
+        return client.post({GROUP.MINI_GAME, TYPE.ADD_FOOTBALL_BET, NewFootballBet{game, 2, 20'000, "over"}})
+            .dataAs<FootballBet>()
+            ._id;
+    };
+    const auto game = upcoming(lan);
+    const auto confirmed = bet(lan, game);
+
+    // The card's acceptance is heard over the socket; by then its trial is kept.
+    std::vector<base::Json> keptWhenHeard;
+    const auto socket =
+        server.connect({.write = [&](std::string_view) { keptWhenHeard.push_back(kept); }, .close = [] {}});
+    server.receive(socket, Envelope{.group = GROUP.COMMON, .type = TYPE.REQUEST_TOKEN, .token = lan.token}.encode());
+    server.receive(
+        socket,
+        Envelope{.group = GROUP.USER,
+                 .type = TYPE.PURCHASE_RUBY_CARD,
+                 .token = lan.token,
+                 .data = base::toJson(CardPurchase{.vendor = "viettel", .code = "111122223333", .serial = "SER123456"})}
+            .encode());
+    ASSERT_FALSE(keptWhenHeard.empty());
+    EXPECT_EQ(keptWhenHeard.back(), server.save());
+
+    // Killed here: a restart from what was kept has the bet, gives its id to no other, and judges the card.
+    Server restarted({.now = start + 1min, .saved = kept});
+    Client again(restarted);
+    again.token = lan.token;
+    const Money before = restarted.accounts().find("lanh")->money;
+    EXPECT_NE(bet(again, game), confirmed);
+    restarted.advanceTo(restarted.now() + 1s);
+    EXPECT_EQ(restarted.accounts().find("lanh")->money, before - 20'000 + 115'000);
+}
+
 TEST_F(LocalServer, AProfileChangeIsAllOrNothing)
 {
     const auto hash = md5(Client::password);
@@ -187,6 +234,11 @@ TEST_F(LocalServer, AReceiptPaysOnce)
         const auto credits = lan.take(TYPE.PROFILE_UPDATED);
         ASSERT_EQ(credits.size(), 1u);
         EXPECT_EQ(credits[0].dataAs<ProfileUpdate>().moneyAdjustment, ruby) << product;
+        const auto row =
+            lan.send({GROUP.USER, TYPE.GET_TRANSACTION, TransactionRequest{"lanh", GAME_DATA.TRANSACTION_PAYMENT, 0}})
+                .dataAs<std::vector<Transaction>>()
+                .at(0);
+        EXPECT_EQ(row.amount, std::stod(pack)) << "the dollars that the row shows";
     }
 }
 

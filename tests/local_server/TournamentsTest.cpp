@@ -183,8 +183,8 @@ TEST_F(SeededTournaments, TheRunningOneIsInItsSecondRoundAfterAFirstThatTheHisto
     ASSERT_TRUE(running.currentMatches);
     EXPECT_EQ(running.currentMatches->size(), 4U);
     for (const auto& match : *running.currentMatches) {
-        EXPECT_FALSE(match.result);
-        EXPECT_EQ(match.status, static_cast<int>(TournamentMatchStatus::WAITING_FOR_PLAYER));
+        EXPECT_TRUE(match.result) << "the house has played its games";
+        EXPECT_EQ(match.status, static_cast<int>(TournamentMatchStatus::FINISHED));
     }
     EXPECT_TRUE(running.conversationId);
 
@@ -209,6 +209,14 @@ TEST_F(SeededTournaments, TheRunningOneIsInItsSecondRoundAfterAFirstThatTheHisto
     EXPECT_FALSE(
         lan.send({GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENT_ROUND_DETAIL, RoundRequest{Id(base::Json("river-open")), 3}})
             .succeeded());
+
+    wait(28min);  // The second round's planned end.
+    const auto third = detail("river-open");
+    EXPECT_EQ(third.currentRoundIndex, 3);
+    ASSERT_EQ(third.listRounds->size(), 3U);
+    EXPECT_EQ(third.listRounds->at(1).status, static_cast<int>(TournamentRoundStatus::FINISHED));
+    EXPECT_EQ(third.listRounds->at(2).status, static_cast<int>(TournamentRoundStatus::IN_PROGRESS));
+    EXPECT_EQ(third.listRounds->at(2).beginningTime, isoText(start + 28min));
 }
 
 TEST_F(SeededTournaments, TheFinishedOneHasFiveRoundsOfReplayableGamesAndItsStandings)

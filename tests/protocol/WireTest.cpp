@@ -1,6 +1,7 @@
 #include "protocol/Broadcasts.h"
 #include "protocol/Conversations.h"
 #include "protocol/Environment.h"
+#include "protocol/Facebook.h"
 #include "protocol/Follows.h"
 #include "protocol/Football.h"
 #include "protocol/Items.h"
@@ -11,6 +12,8 @@
 #include "protocol/Sharing.h"
 #include "protocol/SignIn.h"
 #include "protocol/Tournaments.h"
+#include "protocol/Transactions.h"
+#include "protocol/VipAccount.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,46 @@ TEST(Wire, Pushes)
     const auto prize = expectWireForm<Achievement>(
         R"({"achievementType":2,"ranking":1,"tournament":{"_id":17,"name":"Cup","awards":[{"money":5}]}})");
     EXPECT_EQ(prize.tournament->id.text(), "17");
+}
+
+TEST(Wire, BuyingRuby)
+{
+    const auto card = R"({"receiver":"lan","vendor":"viettel","code":"1111","serial":"S1","bonusCode":"B",
+        "clientStoreName":"s","appPaymentName":"a"})";
+    expectWireForm<CardPurchase>(card);
+    expectWireForm<BankPurchase>(R"({"amount":"100000","receiver":"lan","clientStoreName":"s","appPaymentName":"a",
+        "bonusCode":"B"})");
+    expectWireForm<BankTransfer>(R"({"transactionId":"http://bank.example/pay/1"})");
+    expectWireForm<PointPackPurchase>(R"({"id":2})");
+    const auto refused = expectWireForm<VideoRewardAnswer>(R"({"error":61})");
+    EXPECT_EQ(refused.error, Error{61});
+}
+
+TEST(Wire, Transactions)
+{
+    expectWireForm<TransactionRequest>(R"({"username":"lan","type":2,"page":0})");
+    expectWireForm<std::vector<Transaction>>(R"([
+        {"transactionType":1,"virtualMoney":900,"createdDate":"2026-03-01T12:03:00.000Z","gameId":2,
+            "referenceUser":"minh","winner":true},
+        {"transactionType":5,"virtualMoney":21000,"amount":20000,"currency":"đ","cardVendor":"viettel",
+            "phoneNumber":"0912","bonusPercent":10,"transactionMsg":{"en":"a","vi":"b"}}])");
+}
+
+TEST(Wire, InvitingFriends)
+{
+    expectWireForm<InvitationClaim>(R"({"invitedUsers":[{"userId":"1001","username":"Lan","avatar":"http://p/1.png",
+        "isChecked":true}]})");
+    expectWireForm<InvitationTracking>(R"({"recipients":["111","222"]})");
+    expectWireForm<std::vector<Invitation>>(R"([{"facebookUserId":"1001","facebookUsername":"Lan"},{}])");
+}
+
+TEST(Wire, Conversations)
+{
+    expectWireForm<ConversationRequest>(R"({"conversationId":"c1"})");
+    const auto chat = expectWireForm<Conversation>(R"({"_id":"c1","channelType":"PRIVATE","members":[{"username":"lan",
+        "type":1,"avatar":"003","isOnline":true,"lastLoginAt":"2026-03-01T09:28:30.000Z","lastUsedDevice":0}],
+        "count":0,"seens":[]})");
+    EXPECT_EQ(chat.members.at(0).others, Json());
 }
 
 TEST(Wire, FootballLeavesOutWhatARowCannotShow)

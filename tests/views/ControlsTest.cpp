@@ -11,6 +11,8 @@
 #include "views/Countdown.h"
 #include "views/TextField.h"
 
+#include <cmath>
+
 namespace views {
 namespace {
 
@@ -40,6 +42,15 @@ TEST_F(LabelTest, LeavesATextWholeWhenItFitsOrTheWidthIsBelowTheTypeSize)
 {
     for (const double width : {0, 10, 200})
         EXPECT_EQ(view().add<Label>({.text = "Grandmaster", .width = width}).shownText(), "Grandmaster") << width;
+}
+
+TEST_F(LabelTest, ANameThatKeepsWhatFitsIsCutOnlyWhenItIsWiderThanItsWidth)
+{
+    const std::string name = "bachma1";
+    const double width = std::ceil(engine::textWidth(name, {}) / 4) * 4;
+    EXPECT_EQ(view().add<Label>({.text = name, .width = width}).shownText(), "bachm...");
+    EXPECT_EQ(view().add<Label>({.text = name, .width = width, .keepsWhatFits = true}).shownText(), name);
+    EXPECT_EQ(view().add<Label>({.text = name + "2", .width = width, .keepsWhatFits = true}).shownText(), "bachm...");
 }
 
 TEST_F(LabelTest, KeepsItsAlignedEdgeWhenTheTextChanges)
@@ -242,6 +253,25 @@ TEST_F(ComboboxTest, IgnoresTapsWhileLockedOrWithoutItsArrow)
     tapPicture("btn_drop_down.png");
     EXPECT_TRUE(box.isShowingCombobox());
     EXPECT_EQ(events.size(), 1);
+}
+
+TEST_F(ComboboxTest, AListThatWouldRunOffTheScreenEndsThereAndScrollsToItsLastRow)
+{
+    std::vector<std::string> stakes;
+    for (int stake = 1; stake <= 20; ++stake)
+        stakes.push_back(std::to_string(stake) + "K");
+    auto& low = view().add<Combobox>({.values = stakes, .at = {160, 300}, .width = 160});
+    std::optional<std::size_t> chosen;
+    low.onChangeValue([&](std::size_t index) { chosen = index; });
+    tapText("1K");
+
+    const Rect screen = engine::runtime().stage().screen();
+    EXPECT_FALSE(shows("20K"));
+    for (int swipe = 0; swipe < 4; ++swipe)
+        drag({160, screen.bottom() - 10}, {160, screen.bottom() - 150});
+    EXPECT_LE(boxOfText("20K").bottom(), screen.bottom());
+    tapText("20K");
+    EXPECT_EQ(chosen, 19U);
 }
 
 class CountdownTest : public ViewTest {

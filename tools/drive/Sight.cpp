@@ -2,6 +2,7 @@
 
 #include "engine/Image.h"
 #include "engine/Runtime.h"
+#include "engine/ScrollView.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 
@@ -67,11 +68,15 @@ Sight::Sight()
 
 Cover Sight::coverOf(const Sighting& sighting) const
 {
-    const Point middle = sighting.visible.center();
+    return coverAt(sighting.visible.center(), static_cast<std::size_t>(&sighting - all_.data()) + 1);
+}
+
+Cover Sight::coverAt(Point point, std::size_t from) const
+{
     double light = 1;
-    for (const Sighting& nearer : std::span(&sighting + 1, all_.data() + all_.size())) {
-        if (!nearer.isText() && nearer.visible.contains(middle))
-            light *= 1 - opacityAt(nearer, middle);
+    for (const Sighting& nearer : std::span(all_).subspan(std::min(from, all_.size()))) {
+        if (!nearer.isText() && nearer.visible.contains(point))
+            light *= 1 - opacityAt(nearer, point);
         if (light < hiddenBelow)
             return Cover::Hidden;
     }
@@ -121,14 +126,21 @@ void Sight::collect(DisplayObject& object, const Rect& window, double alpha)
         return;
 
     if (const auto* group = dynamic_cast<const Group*>(&object)) {
+        const auto* scroller = dynamic_cast<const ScrollView*>(group);
+        const std::size_t index = scrollers_.size();
+        if (scroller)
+            scrollers_.push_back({scroller, scroller->stageBounds(), window, all_.size()});
         const Rect inner = group->clip() ? window.intersected(group->stageBounds()) : window;
         for (const auto& child : group->children())
             collect(*child, inner, alpha);
+        if (scroller)
+            scrollers_[index].end = all_.size();
         return;
     }
 
     Sighting sighting = identify(object);
     sighting.box = object.stageBounds();
+    sighting.window = window;
     sighting.visible = window.intersected(sighting.box);
     sighting.alpha = alpha;
     if (!sighting.visible.empty())

@@ -20,7 +20,7 @@ Writes a picture of every screen, dialog and notable state whose name holds FILT
   DIR/vi-320x568/NAME.png  in each language and on each screen size
   DIR/NAME.png             all six side by side
   DIR/contact-sheet.png    one of each
-and reports the texts that do not fit. The screens are two phones, or with --tablets two tablets.
+and reports the texts that do not fit and the lists that end out of sight. The screens are two phones, or with --tablets two tablets.
 )";
 
 constexpr Language languages[] = {Language::Vietnamese, Language::English, Language::Chinese};

@@ -19,9 +19,9 @@ void Connections::forget(ConnectionId id)
 void Connections::close(ConnectionId id)
 {
     if (const auto* connection = find(id)) {
-        const auto hangUp = connection->wire.close;
+        const auto wire = connection->wire;
         forget(id);
-        hangUp();
+        perform(wire, wire.close);
     }
 }
 
@@ -88,13 +88,36 @@ void Connections::send(ConnectionId id, const protocol::ServerMessage& message)
 {
     const auto* connection = find(id);
     if (connection && !connection->muted && !(loseOutgoing && loseOutgoing(connection->username, message)))
-        connection->wire.write(message.encode());
+        perform(connection->wire, [write = connection->wire.write, bytes = message.encode()] { write(bytes); });
 }
 
 void Connections::send(std::string_view username, const protocol::ServerMessage& message)
 {
     if (const auto id = of(username))
         send(*id, message);
+}
+
+void Connections::release()
+{
+    if (holds_ == 0 || --holds_ > 0)
+        return;
+    // A released action may send again, which then goes at once.
+    for (const auto& action : std::exchange(held_, {}))
+        action();
+}
+
+void Connections::discardHeld()
+{
+    holds_ = 0;
+    held_.clear();
+}
+
+void Connections::perform(const Wire& wire, std::function<void()> action)
+{
+    if (holds_ > 0 && !wire.isHouse)
+        held_.push_back(std::move(action));
+    else
+        action();
 }
 
 Connections::Connection* Connections::find(ConnectionId id)

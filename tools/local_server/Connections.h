@@ -12,6 +12,8 @@ enum class ConnectionId : int {};
 struct Wire {
     std::function<void(std::string_view bytes)> write;
     std::function<void()> close;
+    /// A house player reads each answer as its request returns, so nothing sent to it is held.
+    bool isHouse = false;
 };
 
 /// The open sockets, and who has shown a token on each. A user has at most one.
@@ -45,6 +47,14 @@ public:
     void send(ConnectionId id, const protocol::ServerMessage& message);
     void send(std::string_view username, const protocol::ServerMessage& message);
 
+    /// From `hold` to its `release`, what is written to a client's socket, and a hang-up, waits in order; the last
+    /// release lets it go. Holds nest.
+    void hold() { ++holds_; }
+    void release();
+    /// Forgets what waits, and every hold.
+    void discardHeld();
+    int holds() const { return holds_; }
+
     // Both carry the user's name. A connection that replaces another raises neither.
     base::Signal<std::string> cameOnline;
     base::Signal<std::string> wentOffline;
@@ -64,8 +74,13 @@ private:
 
     Connection* find(ConnectionId id);
 
+    /// Writes to the wire, or hands the wire over, now or once the holds are released.
+    void perform(const Wire& wire, std::function<void()> action);
+
     std::map<ConnectionId, Connection> open_;
     int opened_ = 0;
+    int holds_ = 0;
+    std::vector<std::function<void()>> held_;
 };
 
 }  // namespace local_server

@@ -84,6 +84,13 @@ void Console::add(std::initializer_list<Command> commands)
 
 std::string Console::run(std::string_view text)
 {
+    std::string output;
+    server_.settle([&] { output = execute(text); });
+    return output;
+}
+
+std::string Console::execute(std::string_view text)
+{
     try {
         CommandLine line(server_, text);
         const auto name = line.word();

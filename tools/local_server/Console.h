@@ -50,10 +50,11 @@ public:
 
     void add(std::initializer_list<Command> commands);
 
-    /// Runs one line. A refusal starts with "error: ".
+    /// Runs one line, and keeps what it changed before it sends a word of it. A refusal starts with "error: ".
     std::string run(std::string_view line);
 
 private:
+    std::string execute(std::string_view line);
     std::string help() const;
 
     Server& server_;

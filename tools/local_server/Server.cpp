@@ -2,11 +2,14 @@
 
 #include "local_server/Features.h"
 
+#include <algorithm>
+
 namespace local_server {
 
 using namespace protocol;
 
-Server::Server(Options options) : log_(std::move(options.log)), schedule_(options.now), states_(options.saved)
+Server::Server(Options options)
+    : log_(std::move(options.log)), keep_(std::move(options.keep)), schedule_(options.now), states_(options.saved)
 {
     addWebRoute({"POST", "/api", std::bind_front(&Server::serveApi, this)});
     addFeatures(*this);
@@ -21,19 +24,52 @@ ConnectionId Server::connect(Wire wire)
 
 void Server::receive(ConnectionId id, std::string_view bytes)
 {
-    for (const auto& text : connections_.cut(id, bytes)) {
-        if (connections_.isOpen(id))
-            dispatch(text, id, [this, id](const ServerMessage& message) { connections_.send(id, message); });
-    }
+    settle([&] {
+        for (const auto& text : connections_.cut(id, bytes)) {
+            if (connections_.isOpen(id))
+                dispatch(text, id, [this, id](const ServerMessage& message) { connections_.send(id, message); });
+        }
+    });
+}
+
+void Server::disconnect(ConnectionId id)
+{
+    settle([&] { connections_.forget(id); });
 }
 
 HttpResponse Server::serve(const HttpRequest& request)
 {
-    for (const auto& route : webRoutes_) {
-        if (request.method == route.method && request.path.starts_with(route.prefix))
-            return route.handler(request);
+    auto response = HttpResponse::notFound();
+    settle([&] {
+        const auto route = std::ranges::find_if(webRoutes_, [&](const WebRoute& each) {
+            return request.method == each.method && request.path.starts_with(each.prefix);
+        });
+        if (route != webRoutes_.end())
+            response = route->handler(request);
+    });
+    return response;
+}
+
+void Server::advanceTo(Time time)
+{
+    settle([&] { schedule_.advanceTo(time); });
+}
+
+void Server::settle(const std::function<void()>& work)
+{
+    connections_.hold();
+    try {
+        work();
+        if (keep_ && connections_.holds() == 1) {
+            if (const auto state = states_.saveChanged())
+                keep_(*state);
+        }
+    } catch (...) {
+        // What was not kept is not confirmed.
+        connections_.discardHeld();
+        throw;
     }
-    return HttpResponse::notFound();
+    connections_.release();
 }
 
 void Server::handle(Group group, std::initializer_list<Route> routes)

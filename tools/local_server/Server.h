@@ -12,6 +12,9 @@ struct Options {
     Time now{};
     base::Json saved;                                       ///< What `Server::save` gave in an earlier run.
     std::function<void(const std::string& line)> log = {};  ///< Hears of what a developer should know.
+    /// Stores what `Server::save` gives. It is called after each call that changed the state, before any answer to
+    /// it leaves, so that nothing the server has confirmed is lost if it stops there.
+    std::function<void(const base::Json& state)> keep = {};
 };
 
 /// A message that reached the server.
@@ -32,12 +35,16 @@ public:
     /// The server speaks first: its token question is written before this returns.
     ConnectionId connect(Wire wire);
     void receive(ConnectionId id, std::string_view bytes);
-    void disconnect(ConnectionId id) { connections_.forget(id); }
+    void disconnect(ConnectionId id);
 
     /// POST "/api" and the web routes.
     HttpResponse serve(const HttpRequest& request);
 
-    void advanceTo(Time time) { schedule_.advanceTo(time); }
+    void advanceTo(Time time);
+
+    /// Runs what a call from outside brings about, then keeps the state that it leaves, and only then lets out
+    /// what it wrote to the clients. Every call above does its work so; the console too.
+    void settle(const std::function<void()>& work);
 
     /// Everything that should survive a restart.
     base::Json save() const { return states_.save(); }
@@ -88,6 +95,7 @@ private:
     HttpResponse serveApi(const HttpRequest& request);
 
     std::function<void(const std::string&)> log_;
+    std::function<void(const base::Json&)> keep_;
     base::Lifetime lifetime_;
     Schedule schedule_;
     Connections connections_;

@@ -16,13 +16,8 @@ namespace {
 
 constexpr std::string_view productFamily = "com.lunet.technology.";
 
-struct Pack {
-    int dollars;
-    Money ruby;
-};
-
-constexpr Pack packs[] = {{1, 20'000},   {2, 42'000},   {5, 110'000},   {10, 230'000},
-                          {15, 360'000}, {25, 625'000}, {50, 1'300'000}};
+constexpr StorePack packs[] = {{1, 20'000},   {2, 42'000},   {5, 110'000},   {10, 230'000},
+                               {15, 360'000}, {25, 625'000}, {50, 1'300'000}};
 
 GameOptions optionsOf(GameId game)
 {
@@ -107,7 +102,7 @@ Environment environment()
     return {
         .settings = std::vector{timesOf(GROUP.CHINESE_CHESS), timesOf(GROUP.GOMOKU)},
         .checkUserMoneyToShowVungLeReward = 5'000,
-        .uiConfig = {{Bilingual{"No password to remember", "Không cần nhớ mật khẩu"}}},
+        .uiConfig = {{Bilingual{"No password to remember", "Không cần nhớ mật khẩu", "无需记住密码"}}},
         .countryCode = GAME_DATA.COUNTRY_CODES.US,
         .rubyRates = rubyRates(),
         .smsConfig = SmsConfig{smsOffer(smsPacks[0]), smsOffer(smsPacks[1])},
@@ -128,13 +123,13 @@ bool hasFeature(int accountType, int feature)
            std::ranges::count(accountType == GAME_DATA.VIP1 ? vip1 : vip2, feature) > 0;
 }
 
-std::optional<Money> rubyInPack(std::string_view productIdentifier)
+std::optional<StorePack> storePack(std::string_view productIdentifier)
 {
     // Each edition spells the middle and the last letter in its own way.
-    for (const auto& [dollars, ruby] : packs) {
+    for (const auto& pack : packs) {
         if (productIdentifier.starts_with(productFamily) &&
-            productIdentifier.find(fmt::format(".{}dollard", dollars)) != std::string_view::npos)
-            return ruby;
+            productIdentifier.find(fmt::format(".{}dollard", pack.dollars)) != std::string_view::npos)
+            return pack;
     }
     return std::nullopt;
 }

@@ -38,8 +38,14 @@ protocol::Environment environment();
 /// Whether an account type has a VIP feature of GAME_DATA.
 bool hasFeature(int accountType, int feature);
 
-/// The Ruby in a store product; nothing for a product that is not ours.
-std::optional<protocol::Money> rubyInPack(std::string_view productIdentifier);
+/// A store product: its price in US dollars, and the Ruby that it brings.
+struct StorePack {
+    int dollars;
+    protocol::Money ruby;
+};
+
+/// Nothing for a product that is not ours.
+std::optional<StorePack> storePack(std::string_view productIdentifier);
 
 }  // namespace local_server::terms
 

@@ -21,7 +21,6 @@ using namespace local_server;
 using namespace std::chrono_literals;
 
 constexpr auto tickPeriod = 20ms;
-constexpr auto savePeriod = 500ms;
 constexpr int badUsageStatus = 2;
 
 volatile std::sig_atomic_t stopAsked = 0;
@@ -124,7 +123,10 @@ private:
 void run(const Settings& settings)
 {
     DataFolder folder(settings.dataDir);
-    Server server({.now = systemTime(), .saved = folder.loadState(), .log = say});
+    Server server(
+        {.now = systemTime(), .saved = folder.loadState(), .log = say, .keep = [&folder](const base::Json& state) {
+             folder.saveState(state);
+         }});
     if (settings.housePlayers) {
         chess::house(server).seed = static_cast<unsigned>(server.now().time_since_epoch().count());
         chess::populateLobby(server);
@@ -141,16 +143,12 @@ void run(const Settings& settings)
 
     QTimer tick;  // Only wakes the loop.
     tick.start(tickPeriod);
-    for (auto nextSave = server.now(); !stopAsked;) {
+    while (!stopAsked) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         server.advanceTo(systemTime());
-        if (server.now() >= nextSave) {
-            folder.saveState(server.save());
-            nextSave = server.now() + savePeriod;
-        }
     }
-    folder.saveState(server.save());
+    folder.saveState(server.save());  // What was made before the first request, such as the lobbies' tables.
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ std::string convertDateTimeHourWithoutYearToString(std::string_view serverTime)
 {
     return showLocal(serverTime, [](const DateTime& time) {
         const auto [first, second] = isVietnamese() ? std::pair(time.day, time.month) : std::pair(time.month, time.day);
-        return fmt::format("{}/{}  {}:{}", first, second, time.hour, time.min);
+        return fmt::format("{}/{}  {}:{:02}", first, second, time.hour, time.min);
     });
 }
 

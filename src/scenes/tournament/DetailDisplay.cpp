@@ -40,7 +40,8 @@ void DetailDisplay::draw()
     }
     const double height = views::HEIGHT - views::ACTION_BAR_HEIGHT + userBarOverlap - top;
     if (state_.selectedTab() == DetailTab::INFO) {
-        auto& tab = content_.add<InformationTab>(state_, height);
+        // Its last lines must scroll into view above the bar, not under it.
+        auto& tab = content_.add<InformationTab>(state_, height - userBarOverlap);
         tab.setY(top);
         tab.acted.listen(lifetime_, [this](InformationTab::Action action) {
             if (action == InformationTab::Action::SEE_RESULT)

@@ -21,6 +21,8 @@ constexpr Size avatarSize{44, 44};
 constexpr double avatarLeft = 12;
 constexpr double nameLeft = 66;
 constexpr double nameRoom = 120;
+constexpr double nameGap = 4;
+constexpr double winningsRoom = 110;  // Ruby and "+" and seven figures.
 constexpr double lineOffset = 10;
 constexpr Size reasonSize{56, 56};
 constexpr double reasonFromRight = 40;
@@ -119,12 +121,16 @@ void FinishScreen::addBand(Group& popup, const FinishSide& side, double middle, 
                        .noTouch = true,
                        .mood = won ? Constants::AVATAR::HAPPY : Constants::AVATAR::SAD});
     const Color ink = won ? winnerInk : loserInk;
+    // The name has the band up to what stands at its right end: the reason's picture, or the winnings.
+    const double nameEnd =
+        won ? right - winningsFromRight - winningsRoom : right - reasonFromRight - reasonSize.width / 2;
     popup.add<Label>({.text = side.username,
                       .at = {left + nameLeft, middle - lineOffset},
-                      .width = nameRoom,
+                      .width = std::max(nameRoom, nameEnd - nameGap - left - nameLeft),
                       .textColor = ink,
                       .textAlign = Align::Left,
-                      .bold = true});
+                      .bold = true,
+                      .keepsWhatFits = true});
     popup.add<Label>({.text = won ? MUI.WIN_LABEL : MUI.LOSE_LABEL,
                       .at = {left + nameLeft, middle + lineOffset},
                       .width = nameRoom,

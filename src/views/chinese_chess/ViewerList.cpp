@@ -88,12 +88,13 @@ void ViewerList::drawRow(const Row& row) const
 {
     const Player& viewer = viewers_[row.index];
     const bool isMuted = isBannedViewer(viewer.username);
+    const bool tappable = canBeTapped(viewer);
     PlayerRow shown = rowOf(viewer);
-    shown.keptFree = (isMuted ? 2 : 1) * (markSide + markGap);
+    shown.keptFree = (int{isMuted} + int{tappable}) * (markSide + markGap);
     InlineRow& name = shown.draw(row);
     if (isMuted)
         name.gap(markGap).icon("icon_grey_muted.png", markSide);
-    if (canBeTapped(viewer)) {
+    if (tappable) {
         row.group.addImage(getImagePath("icon_grey_arrow.png"), {markSide, markSide},
                            {row.size.width, row.size.height / 2}, anchor::CenterRight);
     }

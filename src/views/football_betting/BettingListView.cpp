@@ -98,12 +98,19 @@ void BettingListView::renderBettingList()
                                {.time = fadeTime, .delay = fadeStep * static_cast<int>(row.index), .alpha = 1});
              }
          }});
-    table.touched.listen(table.lifetime(),
-                         [this](const Touch& touch) { hasScrolled_ = hasScrolled_ || touch.moved(); });
-    table.limitReached.listen(table.lifetime(), [this, &table](ScrollEnd end) {
+    // The content follows a finger past the top ever less, so the pull that reloads is the finger's own.
+    table.touched.listen(table.lifetime(), [this, &table](const Touch& touch) {
+        hasScrolled_ = hasScrolled_ || touch.moved();
+        if (!touchedAt_)
+            touchedAt_ = table.contentPosition();
+        pulled_ = touch.travel().y + *touchedAt_;
+        if (touch.finished())
+            touchedAt_.reset();
+    });
+    table.limitReached.listen(table.lifetime(), [this](ScrollEnd end) {
         if (end == ScrollEnd::End)
             addRows(batch);
-        else if (table.contentPosition() > pullToReload)
+        else if (std::exchange(pulled_, 0) > pullToReload)
             reload_.once(reloadDelay, [this] { requestData(); });
     });
     table_ = table;

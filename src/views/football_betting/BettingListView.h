@@ -49,6 +49,8 @@ private:
     std::optional<std::vector<protocol::FootballBet>> bets_;  ///< Sorted; none before the first answer.
     std::vector<const protocol::FootballBet*> rows_;
     bool hasScrolled_ = false;
+    std::optional<double> touchedAt_;  ///< The table's content position when the finger on it was first seen.
+    double pulled_ = 0;                ///< How far the last finger pulled the table down past its top.
     Tabs* tabs_ = nullptr;
     Handle<Group> header_;
     Handle<engine::ListView> table_;

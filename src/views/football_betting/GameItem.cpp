@@ -109,7 +109,8 @@ void drawMatch(Group& row, const FootballGame& game, double width)
          .width = column,
          .textFontSize = detailSize,
          .textColor = detailColor,
-         .textAlign = Align::Left});
+         .textAlign = Align::Left,
+         .keepsWhatFits = true});
     row.add<InlineRow>(Point{margin, figuresY})
         .text("Ruby:", detailColor, detailSize)
         .gap(rubyGap)

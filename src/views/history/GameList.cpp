@@ -8,6 +8,7 @@
 #include "views/Controls.h"
 #include "views/InlineRow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace views::history {
@@ -72,10 +73,11 @@ void GameList::reload()
 void GameList::render(Group& row, const protocol::chess::HistoryGame& game) const
 {
     const bool won = game.winnerUsername == referenceUser_;
-    const auto language = global().settings.language;
-    std::string result = won ? MUI.WIN_LABEL : MUI.LOSE_LABEL;
-    if ((won && language == core::Language::English) || (!won && language == core::Language::Vietnamese))
-        result += "  ";
+    const std::string result = won ? MUI.WIN_LABEL : MUI.LOSE_LABEL;
+    // The result has a column as wide as either of its texts, so that the rest of every row stands in line.
+    const Font resultFont{.size = 12};
+    const double resultColumn =
+        std::max(engine::textWidth(MUI.WIN_LABEL, resultFont), engine::textWidth(MUI.LOSE_LABEL, resultFont));
     const auto& opponent = won ? game.loserUsername : game.winnerUsername;
     const int level = won ? game.loserChineseChessLevel : game.winnerChineseChessLevel;
 
@@ -104,8 +106,8 @@ void GameList::render(Group& row, const protocol::chess::HistoryGame& game) cons
         .text(Util::toNumberWithSymol(game.bet), COLOR::BLACK, 12)
         .icon("icon_grey_clock.png", iconSide)
         .text(minutesOf(game.time), COLOR::BLACK, 12)
-        .gap(6)
-        .text(result, won ? winColour : COLOR::BLACK, 12)
+        .gap(6 + resultColumn - engine::textWidth(result, resultFont))
+        .text(result, won ? winColour : COLOR::BLACK, resultFont.size)
         .alignRight();
 }
 

@@ -17,6 +17,7 @@ constexpr double firstOfferY = 122;
 constexpr double offerHeight = 80;
 constexpr double buttonLift = 30;
 constexpr double ruleLift = 18;
+constexpr double lineHeight = 1.2;  // Of a text's lines, in multiples of its size.
 constexpr Size buttonSize{140, STANDARD_SIZE};
 constexpr Color ruleColor = Color::hex(0xD5CFC7);
 
@@ -26,26 +27,31 @@ const std::string& inLanguage(const protocol::Bilingual& text)
     return core::currentLanguage() == core::Language::Vietnamese ? text.vn : text.en;
 }
 
-void addOffer(Group& parent, const protocol::SmsOffer& offer, double y)
+/// Returns how much lower than usual the offer ends.
+double addOffer(Group& parent, const protocol::SmsOffer& offer, double y)
 {
     const auto body = offer.command + global().user.username;
     const double half = (WIDTH - 2 * margin) / 2;
-    parent.add<Label>({.text = body,
-                       .at = {margin, y},
-                       .width = half + 20,
-                       .textColor = ink,
-                       .textAlign = Align::Left,
-                       .bold = true});
+    // The message is what the player must send, so it wraps rather than loses a letter.
+    const Font bodyFont{.size = FONT_SIZE, .bold = true};
+    const auto& message = parent.add<Text>({.text = body,
+                                            .at = {margin, y - bodyFont.size * lineHeight / 2},
+                                            .font = bodyFont,
+                                            .color = ink,
+                                            .anchor = anchor::TopLeft,
+                                            .box = {half + 20, 0}});
+    const double lower = message.height() - bodyFont.size * lineHeight;
     parent.add<Label>({.text = inLanguage(offer.textLabel),
                        .at = {WIDTH - margin, y},
                        .width = half - 24,
                        .textColor = muted,
                        .textAlign = Align::Right});
-    parent.add<Button>({.at = {WIDTH / 2, y + buttonLift},
+    parent.add<Button>({.at = {WIDTH / 2, y + buttonLift + lower},
                         .size = buttonSize,
                         .images = withHighlight("btn_orange"),
                         .text = inLanguage(offer.buttonLabel),
                         .onRelease = [number = offer.number, body] { global().platform.sms.compose(number, body); }});
+    return lower;
 }
 
 }  // namespace
@@ -63,8 +69,7 @@ SmsPanel::SmsPanel()
             continue;
         if (y > firstOfferY)
             addRect({WIDTH - 2 * margin, 1}, {WIDTH / 2, y - ruleLift}, ruleColor);
-        addOffer(*this, *offer, y);
-        y += offerHeight;
+        y += addOffer(*this, *offer, y) + offerHeight;
     }
     add<Text>({.text = MUI.UNSUPPORTED_VIETNAMESE_NAMED_ACCOUNT_LABEL,
                .at = {WIDTH / 2, y - 10},

@@ -30,7 +30,11 @@ std::string facebookReason()
     if (config.empty() || !config.front().loginUsingFacebookReason)
         return {};
     const auto& reason = *config.front().loginUsingFacebookReason;
-    return "--" + (core::currentLanguage() == core::Language::Vietnamese ? reason.vn : reason.en) + "--";
+    const auto language = core::currentLanguage();
+    const auto& text = language == core::Language::Vietnamese             ? reason.vn
+                       : language == core::Language::Chinese && reason.cn ? *reason.cn
+                                                                          : reason.en;
+    return "--" + text + "--";
 }
 
 std::function<void()> afterHidingKeyboard(std::function<void()> action)

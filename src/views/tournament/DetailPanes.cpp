@@ -6,6 +6,8 @@
 #include "views/home/Pane.h"
 #include "views/widget/Lists.h"
 
+#include <algorithm>
+
 namespace views::tournament {
 namespace {
 
@@ -17,7 +19,10 @@ constexpr double numberX = 14;
 constexpr double avatarX = 38;
 constexpr double nameX = 54;
 constexpr double figureInset = 10;
+constexpr double figureGap = 4;
+constexpr double nameGap = 4;
 constexpr double starSide = 10;
+constexpr Font figureFont{};
 constexpr Color yellow{255, 203, 72};
 constexpr Color grey{190, 182, 170};
 constexpr Color rule{60, 52, 48};
@@ -30,16 +35,27 @@ ListView& addRows(Group& pane, double width, double top, std::size_t count, std:
     return list;
 }
 
-void addPerson(const Row& row, double width, const std::string& avatar, const std::string& name, double figureRoom)
+/// The widest of the figures at the right end of the rows.
+double widestOf(const std::vector<std::string>& figures)
+{
+    double widest = 0;
+    for (const auto& figure : figures)
+        widest = std::max(widest, engine::textWidth(figure, figureFont));
+    return widest;
+}
+
+/// The name has the row up to `nameEnd`, and is cut only where it does not fit there.
+void addPerson(const Row& row, const std::string& avatar, const std::string& name, double nameEnd)
 {
     const double middle = rowHeight / 2;
     row.group.add<Label>({.text = std::to_string(row.index + 1), .at = {numberX, middle}, .textColor = grey});
     row.group.add<Avatar>({.id = avatar, .at = {avatarX, middle}, .size = {avatarSide, avatarSide}, .noTouch = true});
     row.group.add<Label>({.text = name,
                           .at = {nameX, middle},
-                          .width = width - nameX - figureRoom,
+                          .width = nameEnd - nameGap - nameX,
                           .textFontSize = 13,
-                          .textAlign = Align::Left});
+                          .textAlign = Align::Left,
+                          .keepsWhatFits = true});
 }
 
 }  // namespace
@@ -56,10 +72,14 @@ void drawStandings(Group& pane, double width, const std::vector<protocol::Standi
          .textColor = grey});
     addPaneSeparator(pane, {{0, titleHeight}, {width, subtitleHeight}});
     const auto shown = rows ? *rows : std::vector<protocol::Standing>{};
-    addRows(pane, width, titleHeight + subtitleHeight, shown.size(), [shown, width](const Row& row) {
+    std::vector<std::string> scores;
+    for (const auto& standing : shown)
+        scores.push_back(base::numberText(standing.score));
+    const double nameEnd = width - figureInset - widestOf(scores);
+    addRows(pane, width, titleHeight + subtitleHeight, shown.size(), [shown, scores, width, nameEnd](const Row& row) {
         const auto& standing = shown[row.index];
-        addPerson(row, width, standing.user.avatar, standing.username, 40);
-        row.group.add<Label>({.text = base::numberText(standing.score),
+        addPerson(row, standing.user.avatar, standing.username, nameEnd);
+        row.group.add<Label>({.text = scores[row.index],
                               .at = {width - figureInset, rowHeight / 2},
                               .textColor = yellow,
                               .textAlign = Align::Right});
@@ -88,16 +108,22 @@ void drawParticipants(Group& pane, double width, const std::vector<protocol::Reg
                      .textColor = grey,
                      .textAlign = Align::Left});
     addPaneTitle(pane, std::string(MUI.TOURNAMMENT_LABEL_PARTICIPANTS), {{0, titleHeight}, {width, subtitleHeight}});
-    addRows(pane, width, titleHeight + subtitleHeight, registers.size(), [registers, width](const Row& row) {
-        const auto& registrant = registers[row.index];
-        addPerson(row, width, registrant.avatar, registrant.username, 44);
-        const double middle = rowHeight / 2;
-        row.group.addImage(getImagePath("icon_star_level.png"), {starSide, starSide}, {width - 34, middle});
-        row.group.add<Label>({.text = registrant.chineseChessLevel ? std::to_string(*registrant.chineseChessLevel) : "",
-                              .at = {width - figureInset, middle},
-                              .textColor = yellow,
-                              .textAlign = Align::Right});
-    });
+    std::vector<std::string> levels;
+    for (const auto& registrant : registers)
+        levels.push_back(registrant.chineseChessLevel ? std::to_string(*registrant.chineseChessLevel) : "");
+    // The stars stand in one column, just left of the widest level.
+    const double starX = width - figureInset - widestOf(levels) - figureGap - starSide / 2;
+    const double nameEnd = starX - starSide / 2;
+    addRows(pane, width, titleHeight + subtitleHeight, registers.size(),
+            [registers, levels, width, starX, nameEnd](const Row& row) {
+                addPerson(row, registers[row.index].avatar, registers[row.index].username, nameEnd);
+                const double middle = rowHeight / 2;
+                row.group.addImage(getImagePath("icon_star_level.png"), {starSide, starSide}, {starX, middle});
+                row.group.add<Label>({.text = levels[row.index],
+                                      .at = {width - figureInset, middle},
+                                      .textColor = yellow,
+                                      .textAlign = Align::Right});
+            });
 }
 
 }  // namespace views::tournament

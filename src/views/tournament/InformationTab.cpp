@@ -61,10 +61,12 @@ std::string_view prizeIcon(int rank)
 std::string prizeText(const protocol::Award& award)
 {
     const int rank = award.rank.value_or(0);
-    std::string text = award.quantity > 1 ? std::to_string(award.quantity) + " " : "";
+    const bool several = award.quantity > 1;
+    std::string text = several ? std::to_string(award.quantity) + " " : "";
     text += rank == 1   ? MUI.PRIZE_LABEL_1
             : rank == 2 ? MUI.PRIZE_LABEL_2
             : rank == 3 ? MUI.PRIZE_LABEL_3
+            : several   ? MUI.PRIZE_LABEL_LOWEST_SEVERAL
                         : MUI.PRIZE_LABEL_LOWEST;
     text += " " + Util::toNumberWithSymol(award.money);
     if (const auto bonus = TournamentUtil::getExtraBonus(&award))

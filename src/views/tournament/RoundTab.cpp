@@ -194,7 +194,8 @@ void RoundTab::drawRow(const Row& row)
                       .width = halfWidth - nameX,
                       .textFontSize = nameSize,
                       .textColor = !finished && match.isFirstPlayerOnline ? online : offline,
-                      .textAlign = Align::Left});
+                      .textAlign = Align::Left,
+                      .keepsWhatFits = true});
     if (firstResult)
         group.add<Label>({.text = std::string(firstResult->text),
                           .at = {nameX, labelY},
@@ -223,7 +224,8 @@ void RoundTab::drawRow(const Row& row)
                           .width = width,
                           .textFontSize = nameSize,
                           .textColor = !finished && match.isSecondPlayerOnline ? online : offline,
-                          .textAlign = Align::Right});
+                          .textAlign = Align::Right,
+                          .keepsWhatFits = true});
         if (secondResult)
             group.add<Label>({.text = std::string(secondResult->text),
                               .at = {right, labelY},

@@ -94,12 +94,13 @@ double VipAccountView::addPacks(Group& content, double y)
     for (int id = 1; id <= packCount; ++id) {
         const auto pack = Util::getExchangPrice(id);
         const double x = WIDTH / 2 + (id - 2) * (packSize.width + packGap);
-        content.add<Button>({.at = {x, top + packSize.height / 2},
-                             .size = packSize,
-                             .images = withHighlight("img_vip_points" + std::to_string(id)),
-                             .text = base::numberText(pack.points) + " " + MUI.POINTS_LABEL,
-                             .textColor = StateColors{palette::ivory, palette::ivory.withAlpha(0.6)},
-                             .onRelease = [this, id] { press(id); }});
+        content.add<Button>(
+            {.at = {x, top + packSize.height / 2},
+             .size = packSize,
+             .images = withHighlight("img_vip_points" + std::to_string(id)),
+             .text = base::numberText(pack.points) + " " + (pack.points == 1 ? MUI.POINT_LABEL : MUI.POINTS_LABEL),
+             .textColor = StateColors{palette::ivory, palette::ivory.withAlpha(0.6)},
+             .onRelease = [this, id] { press(id); }});
         const double priceY = top + packSize.height + 12;
         auto& price = content.add<Label>({.text = Util::toNumberWithSymol(pack.priceInRuby),
                                           .at = {x + iconSide / 2 + 2, priceY},

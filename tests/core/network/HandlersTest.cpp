@@ -242,6 +242,12 @@ TEST_F(Handlers, AnAchievementIsOfferedInTheUsersNameAndItsPictureGoesToTheFeed)
     EXPECT_EQ(posts[1].link, "http://localhost:8080/#previous-games/7");
 }
 
+TEST_F(Handlers, TheHandshakeTellsTheLatestVersionForTheAboutPanel)
+{
+    deliver(success(GROUP.COMMON, TYPE.REQUEST_TOKEN, R"({"latestClientVersion":"3.7.0"})"));
+    EXPECT_EQ(global().cookies.latestVersion, "3.7.0");
+}
+
 TEST_F(Handlers, TheServersKeepAliveIsEchoedOnceWithTheToken)
 {
     deliver(messageOf(GROUP.COMMON, TYPE.NOOP, CODE.SERVER_REQUEST, ""));

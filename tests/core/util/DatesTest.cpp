@@ -36,7 +36,7 @@ TEST_F(Dates, EachFormHasItsOwnLanguageRule)
     } forms[] = {
         {convertDateTimeHourToString, "03:05 - 05/03/2015", "03:05 - 3/05/2015"},
         {convertDateTimeToString, "5/3/2015", "5/3/2015"},
-        {convertDateTimeHourWithoutYearToString, "5/3  3:5", "3/5  3:5"},
+        {convertDateTimeHourWithoutYearToString, "5/3  3:05", "3/5  3:05"},
         {covertStringToDateString, "5/3/2015", "2015/3/5"},
         {covertStringToHourString, "3:05", "3:05"},
         {convertDateToString, "4/3/2015", "3/4/2015"},

@@ -96,6 +96,14 @@ TEST_F(FinishedGames, PagesEndWithAnEmptyOneAndFaceDownGamesComeAsAFile)
     EXPECT_EQ(*base::Json::parse(server.serve({"GET", "/" + *brokenFile.dataUrl}).body), base::toJson(broken.steps));
 }
 
+TEST_F(FinishedGames, QuickGamesArePlayedAgainAfterTheUsersOwnSignIn)
+{
+    EXPECT_EQ(server.console().run("games Lan Minh 2"), "2 games played");
+    server.accounts().find("Lan")->issueToken();  // As the user's own sign-in does.
+    EXPECT_EQ(server.console().run("games Lan Minh 2"), "2 games played");
+    EXPECT_EQ(history(server).games.size(), 4U);
+}
+
 TEST_F(FinishedGames, ViewsRiseOnFirstViewsAndNamesAreFoundByAPart)
 {
     server.console().run("games Lan Minh 1");

@@ -73,6 +73,7 @@ TEST_F(CreateTableDialog, ReportsEveryChoiceAndOffersStakeTimeAndModeAgain)
 
     open();
     choose("1K", "500");
+    EXPECT_TRUE(shows(MUI.WINNING_MONEY_NET_AMOUNT + " 10%"));  // a stake without a ratio of its own
     tapText(MUI.CANCEL_BUTTON_LABEL);
     open();
     EXPECT_EQ(base::toJson(create()), base::toJson(CreateTable{90s, 1'000, false, 1, false}));

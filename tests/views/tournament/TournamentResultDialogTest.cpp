@@ -55,7 +55,7 @@ TEST_F(Standings, RowsKeepTheirOrderAndSwipesTurnBetweenTheTwoPages)
         swipeRows(true);
         EXPECT_EQ(dialog.page(), 2);
     }
-    expectText("WB");
+    expectText("RB");
     expectText(MUI.TOURNAMENT_RESULT_PANEL_COLOR);
     expectNoText("2.5");
     expectPicture("slider_2_01.png");

@@ -59,6 +59,16 @@ void createDialog(Studio& studio)
     studio.shoot("password");
     studio.tapText("0");
     studio.shoot("open");
+
+    // The local server's stakes, more than the screen has room for below the box.
+    global().cookies.gameSettings[Constants::GAME_ID::GOMOKU].bet = {0,     100,    200,    500,    1'000,  2'000,
+                                                                     5'000, 10'000, 20'000, 50'000, 100'000};
+    backdrop(studio).add<caro::CreateGomokuDialog>(global().cookies.gameSettings[Constants::GAME_ID::GOMOKU]);
+    studio.tapText("0");
+    studio.shoot("stakes");
+    const engine::Point top = studio.boxOfText("200").center();
+    studio.drag(top, top - engine::Point{0, 200});
+    studio.shoot("stakes-end");
 }
 
 void restartDialog(Studio& studio)

@@ -11,9 +11,9 @@ namespace {
 using namespace Constants;
 
 /// The device is placed in a country after the start, which would otherwise choose its language.
-void openShop(Studio& studio, int country = GAME_DATA.COUNTRY_CODES.VIET_NAM)
+void openShop(Studio& studio, int country = GAME_DATA.COUNTRY_CODES.VIET_NAM, const std::string& username = "lananh")
 {
-    studio.signIn();
+    studio.signIn(username);
     studio.wait(5s);  // The greeting leaves the message bar.
     global().settings.countryCode = country;
     engine::runtime().scenes().showOverlay(SCR_PAYMENT);
@@ -33,6 +33,12 @@ void smsAndCard(Studio& studio)
     studio.tapText("------");
     studio.wait(300ms);
     studio.shoot("card-vendors");
+}
+
+/// The message to send holds the user's name, however long.
+void smsForALongName(Studio& studio)
+{
+    openShop(studio, GAME_DATA.COUNTRY_CODES.VIET_NAM, "nguyenthuhuong_1988");
 }
 
 void bank(Studio& studio)
@@ -140,8 +146,15 @@ void friends(Studio& studio)
 }
 
 const Entries entries{
-    {"shop", smsAndCard},          {"shop-bank", bank},       {"shop-store", store},   {"vip", vip},
-    {"vip-newcomer", vipNewcomer}, {"transactions", history}, {"free-ruby", freeRuby}, {"free-ruby-friends", friends},
+    {"shop", smsAndCard},
+    {"shop-sms-long-name", smsForALongName},
+    {"shop-bank", bank},
+    {"shop-store", store},
+    {"vip", vip},
+    {"vip-newcomer", vipNewcomer},
+    {"transactions", history},
+    {"free-ruby", freeRuby},
+    {"free-ruby-friends", friends},
 };
 
 }  // namespace

@@ -73,7 +73,9 @@ void chatChannel(Studio& studio)
     chat(studio, "thuha",
          {"Chào bạn!", "Tối nay đánh một ván nhé? Mình vừa học được một khai cuộc pháo đầu rất hay, muốn thử với bạn.",
           "Hẹn 8 giờ ở phòng nghiệp dư."});
-    for (const char* line : {"Ai chơi cờ úp không?", "Có mình!"})
+    for (const char* line : {"Ai chơi cờ úp không?", "Có mình!",
+                             "今晚八点在业余房间下一盘翻翻棋吧，我最近学了一个很厉害的开局，想找个高手试一试，输了请你"
+                             "喝茶，赢了你请我吃饭怎么样？"})
         studio.console(std::string("chat quocbao Velmarind ") + line);
     studio.account("nguyenthilan");  // The longest name there may be, with a long line without a blank.
     studio.console("chat nguyenthilan Velmarind "

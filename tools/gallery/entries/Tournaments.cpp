@@ -208,6 +208,29 @@ void running(Studio& studio)
     studio.shoot("participants");
 }
 
+/// The local server's own tournament, whose entrants' names begin alike.
+void riverOpen(Studio& studio)
+{
+    openDetail(studio, "river-open");
+    studio.tapText(MUI.TOURNAMMENT_DETAILS_TAB_LABEL_INFO);
+    studio.wait(1s);
+    studio.shoot("information");
+    const engine::Point middle{WIDTH / 2, HEIGHT * 3 / 4};
+    studio.drag(middle, middle - engine::Point{0, 200});
+    studio.shoot("information-end");
+    studio.tapPicture("icon_rounds.png");
+    studio.wait(1s);
+    studio.shoot("round");
+    studio.swipe({2, 240}, {250, 240});
+    studio.wait(1s);
+    studio.shoot("standings");
+    studio.tap({300, 240});
+    studio.wait(1s);
+    studio.swipe({318, 240}, {70, 240});
+    studio.wait(1s);
+    studio.shoot("participants");
+}
+
 void finished(Studio& studio)
 {
     openDetail(studio, "lantern-masters");
@@ -220,7 +243,7 @@ void finished(Studio& studio)
 const Entries entries{
     {"tournament-standings", standings}, {"tournament-lobby", lobby},           {"tournament-level-up", levelUp},
     {"tournament-prize", prize},         {"tournament-registered", registered}, {"tournament-detail", detail},
-    {"tournament-running", running},     {"tournament-finished", finished},
+    {"tournament-running", running},     {"tournament-finished", finished},     {"tournament-river-open", riverOpen},
 };
 
 }  // namespace

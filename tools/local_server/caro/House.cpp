@@ -33,7 +33,8 @@ const HouseTable houseTables[] = {
 HousePlayer::HousePlayer(Server& server, Account& account, unsigned seed)
     : server_(server), account_(account), random_(seed), token_(account.issueToken())
 {
-    connection_ = server_.connect({.write = [this](std::string_view text) { hear(text); }, .close = [] {}});
+    connection_ =
+        server_.connect({.write = [this](std::string_view text) { hear(text); }, .close = [] {}, .isHouse = true});
     ask(TYPE.REQUEST_TOKEN, {});
     server.schedule().every(lifetime_, glancePeriod, [this] { followHabits(); });
 }

@@ -213,6 +213,8 @@ void playGames(CommandLine& line)
     auto& server = line.server;
     auto& one = house(server).player(first);
     auto& other = house(server).player(second);
+    one.reclaim();
+    other.reclaim();
     for (int game = 1; game <= count; ++game) {
         const bool oneHosts = game % 2 == 1;
         playQuickGame(server, oneHosts ? one : other, oneHosts ? other : one,

@@ -22,6 +22,8 @@ struct FinishedGame {
 /// The server's state that keeps the finished games, newest first. Draws are not kept.
 struct History {
     static constexpr std::string_view savedAs = "history";
+    /// The largest record by far, so it is written anew only after a call that asked for it.
+    static constexpr bool changesOnlyWhenAskedFor = true;
 
     std::vector<FinishedGame> games;
     int recorded = 0;  ///< Names the next game.

@@ -190,8 +190,17 @@ std::vector<ServerMessage> HousePlayer::heard(Type type) const
 
 void HousePlayer::connect()
 {
-    connection_ = server_.connect({.write = [this](std::string_view text) { hear(text); }, .close = [] {}});
+    connection_ =
+        server_.connect({.write = [this](std::string_view text) { hear(text); }, .close = [] {}, .isHouse = true});
     send({GROUP.COMMON, TYPE.REQUEST_TOKEN});
+}
+
+void HousePlayer::reclaim()
+{
+    if (server_.accounts().findByToken(token_) == &account_ && server_.connections().isOpen(connection_))
+        return;
+    token_ = account_.issueToken();
+    connect();
 }
 
 Answer HousePlayer::send(const OutgoingMessage& message)

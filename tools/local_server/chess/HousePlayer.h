@@ -80,6 +80,10 @@ public:
     /// It starts connected, and the console's "drop" cuts it off like anyone.
     void connect();
 
+    /// Plays in a user's name again after that user's own sign-in revoked its token: a new token, and a new
+    /// connection, which sign the user's client out.
+    void reclaim();
+
     Habits habits;
 
 private:

@@ -52,12 +52,54 @@ struct Transfer {
     std::string username;
     std::int64_t vnd = 0;
     Money ruby = 0;
+
+    void fields(auto& field)
+    {
+        field("username", username);
+        field("vnd", vnd);
+        field("ruby", ruby);
+    }
 };
 
-/// What may be bought, and the transfers that wait to be paid on their page.
+/// A card that the gateway is judging, with its verdict: the card's number and serial are not kept.
+struct CardOnTrial {
+    int id = 0;
+    std::string username;
+    std::string vendor;
+    std::int64_t vnd = 0;  ///< Credited once judged; 0 for a card that never is, or is refused.
+    std::optional<Error> refusal;
+    double bonus = 0;
+    Duration due{};  ///< Since the epoch.
+
+    void fields(auto& field)
+    {
+        field("id", id);
+        field("username", username);
+        field("vendor", vendor);
+        field("vnd", vnd);
+        field("refusal", refusal);
+        field("bonus", bonus);
+        field("due", due);
+    }
+};
+
+/// The transfers that wait to be paid on their page, and the cards that wait for their verdict. Both are kept, so
+/// that what was confirmed before a restart is paid after it.
 struct Checkout {
+    static constexpr std::string_view savedAs = "checkout";
+
     std::map<int, Transfer> transfers;
     int nextTransfer = 1;
+    std::vector<CardOnTrial> cards;
+    int lastCard = 0;
+
+    void fields(auto& field)
+    {
+        field("transfers", transfers);
+        field("nextTransfer", nextTransfer);
+        field("cards", cards);
+        field("lastCard", lastCard);
+    }
 };
 
 bool isVendor(std::string_view vendor)
@@ -100,30 +142,52 @@ Money withBonus(Money ruby, double bonus)
     return ruby + std::llround(static_cast<double>(ruby) * bonus);
 }
 
-void judgeCard(Server& server, const std::string& username, const CardPurchase& purchase, double bonus)
+/// The gateway's verdict on a card: refused as incorrect unless it is a test card.
+CardOnTrial trialOf(const std::string& username, const CardPurchase& purchase, double bonus)
 {
     const auto cards = testCards();
     const auto card = std::ranges::find(cards, purchase.code, &TestCard::code);
-    ServerMessage verdict{GROUP.USER, TYPE.PURCHASE_RUBY_CARD, CODE.FAILED_REQUEST};
-    if (card == cards.end()) {
-        verdict.error = Failure{ERROR.INCORRECT_CARD_DATA};
-    } else if (card->refusal) {
-        verdict.error = Failure{*card->refusal};
-    } else {
-        if (card->vnd == 0)
-            return;
-        auto* account = server.accounts().find(username);
-        const auto ruby = rubyFor(rates(server).card, card->vnd);
-        if (!account || !ruby)
-            return;
-        adjustMoney(server, *account, withBonus(*ruby, bonus), GAME_DATA.CARD,
-                    {.amount = static_cast<double>(card->vnd),
-                     .currency = "đ",
-                     .cardVendor = purchase.vendor,
-                     .bonusPercent = bonus * 100});
-        return;
+    CardOnTrial trial{.username = username, .vendor = purchase.vendor, .bonus = bonus};
+    if (card == cards.end())
+        trial.refusal = ERROR.INCORRECT_CARD_DATA;
+    else if (card->refusal)
+        trial.refusal = card->refusal;
+    else
+        trial.vnd = card->vnd;
+    return trial;
+}
+
+void judgeCard(Server& server, const CardOnTrial& card)
+{
+    if (card.refusal) {
+        ServerMessage verdict{GROUP.USER, TYPE.PURCHASE_RUBY_CARD, CODE.FAILED_REQUEST};
+        verdict.error = Failure{*card.refusal};
+        return server.connections().send(card.username, verdict);
     }
-    server.connections().send(username, verdict);
+    auto* account = server.accounts().find(card.username);
+    const auto ruby = rubyFor(rates(server).card, card.vnd);
+    if (card.vnd == 0 || !account || !ruby)
+        return;
+    adjustMoney(server, *account, withBonus(*ruby, card.bonus), GAME_DATA.CARD,
+                {.amount = static_cast<double>(card.vnd),
+                 .currency = "đ",
+                 .cardVendor = card.vendor,
+                 .bonusPercent = card.bonus * 100});
+}
+
+/// Judges the card when it falls due, once.
+void awaitVerdict(Server& server, const CardOnTrial& card)
+{
+    const auto delay = std::max(Duration::zero(), Time(card.due) - server.now());
+    server.schedule().after(server.lifetime(), delay, [&server, id = card.id] {
+        auto& cards = server.state<Checkout>().cards;
+        const auto found = std::ranges::find(cards, id, &CardOnTrial::id);
+        if (found == cards.end())
+            return;
+        const auto card = *found;
+        cards.erase(found);
+        judgeCard(server, card);
+    });
 }
 
 /// Accepted cards are answered at once and credited later; refused ones are answered when judged.
@@ -138,13 +202,13 @@ void purchaseByCard(const Request& request)
     if (!bonus)
         return request.fail(ERROR.INVALID_PROMOTION_CODE);
 
-    const auto cards = testCards();
-    const auto card = std::ranges::find(cards, purchase.code, &TestCard::code);
-    if (card != cards.end() && !card->refusal)
+    auto& checkout = request.server.state<Checkout>();
+    auto& card = checkout.cards.emplace_back(trialOf(request.user().username, purchase, *bonus));
+    card.id = ++checkout.lastCard;
+    card.due = (request.server.now() + judgingTime).time_since_epoch();
+    awaitVerdict(request.server, card);
+    if (!card.refusal)
         request.succeed();
-    request.server.schedule().after(request.server.lifetime(), judgingTime,
-                                    [&server = request.server, username = request.user().username, purchase,
-                                     bonus = *bonus] { judgeCard(server, username, purchase, bonus); });
 }
 
 /// The client's report of a card whose Ruby has not come. Only the developer hears of it.
@@ -258,6 +322,8 @@ void setPoints(CommandLine& line)
 
 void addPayments(Server& server)
 {
+    for (const auto& card : server.state<Checkout>().cards)
+        awaitVerdict(server, card);
     server.handle(GROUP.USER, {
                                   {TYPE.PURCHASE_RUBY_CARD, purchaseByCard},
                                   {TYPE.RUBY_PURCHASE_WARNING, warnOfCard},

@@ -53,8 +53,8 @@ void sellItem(const Request& request)
 void redeemReceipt(const Request& request)
 {
     const auto purchase = request.dataAs<InAppPurchase>();
-    const auto ruby = terms::rubyInPack(purchase.productIdentifier);
-    if (!ruby || purchase.receipt.empty())
+    const auto pack = terms::storePack(purchase.productIdentifier);
+    if (!pack || purchase.receipt.empty())
         return request.fail(Failure{ERROR.PAYMENT_FAILURE, badReceiptCode});
 
     auto& paid = request.server.state<Receipts>().digests;
@@ -63,7 +63,8 @@ void redeemReceipt(const Request& request)
         return request.fail(ERROR.DUPLICATED_IAP_MESSAGE);
     paid.push_back(digest);
     request.succeed();
-    adjustMoney(request.server, request.user(), *ruby, GAME_DATA.IAP);
+    adjustMoney(request.server, request.user(), pack->ruby, GAME_DATA.IAP,
+                {.amount = static_cast<double>(pack->dollars)});
 }
 
 void creditCard(CommandLine& line)

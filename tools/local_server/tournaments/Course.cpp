@@ -14,8 +14,12 @@
 namespace local_server::tournaments {
 
 using namespace protocol;
+using namespace std::chrono_literals;
 
 namespace {
+
+/// How often the rounds' planned ends are looked for.
+constexpr auto roundWatchPeriod = 1s;
 
 bool isBye(const TournamentMatch& match)
 {
@@ -365,8 +369,20 @@ void finish(Server& server, Tournament& tournament)
     announce(server, tournament);
 }
 
+/// A round ends as planned, and the next is paired; after the last, the tournament finishes.
+void endRoundsDue(Server& server)
+{
+    for (auto& tournament : tournaments(server).all) {
+        const auto* round = tournament.currentRound();
+        if (tournament.status() == TournamentStatus::INPROGRESS && round &&
+            server.now().time_since_epoch() >= round->plannedEnd)
+            nextRound(server, tournament);
+    }
+}
+
 void addTournamentCourse(Server& server)
 {
+    server.schedule().every(server.lifetime(), roundWatchPeriod, [&server] { endRoundsDue(server); });
     server.console().add({
         {"tournament-fill ID", "register house players in every place that a waiting tournament has left",
          [](CommandLine& line) { fill(line.server, tournamentOf(line, TournamentStatus::WAITING)); }},

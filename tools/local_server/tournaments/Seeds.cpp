@@ -16,14 +16,14 @@ constexpr int runningEntrants = 8;
 constexpr int finishedEntrants = 6;
 
 /// Plays a seeded round on paper: the house decides every pairing, and the games are played when the server runs.
-void playOnPaper(Server& server, Tournament& tournament, Time beginning)
+Round& playOnPaper(Server& server, Tournament& tournament, Time beginning)
 {
     auto& round = pairRound(server, tournament, beginning);
     for (auto& match : round.matches) {
         if (!match.result)
             settle(match, TournamentMatchResult::WIN_LOSE, houseWinner(match), GAME_DATA.RESIGNED);
     }
-    round.isClosed = true;
+    return round;
 }
 
 void enter(Tournament& tournament, const std::string& stem, int count)
@@ -61,21 +61,22 @@ Tournaments::Tournaments(Server& server) : placedAt(server.now().time_since_epoc
                          TournamentStatus::WAITING, now + 24h, GameType::NORMAL_CHESS);
     enter(waiting, "kythu", seededRegistrants);
 
-    // The second round began two minutes ago, so its games may still be joined.
+    // The second round began two minutes ago. Its players are all the house's, who have played, as they do when a
+    // round opens; the third round is paired when the second ends.
     const Time secondRound = now - 2min;
     const Time firstRound = secondRound - 1h;
     auto& running = seed("river-open", {"River Open", "Giải Mở Rộng Sông Hồng", "River Open", "红河公开赛"},
                          TournamentStatus::INPROGRESS, firstRound, GameType::NORMAL_CHESS);
     enter(running, "bachma", runningEntrants);
-    playOnPaper(server, running, firstRound);
-    pairRound(server, running, secondRound);
+    playOnPaper(server, running, firstRound).isClosed = true;
+    playOnPaper(server, running, secondRound);
     running.currentRoundIndex = 2;
 
     auto& finished = seed("lantern-masters", {"Lantern Masters", "Đại Hội Đèn Lồng", "Lantern Masters", "灯笼大师赛"},
                           TournamentStatus::FINISHED, now - 7 * 24h, GameType::MYSTERY_CHESS);
     enter(finished, "denlong", finishedEntrants);
     for (int round = 0; round < finished.totalRound; ++round)
-        playOnPaper(server, finished, Time(finished.beginning) + round * 1h);
+        playOnPaper(server, finished, Time(finished.beginning) + round * 1h).isClosed = true;
     finished.currentRoundIndex = finished.totalRound;
 }
 

@@ -22,7 +22,6 @@ constexpr double badgeRadius = 4;
 constexpr double levelX = 48;
 constexpr Size levelSize{14, 10};
 constexpr double nameX = 58;
-constexpr double nameRoom = 120;
 
 constexpr double starsInset = 16;
 constexpr Size starsSize{24, 24};
@@ -57,14 +56,16 @@ TableRow::TableRow(const MatchSummary& table)
     addRect({WIDTH, rowHeight}, {WIDTH / 2, middle}, border);
     addRect({WIDTH, rowHeight - 1}, {WIDTH / 2, middle}, ground);
     addBadge(table);
-    addPlayer(table.host, table.guest ? upperLine : singleLine);
-    if (table.guest)
-        addPlayer(*table.guest, lowerLine);
-
     addImage(getImagePath(viewersPicture(table)), starsSize, {WIDTH - starsInset, middle});
     double right = WIDTH - starsInset * 2 - figureGap;
     right = addFigure("icon_grey_clock.png", minutesText(table.time) + "'", right);
-    addFigure("icon_grey_ruby.png", std::to_string(table.bet), right - figureGap);
+    right = addFigure("icon_grey_ruby.png", std::to_string(table.bet), right - figureGap);
+
+    // A name has the row up to the stake.
+    const double nameWidth = right - figureGap - nameX;
+    addPlayer(table.host, table.guest ? upperLine : singleLine, nameWidth);
+    if (table.guest)
+        addPlayer(*table.guest, lowerLine, nameWidth);
 }
 
 void TableRow::addBadge(const MatchSummary& table)
@@ -77,16 +78,17 @@ void TableRow::addBadge(const MatchSummary& table)
                 .shrinkTo = badgeSize.width - 4});
 }
 
-void TableRow::addPlayer(const protocol::caro::Player& player, double y)
+void TableRow::addPlayer(const protocol::caro::Player& player, double y, double width)
 {
     add<LevelBadge>({.level = player.level, .at = {levelX, y}, .size = levelSize});
     add<Label>({.text = player.username,
                 .at = {nameX, y},
-                .width = nameRoom,
+                .width = width,
                 .textFontSize = print,
                 .textColor = ink,
                 .textAlign = Align::Left,
-                .bold = true});
+                .bold = true,
+                .keepsWhatFits = true});
 }
 
 /// Right-aligned at `right`, the icon before the text. Returns where the figure begins.

@@ -16,7 +16,7 @@ public:
 
 private:
     void addBadge(const protocol::caro::MatchSummary& table);
-    void addPlayer(const protocol::caro::Player& player, double y);
+    void addPlayer(const protocol::caro::Player& player, double y, double width);
     double addFigure(const char* icon, std::string text, double right);
 };
 

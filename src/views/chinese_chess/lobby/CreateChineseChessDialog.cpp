@@ -55,7 +55,7 @@ std::string netWinningsText(const std::string& shortStake)
         if (Util::toNumberWithSymol(amount) == shortStake)
             return MUI.WINNING_MONEY_NET_AMOUNT + " " + base::numberText(ratio * 100) + "%";
     }
-    return MUI.WINNING_MONEY_NET_AMOUNT + "10%";
+    return MUI.WINNING_MONEY_NET_AMOUNT + " 10%";
 }
 
 std::string advertNote()
