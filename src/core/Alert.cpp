@@ -30,15 +30,16 @@ void Alert::open(Request request)
     isOpen_ = true;
     sound_.playEffect(Util::getSoundPath("alert.mp3"));
     const auto onAnswer = [this, onClick = std::move(request.onClick)](int button) {
-        {
-            const base::ScopeExit close([this] { isOpen_ = false; });
-            onClick(button);
-        }
-        if (!waiting_.empty()) {
-            auto next = std::move(waiting_.front());
+        // What waits shows even when the answer throws.
+        const base::ScopeExit next([this] {
+            if (waiting_.empty())
+                return;
+            auto request = std::move(waiting_.front());
             waiting_.pop_front();
-            open(std::move(next));
-        }
+            open(std::move(request));
+        });
+        const base::ScopeExit close([this] { isOpen_ = false; });
+        onClick(button);
     };
     engine::runtime().alerts().show({.title = AppIdentifier::APP_NAME,
                                      .message = std::move(request.message),

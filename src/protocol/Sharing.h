@@ -4,8 +4,7 @@
 
 namespace protocol {
 
-/// The data of ACHIEVEMENT_SHARING. With the user's name and language added, that of GENERATE_ACHIEVEMENT_SHARING,
-/// which sends back all that came, the keys that we do not know included.
+/// The data of ACHIEVEMENT_SHARING. With the user's name and language added, that of GENERATE_ACHIEVEMENT_SHARING.
 struct Achievement {
     std::optional<std::string> username;
     int achievementType = 0;  ///< A value of GAME_DATA.ACHIEVEMENT_TYPE.
@@ -13,7 +12,6 @@ struct Achievement {
     std::optional<TournamentRef> tournament;
     std::optional<int> ranking;
     std::optional<std::string> lang;
-    base::Json others;
 
     void fields(auto& field)
     {
@@ -23,7 +21,6 @@ struct Achievement {
         field("tournament", tournament);
         field("ranking", ranking);
         field("lang", lang);
-        field.unknown(others);
     }
 };
 

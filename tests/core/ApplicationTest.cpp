@@ -97,6 +97,7 @@ TEST_F(App, ReportsAnUnhandledErrorOnceWhileItKeepsRecurring)
     phone().device.given.platformName = "Android";
     phone().device.given.widthInInches = 2.3;
     signInAndListen();
+    global().user.email = "lananh@example.com";
     throwInAnEvent("Out of range");
     throwInAnEvent("Out of range");
     wait(500ms);
@@ -108,10 +109,8 @@ TEST_F(App, ReportsAnUnhandledErrorOnceWhileItKeepsRecurring)
     auto expected = *Json::parse(R"({"browserInfo":"","browserPlatform":"","content":"the error and its trace",
         "screenHeight":0,"screenWidth":0,"username":"lananh","osVersion":"1.0","appVersion":"1.2.3",
         "deviceWidth":"3 inches","deviceHeight":"0 inches","device":"x86_64-Test phone-Android",
-        "platformBuild":"test-build"})");
+        "platformBuild":"test-build","from":"lananh@example.com"})");
     expected.set("subject", Json("Runtime error (1.2.3):" + MUI.ERROR_DETAIL));
-    if (global().user.email)
-        expected.set("from", Json(*global().user.email));
     EXPECT_EQ(report, expected);
 
     throwInAnEvent("Out of range");

@@ -140,9 +140,7 @@ TEST_F(Tournaments, AnAchievementShowsOverTheScreenAndIsSharedOnceOrClosedWithou
     openLobby();
     for (const bool shares : {true, false}) {
         link().clearLog();
-        showAchievement({.achievementType = GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL,
-                         .chineseChessLevel = 3,
-                         .others = base::Json::object({{"badge", "gold"}})});
+        showAchievement({.achievementType = GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL, .chineseChessLevel = 3});
         ASSERT_EQ(scenes::sceneManager().overlayName(), SCR_OVERLAY_ACHIEVEMENT_LEVEL_UP);
         expectText("lananh");
 
@@ -163,8 +161,7 @@ TEST_F(Tournaments, AnAchievementShowsOverTheScreenAndIsSharedOnceOrClosedWithou
                       base::Json::object({{"username", "lananh"},
                                           {"achievementType", GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL},
                                           {"lang", "en"},
-                                          {"chineseChessLevel", 3},
-                                          {"badge", "gold"}}));
+                                          {"chineseChessLevel", 3}}));
         }
     }
     EXPECT_FALSE(global().cookies.selectedTournament);
@@ -204,7 +201,7 @@ TEST_F(Tournaments, APrizeNamesItsRankAndItsTournament)
     EXPECT_EQ(data["username"], base::Json("lananh"));
     EXPECT_EQ(data["achievementType"], base::Json(GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE));
     EXPECT_EQ(data["lang"], base::Json("en"));
-    EXPECT_EQ(data["tournament"]["_id"], base::Json("t"));
+    EXPECT_EQ(data["tournament"], base::toJson(tournament));  // Whole, with the keys that we do not know.
     EXPECT_EQ(data["ranking"], base::Json(2));
 }
 

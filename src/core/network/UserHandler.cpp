@@ -93,13 +93,20 @@ void onRatingReward(const ServerMessage& message)
 
 void onAchievement(const ServerMessage& message)
 {
-    // The record goes back as it came, so it is kept whole.
-    auto shown = message.dataAs<protocol::Achievement>();
-    if (shown.achievementType != GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL &&
-        shown.achievementType != GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE)
-        return;
+    const auto told = message.dataAs<protocol::Achievement>();
+    protocol::Achievement shown;
     shown.username = global().user.username;
+    shown.achievementType = told.achievementType;
     shown.lang = codeOf(currentLanguage());
+
+    if (told.achievementType == GAME_DATA.ACHIEVEMENT_TYPE.GET_NEW_LEVEL) {
+        shown.chineseChessLevel = told.chineseChessLevel;
+    } else if (told.achievementType == GAME_DATA.ACHIEVEMENT_TYPE.GET_TOURNAMENT_PRIZE) {
+        shown.tournament = told.tournament;
+        shown.ranking = told.ranking;
+    } else {
+        return;
+    }
     global().events.SHOW_ACHIEVEMENT.emit(shown);
 }
 

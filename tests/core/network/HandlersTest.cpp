@@ -207,6 +207,14 @@ TEST_F(Handlers, WordsFromTheServiceWaitForTheOpenAlertWhileOtherAlertsAreStillD
     global().alert->show("Dropped", {MUI.OK_BUTTON_LABEL});
     for (const std::string expected : {"Open", "Back soon", "Play fair", ""})
         EXPECT_EQ(takeAlert(), expected);
+
+    // An answer that throws holds up nothing that waits.
+    global().alert->show("Throws", {MUI.OK_BUTTON_LABEL},
+                         {global().lifetime(), [](int) { throw std::runtime_error("Out of range"); }});
+    deliver(pushOf(GROUP.COMMON, TYPE.SERVER_BROADCAST_FREE_TEXT, R"({"message":"Back soon"})"));
+    for (const std::string expected : {"Throws", "Back soon", ""})
+        EXPECT_EQ(takeAlert(), expected);
+    EXPECT_EQ(takeProblems().size(), 1U);
 }
 
 TEST_F(Handlers, AFourthBannerIsDropped)
