@@ -253,6 +253,20 @@ TEST_F(Social, FollowRowsShowTheDeviceOrHowLongAgo)
         EXPECT_NEAR(boxOfText(mark).center().y, boxOfText(name).center().y, 2) << name;
 }
 
+TEST_F(Social, AFollowAtATableOpensWithItsRingWhateverKindItsRoleIs)
+{
+    account("binh");
+    signInAndWait();
+    openFollowing();
+    tapText(MUI.FOLLOW__LIST_TITLE);
+    const protocol::FollowsAnswer answer{{{.username = "binh", .isOnline = true, .role = base::Json(0)}}};
+    deliver({GROUP.FRIEND, TYPE.GET_ALL_FOLLOWS, CODE.SUCCESSFUL_REQUEST, {}, {}, base::toJson(answer)});
+    tapText("binh");
+    waitScene(SCR_PROFILE);
+    wait(2s);
+    expectPicture("avatar_border_online.png");
+}
+
 TEST_F(Social, TheTabLastChosenStaysAndIsAskedForEveryMinute)
 {
     signInAndWait();
