@@ -45,7 +45,8 @@ std::string ChatChannel::nameOf(const protocol::Conversation& conversation)
 }
 
 ChatChannel::ChatChannel(const protocol::Conversation& conversation, std::function<void()> onBack)
-    : prompt_(MUI.CONVERSATION_CHANNEL_INPUT_MESSAGE_PLACEHOLDER + nameOf(conversation)), offset_(firstTop)
+    : prompt_(MUI.CONVERSATION_CHANNEL_INPUT_MESSAGE_PLACEHOLDER + base::utf8::isolated(nameOf(conversation))),
+      offset_(firstTop)
 {
     addRect({WIDTH, HEIGHT}, screenCenter(), groundColor).blockTouches();
     area_ = &add<engine::ScrollView>({.at = {0, barHeight}, .size = {WIDTH, HEIGHT - barHeight}});
