@@ -157,7 +157,7 @@ void RoundTab::drawRows()
 
 bool RoundTab::showsViewers() const
 {
-    const int round = state_.selectedRound();
+    const int round = drawnRound_;
     const auto* record = state_.round(round);
     if (!record)
         return true;
@@ -168,11 +168,11 @@ bool RoundTab::showsViewers() const
 
 void RoundTab::drawRow(const Row& row)
 {
-    const auto* matches = state_.matches(state_.selectedRound());
+    const auto* matches = state_.matches(drawnRound_);
     if (!matches || row.index >= matches->size())
         return;
     const auto& match = (*matches)[row.index];
-    const int round = state_.selectedRound();
+    const int round = drawnRound_;
     auto& group = row.group;
     const double middle = rowHeight / 2;
     const bool finished = match.status == static_cast<int>(TournamentMatchStatus::FINISHED);
