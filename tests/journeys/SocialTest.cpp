@@ -125,6 +125,47 @@ TEST_F(Social, ARefusedLineComesBackToTheFieldWithItsReasonAndADraftOutlivesTheF
     EXPECT_TRUE(inField("a draft")) << describeScreen();
 }
 
+TEST_F(Social, ALateRefusalReachesOnlyTheChatThatSentTheLineAndComesBackBeforeANewDraft)
+{
+    signInAndWait();
+    const auto openChat = [this, conversation = global().conversations.front()] {
+        global().events.OPEN_CHAT_CHANNEL.emit(conversation);
+        waitScene(SCR_CHAT_CHANNEL);
+        wait(1s);
+    };
+    const auto refuse = [this](const protocol::Envelope& line) {
+        deliver({GROUP.CONVERSATION,
+                 TYPE.SEND_MESSAGE,
+                 CODE.FAILED_REQUEST,
+                 line.tag,
+                 {},
+                 {},
+                 protocol::Failure{.type = ERROR.VALIDATION_FAILED}});
+        wait(1s);
+    };
+    chatName = "Velmarind";
+    server().loseIncoming = [](const local_server::Received& received) {
+        return received.envelope.type == TYPE.SEND_MESSAGE;
+    };
+    openChat();
+    write("from before");
+    const auto earlier = lastSent(TYPE.SEND_MESSAGE);
+    press(engine::Key::Back);
+    waitScene(SCR_FOLLOWING);
+    openChat();
+    write("refused");
+    const auto later = lastSent(TYPE.SEND_MESSAGE);
+    fill(shownText(), "a draft");
+
+    refuse(earlier);
+    EXPECT_FALSE(shows(MUI.VALIDATION_FAILED_LABEL)) << "the line of the chat that was left";
+    EXPECT_EQ(exactly("a draft"), 1U) << describeScreen();
+    refuse(later);
+    expectText(MUI.VALIDATION_FAILED_LABEL);
+    wait(5s);  // The message bar covers the field.
+    EXPECT_EQ(exactly("refused a draft"), 1U) << describeScreen();
+}
+
 TEST_F(Social, UnreadLinesCountOnTheRowTheTabAndTheBarUntilRead)
 {
     account("binh");

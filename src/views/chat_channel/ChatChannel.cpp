@@ -99,8 +99,8 @@ void ChatChannel::send()
 
 void ChatChannel::putBack(const std::string& text)
 {
-    if (const auto typed = field_->text(); typed.empty() || typed == prompt_)
-        field_->setText(text);
+    const auto typed = field_->text();
+    field_->setText(typed.empty() || typed == prompt_ ? text : text + " " + typed);
 }
 
 ChatChannel::Entry ChatChannel::renderMessage(const protocol::ChatMessage& message, double y)
