@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Json.h"
 #include "base/Signal.h"
 #include "core/constants/Hosts.h"
 #include "core/records/BonusNewUser.h"
@@ -31,7 +32,8 @@ class ResourceProvider;
 /// The user whose public profile is wanted.
 struct ProfileTarget {
     std::string username;
-    std::optional<std::string> role;  ///< From the follow list: "viewer" while they watch a game.
+    /// From the follow list, of any kind, while they are at a table: the text "viewer" while they watch a game.
+    std::optional<base::Json> role;
 };
 
 /// Requests to open a screen, which may come from anywhere and are handled whatever screen is current.

@@ -402,6 +402,11 @@ void PictureCache::framePainted()
     entries_->pacer.startFrame();
 }
 
+void PictureCache::holdWorkersTillNextFrame()
+{
+    entries_->pacer.holdTillNextFrame();
+}
+
 bool PictureCache::isMakingExpected()
 {
     startExpected();

@@ -45,6 +45,10 @@ public:
     /// next painting belong to that frame; a frame that paints nothing counts from its start.
     void framePainted();
 
+    /// A frame that opens a screen has heavy work of its own, to which the workers' share would add: they wait for the
+    /// next frame. What is wanted at once is still made at once.
+    void holdWorkersTillNextFrame();
+
     /// The scale at which a picture of this size has as many pixels as its largest file; 0 when there is none.
     [[nodiscard]] double finestScale(const std::string& path, Size size);
 

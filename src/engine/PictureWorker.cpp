@@ -50,9 +50,17 @@ void Pacer::startFrame()
         // What the last frame spent beyond its share, on a picture that could not be cut short, is taken from this one.
         spentInFrame_ = std::min(std::max(-left(), ProcessorTime::zero()), frameBudget);
         frameLoopAtStart_ = clockTime(frameLoop_);
+        held_ = false;
         ++frame_;
     }
     turn_.notify_all();
+}
+
+void Pacer::holdTillNextFrame()
+{
+    const std::lock_guard lock(mutex_);
+    // The start is unpaced, and stays so.
+    held_ = frame_ > 0;
 }
 
 void Pacer::begin()
@@ -69,7 +77,7 @@ void Pacer::spend(const std::atomic<bool>& hurried)
     spentInFrame_ += spent;
     // The start is one event, which no painting waits behind, so the pictures of the first screen are made unpaced
     // until the first frame begins.
-    while (!hurried && !stopped_ && frame_ > 0 && left() <= ProcessorTime::zero()) {
+    while (!hurried && !stopped_ && frame_ > 0 && (held_ || left() <= ProcessorTime::zero())) {
         const auto frame = frame_;
         turn_.wait(lock, [&] { return hurried || stopped_ || frame_ != frame; });
     }

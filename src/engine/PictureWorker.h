@@ -34,6 +34,9 @@ public:
     /// On the frame loop, as each frame starts.
     void startFrame();
 
+    /// On the frame loop, when the frame has heavy work of its own to do: the workers wait for the next frame.
+    void holdTillNextFrame();
+
     /// Starts counting what the calling thread spends on a picture.
     static void begin();
 
@@ -52,6 +55,7 @@ private:
     ProcessorTime frameLoopAtStart_{};
     ProcessorTime spentInFrame_{};
     std::uint64_t frame_ = 0;
+    bool held_ = false;
     std::atomic<bool> stopped_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/ScopeExit.h"
 #include "engine/Input.h"
+#include "engine/Picture.h"
 #include "engine/Runtime.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
@@ -130,6 +131,7 @@ void SceneManager::finishTransition()
 void SceneManager::open(std::unique_ptr<Scene>& slot, std::string_view name, const SceneOptions& options)
 {
     const Rect& screen = runtime_.stage().screen();
+    runtime_.pictures().holdWorkersTillNextFrame();
     runtime_.handle([&] {
         slot = factories_.find(name)->second();
         slot->name_ = name;

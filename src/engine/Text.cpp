@@ -29,6 +29,18 @@ double fractionOf(Align align)
     return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
 }
 
+/// A control character that a peer may send, other than a line break or a tab, which the fonts would draw as a box.
+bool isHidden(QChar character)
+{
+    return character.category() == QChar::Other_Control && character != '\n' && character != '\t';
+}
+
+/// The text as it is laid out: without hidden characters, its line breaks the layout's own.
+QString drawable(std::string_view text)
+{
+    return toQt(text).removeIf(isHidden).replace('\n', QChar::LineSeparator);
+}
+
 /// Between words where there are blanks, else between characters.
 void wrap(QTextLayout& lines, std::string_view text, Font font)
 {
@@ -37,7 +49,7 @@ void wrap(QTextLayout& lines, std::string_view text, Font font)
     option.setUseDesignMetrics(true);
     lines.setTextOption(option);
     lines.setFont(toQt(font, magnification));
-    lines.setText(toQt(text).replace('\n', QChar::LineSeparator));
+    lines.setText(drawable(text));
 }
 
 /// Returns the width of the widest line.
@@ -57,7 +69,7 @@ double breakLines(QTextLayout& lines, double width)
 
 double textWidth(std::string_view text, Font font)
 {
-    return QFontMetricsF(toQt(font, magnification)).horizontalAdvance(toQt(text)) / magnification;
+    return QFontMetricsF(toQt(font, magnification)).horizontalAdvance(drawable(text)) / magnification;
 }
 
 FirstLine firstLine(std::string_view text, Font font, double width)
@@ -71,8 +83,12 @@ FirstLine firstLine(std::string_view text, Font font, double width)
     lines.endLayout();
     if (!first.isValid())
         return {text, {}};
-    QString held = lines.text().left(first.textLength());
-    const auto size = base::utf8::prefixWithin(text, held.replace(QChar::LineSeparator, '\n').toUtf8().size()).size();
+    // The line ends after as many of the text's characters as it holds of those laid out.
+    const QString whole = toQt(text);
+    qsizetype end = 0;
+    for (qsizetype held = 0; end < whole.size() && held < first.textLength(); ++end)
+        held += isHidden(whole[end]) ? 0 : 1;
+    const auto size = base::utf8::prefixWithin(text, whole.left(end).toUtf8().size()).size();
     const auto line = text.substr(0, size);
     return {line.ends_with('\n') ? line.substr(0, size - 1) : line, text.substr(size)};
 }

@@ -114,10 +114,16 @@ void Transition::play(Group* arriving, Duration time)
         lifetime(), time, Easing::InOutQuad,
         [this](double progress) {
             ++steps_;
-            if (showsArriving(progress))
+            if (showsArriving(progress) && !arrivingStill_ && arriving_) {
                 takeArrivingPicture();
-            // What arrives beside what leaves has no picture at the first step: both stand still till it has.
-            show(!hasHalves() && arriving_ && !arrivingStill_ ? 0 : progress);
+                arrivedAt_ = hasHalves() ? 0 : progress;
+            }
+            // What arrives beside what leaves has no picture at the first steps: both stand still till it has, and
+            // then move over the rest of the time.
+            if (!hasHalves() && arriving_)
+                show(!arrivingStill_ ? 0 : arrivedAt_ < 1 ? (progress - arrivedAt_) / (1 - arrivedAt_) : 1);
+            else
+                show(progress);
         },
         [this] { finish(); });
 }
@@ -134,16 +140,18 @@ void Transition::takeArrivingPicture()
 }
 
 /// Flip and ZoomOutIn show the arriving scene only in their second half, and its picture waits till then; the others
-/// take it at one of their first steps, or a step later when its pictures are not all made by then. Meanwhile the
-/// pictures of its first painting are made on their workers, over the frames, rather than all awaited in one. Which
-/// step it is changes only what the first frames show, never how long the change takes.
+/// take it at the first of their first steps at which its pictures are all made, and at the last of them whatever is
+/// left is made at once. Meanwhile the pictures of its first painting are made on their workers, over the frames,
+/// rather than all awaited in one. Which step it is changes only what the first frames show, never how long the change
+/// takes.
 bool Transition::showsArriving(double progress) const
 {
     // A fade may start a step later than a slide, since it moves nothing.
     const int firstStep = effect_ == Effect::CrossFade ? 3 : 2;
+    constexpr int stepsOfWaiting = 3;
     if (hasHalves())
         return progress > 0.5;
-    return steps_ > firstStep || (steps_ == firstStep && !runtime().pictures().isMakingExpected());
+    return steps_ >= firstStep + stepsOfWaiting || (steps_ >= firstStep && !runtime().pictures().isMakingExpected());
 }
 
 bool Transition::hasHalves() const

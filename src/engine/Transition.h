@@ -32,6 +32,7 @@ private:
     base::Handle<Group> arriving_;
     bool hasArriving_ = false;
     int steps_ = 0;
+    double arrivedAt_ = 0;  ///< The progress at which the arriving picture was taken, which its motion starts from.
 };
 
 }  // namespace engine

@@ -7,6 +7,17 @@
 #include "views/chat_channel/ChatChannel.h"
 
 namespace scenes {
+namespace {
+
+/// Tags a line apart from every other sent in this run, so that an answer to a line of an earlier chat screen, which
+/// the server may send after this one opened, is not taken for an answer to one of its lines.
+int newLineTag()
+{
+    static int last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 using views::chat_channel::ChatChannel;
 
@@ -26,18 +37,20 @@ void ChatChannelScene::createScene()
 
 void ChatChannelScene::sendLine(const std::string& text)
 {
+    const int tag = newLineTag();
     if (global().network->isExistingSocket())
-        unanswered_.push_back(text);
+        unanswered_.emplace(tag, text);
     global().network->tcpSend(
-        {GROUP.CONVERSATION, TYPE.SEND_MESSAGE, protocol::MessageRequest{conversation_.id, text}});
+        {GROUP.CONVERSATION, TYPE.SEND_MESSAGE, protocol::MessageRequest{conversation_.id, text}, tag});
 }
 
 void ChatChannelScene::answered(const ServerMessage& answer)
 {
-    if (unanswered_.empty())
+    const auto asked = answer.tag ? unanswered_.find(*answer.tag) : unanswered_.end();
+    if (asked == unanswered_.end())
         return;
-    const auto line = std::move(unanswered_.front());
-    unanswered_.pop_front();
+    const auto line = std::move(asked->second);
+    unanswered_.erase(asked);
     if (!answer.failed())
         return;
     reportRefusal(answer, [](const protocol::Failure& failure) {

@@ -3,7 +3,7 @@
 #include "protocol/Conversations.h"
 #include "scenes/BaseScene.h"
 
-#include <deque>
+#include <map>
 
 namespace views::chat_channel {
 class ChatChannel;
@@ -31,7 +31,7 @@ private:
 
     protocol::Conversation conversation_;
     views::chat_channel::ChatChannel* view_ = nullptr;
-    std::deque<std::string> unanswered_;  ///< The lines sent on this socket, oldest first, which it answers in turn.
+    std::map<int, std::string> unanswered_;  ///< The lines sent on this socket, by the tag that their answers echo.
 };
 
 }  // namespace scenes

@@ -39,7 +39,7 @@ void FollowingScene::createScene()
     });
     view_->onSelectSearchResult.listen(lifetime(), [this](const protocol::FoundUser& user) { onSearchResult(user); });
     view_->followChosen.listen(lifetime(), [](const protocol::Follow& follow) {
-        global().events.GET_USER_PROFILE.emit({follow.username, follow.role ? follow.role->asString() : std::nullopt});
+        global().events.GET_USER_PROFILE.emit({follow.username, follow.role});
     });
     view_->conversationChosen.listen(lifetime(),
                                      [this](const protocol::Conversation& chosen) { onConversation(chosen); });

@@ -2,10 +2,14 @@
 #include "engine/Alerts.h"
 #include "engine/Button.h"
 #include "engine/Painting.h"
+#include "engine/Picture.h"
 #include "engine/SceneManager.h"
 #include "engine/Stage.h"
 
 #include <QImage>
+
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -253,6 +257,25 @@ TEST_F(Scenes, ANewScreenIsEnteredBeforeTheNextPostedEvent)
     runtime.post(note("second message"));
     runtime.advanceFrame();
     EXPECT_EQ(log, (Log{"a create", "a enter", "second message"}));
+}
+
+/// Its own work is heavy, and the pictures of the screen are made over the frames that follow it.
+TEST_F(Scenes, TheFrameThatOpensAScreenLeavesItsPicturesToTheNextFrames)
+{
+    auto& scenes = withProbes(log);
+    scenes.gotoScene("a");
+    runtime.advanceFrame();
+    const Probe::Script script = [](Probe& screen) { screen.view().addImage("assets/images/icon.png", {20, 20}); };
+    scenes.gotoScene("b", {.params = script});
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(runtime.pictures().isMakingExpected());
+
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (runtime.pictures().isMakingExpected() && std::chrono::steady_clock::now() < deadline) {
+        runtime.advanceFrame();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_FALSE(runtime.pictures().isMakingExpected());
 }
 
 }  // namespace

@@ -187,6 +187,20 @@ TEST_F(Painting, TextWrapsInVietnameseAndChinese)
     }
 }
 
+TEST_F(Painting, AControlCharacterThatAPeerSendsIsDrawnAsNothing)
+{
+    const auto drawn = [this](const std::string& text) {
+        auto& shown = root().add<Text>({.text = text, .at = {160, 100}});
+        const QImage picture = capture(shown);
+        shown.removeSelf();
+        return picture;
+    };
+    const QImage plain = drawn("binh");
+    for (const char* control : {"\x01", "\x1b", "\x7f", "\u0085"})
+        EXPECT_EQ(drawn(std::string("bi") + control + "nh"), plain) << int(control[0]);
+    EXPECT_EQ(Text({.text = "a\nb"}).height(), 2 * Text({.text = "a"}).height()) << "a line break still breaks";
+}
+
 TEST_F(Painting, AMissingPictureIsReportedAndATintMultiplies)
 {
     runtime.missingResource.listen(lifetime, [this](const std::string& path) { log.push_back(path); });

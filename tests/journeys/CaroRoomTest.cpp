@@ -19,6 +19,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -663,8 +664,27 @@ TEST_F(CaroRoom, AViewerKeepsHisPlaceOverDetailsWithoutViewersAndInTheSeatOfHisO
     wait(1s);
     EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER) << "details without a viewer list tell nothing of him";
 
-    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER,
-         Invitation{.matchId = match->id, .host = {.username = "minhtu"}, .bet = 0, .time = 5min});
+    const Invitation invitation{.matchId = match->id, .host = {.username = "minhtu"}, .bet = 0, .time = 5min};
+    server().loseIncoming = [](const local_server::Received& received) {
+        return received.envelope.type == TYPE.JOIN_MATCH;
+    };
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER, invitation);
+    tapText(MUI.OK_BUTTON_LABEL);
+    wait(500ms);
+    deliver({GROUP.GOMOKU,
+             TYPE.JOIN_MATCH,
+             CODE.SUCCESSFUL_REQUEST,
+             {},
+             {},
+             base::toJson(JoinAnswer{protocol::Role::Viewer})});
+    wait(1s);
+    EXPECT_TRUE(sent(TYPE.LEAVE_MATCH).empty()) << "a viewer's seat at the watched table is the one he has";
+    EXPECT_EQ(scene(), SCR_GOMOKU_VIEWER);
+    EXPECT_EQ(std::ranges::count(match->viewers, &account("lananh")), 1);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    server().loseIncoming = {};
+
+    push(GROUP.GOMOKU, TYPE.INVITE_PLAYER, invitation);
     tapText(MUI.OK_BUTTON_LABEL);
     waitScene(SCR_GOMOKU_GUEST);
     wait(1s);

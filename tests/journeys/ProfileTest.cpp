@@ -17,7 +17,7 @@ using base::Json;
 
 class PublicProfile : public Journey {
 protected:
-    void open(const std::string& username = "khoa", std::optional<std::string> role = {})
+    void open(const std::string& username = "khoa", std::optional<Json> role = {})
     {
         global().events.GET_USER_PROFILE.emit({username, std::move(role)});
         waitScene(SCR_PROFILE);

@@ -125,6 +125,47 @@ TEST_F(Social, ARefusedLineComesBackToTheFieldWithItsReasonAndADraftOutlivesTheF
     EXPECT_TRUE(inField("a draft")) << describeScreen();
 }
 
+TEST_F(Social, ALateRefusalReachesOnlyTheChatThatSentTheLineAndComesBackBeforeANewDraft)
+{
+    signInAndWait();
+    const auto openChat = [this, conversation = global().conversations.front()] {
+        global().events.OPEN_CHAT_CHANNEL.emit(conversation);
+        waitScene(SCR_CHAT_CHANNEL);
+        wait(1s);
+    };
+    const auto refuse = [this](const protocol::Envelope& line) {
+        deliver({GROUP.CONVERSATION,
+                 TYPE.SEND_MESSAGE,
+                 CODE.FAILED_REQUEST,
+                 line.tag,
+                 {},
+                 {},
+                 protocol::Failure{.type = ERROR.VALIDATION_FAILED}});
+        wait(1s);
+    };
+    chatName = "Velmarind";
+    server().loseIncoming = [](const local_server::Received& received) {
+        return received.envelope.type == TYPE.SEND_MESSAGE;
+    };
+    openChat();
+    write("from before");
+    const auto earlier = lastSent(TYPE.SEND_MESSAGE);
+    press(engine::Key::Back);
+    waitScene(SCR_FOLLOWING);
+    openChat();
+    write("refused");
+    const auto later = lastSent(TYPE.SEND_MESSAGE);
+    fill(shownText(), "a draft");
+
+    refuse(earlier);
+    EXPECT_FALSE(shows(MUI.VALIDATION_FAILED_LABEL)) << "the line of the chat that was left";
+    EXPECT_EQ(exactly("a draft"), 1U) << describeScreen();
+    refuse(later);
+    expectText(MUI.VALIDATION_FAILED_LABEL);
+    wait(5s);  // The message bar covers the field.
+    EXPECT_EQ(exactly("refused a draft"), 1U) << describeScreen();
+}
+
 TEST_F(Social, UnreadLinesCountOnTheRowTheTabAndTheBarUntilRead)
 {
     account("binh");
@@ -251,6 +292,20 @@ TEST_F(Social, FollowRowsShowTheDeviceOrHowLongAgo)
     EXPECT_NEAR(boxOfPicture("following/phone_android.png").center().y, boxOfText("onphone").center().y, 2);
     for (const auto& [name, mark] : {std::pair{"lan2d", "2d"}, std::pair{"lan40d", "1M"}})
         EXPECT_NEAR(boxOfText(mark).center().y, boxOfText(name).center().y, 2) << name;
+}
+
+TEST_F(Social, AFollowAtATableOpensWithItsRingWhateverKindItsRoleIs)
+{
+    account("binh");
+    signInAndWait();
+    openFollowing();
+    tapText(MUI.FOLLOW__LIST_TITLE);
+    const protocol::FollowsAnswer answer{{{.username = "binh", .isOnline = true, .role = base::Json(0)}}};
+    deliver({GROUP.FRIEND, TYPE.GET_ALL_FOLLOWS, CODE.SUCCESSFUL_REQUEST, {}, {}, base::toJson(answer)});
+    tapText("binh");
+    waitScene(SCR_PROFILE);
+    wait(2s);
+    expectPicture("avatar_border_online.png");
 }
 
 TEST_F(Social, TheTabLastChosenStaysAndIsAskedForEveryMinute)

@@ -2,6 +2,8 @@
 #include "core/Global.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "local_server/Features.h"
 #include "local_server/chess/Tables.h"
@@ -409,13 +411,16 @@ TEST_F(TournamentPage, TheListIsLeftOnceByTwoQuickBacks)
     scenes::sceneManager().gotoScene(SCR_TOURNAMENT_LOBBY, {});
     waitScene(SCR_TOURNAMENT_LOBBY);
     wait(2s);
-    link().clearLog();
     const auto exit = boxOfPicture("exit.png").center();
     tap(exit);
-    tap(exit);
+    // The list is gone at the first back, so a second one while the home screen fades in, where its notification
+    // button lies, must reach nothing.
+    ASSERT_TRUE(engine::runtime().scenes().isInTransition());
+    engine::runtime().input().feedTouch(engine::TouchPhase::Began, exit);
+    engine::runtime().input().feedTouch(engine::TouchPhase::Ended, exit);
     waitScene(SCR_GAME_CATEGORY);
     wait(3s);
-    EXPECT_EQ(sent(TYPE.GET_SUMMARY_TOURNAMENTS_LIST).size(), 1U);  // which the home screen asks for once a visit
+    EXPECT_EQ(scene(), SCR_GAME_CATEGORY);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "scenes/lobby/PasswordPrompt.h"
 #include "views/ActionBar.h"
 #include "views/Button.h"
+#include "views/caro/Board.h"
 #include "views/caro/lobby/CreateGomokuDialog.h"
 #include "views/caro/lobby/TableRow.h"
 #include "views/caro/lobby/TopBar.h"
@@ -137,6 +138,8 @@ void LobbyScene::getTableListCallback(const ServerMessage& answer)
         return;
     topBar_->updateTotalAmountText(tables->size());
     updateDataForTablesList(std::move(*tables));
+    // Each leads to a room, whose board is made meanwhile, after the pictures of the rows, for its first frames.
+    engine::after(0ms, lifetime(), [] { views::caro::Board::prepare(); });
 }
 
 void LobbyScene::updateDataForTablesList(std::vector<MatchSummary> tables)

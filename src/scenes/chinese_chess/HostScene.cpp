@@ -1,5 +1,6 @@
 #include "scenes/chinese_chess/HostScene.h"
 
+#include "base/Utf8.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
 #include "core/util/Sound.h"
@@ -64,7 +65,7 @@ void HostScene::getAvailablePlayersCallback(const ServerMessage& answer) const
 
 void HostScene::invitePlayer(const std::string& username) const
 {
-    global().messageBarView->show(MUI.INVITATION_IS_SENDING_LABEL + " " + username);
+    global().messageBarView->show(MUI.INVITATION_IS_SENDING_LABEL + " " + base::utf8::isolated(username));
     room().link.send(TYPE.INVITE_PLAYER_TO_CHINESE_CHESS_TABLE, TableUserRequest{room().link.id(), username});
 }
 

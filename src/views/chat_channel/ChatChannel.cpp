@@ -45,7 +45,8 @@ std::string ChatChannel::nameOf(const protocol::Conversation& conversation)
 }
 
 ChatChannel::ChatChannel(const protocol::Conversation& conversation, std::function<void()> onBack)
-    : prompt_(MUI.CONVERSATION_CHANNEL_INPUT_MESSAGE_PLACEHOLDER + nameOf(conversation)), offset_(firstTop)
+    : prompt_(MUI.CONVERSATION_CHANNEL_INPUT_MESSAGE_PLACEHOLDER + base::utf8::isolated(nameOf(conversation))),
+      offset_(firstTop)
 {
     addRect({WIDTH, HEIGHT}, screenCenter(), groundColor).blockTouches();
     area_ = &add<engine::ScrollView>({.at = {0, barHeight}, .size = {WIDTH, HEIGHT - barHeight}});
@@ -98,8 +99,8 @@ void ChatChannel::send()
 
 void ChatChannel::putBack(const std::string& text)
 {
-    if (const auto typed = field_->text(); typed.empty() || typed == prompt_)
-        field_->setText(text);
+    const auto typed = field_->text();
+    field_->setText(typed.empty() || typed == prompt_ ? text : text + " " + typed);
 }
 
 ChatChannel::Entry ChatChannel::renderMessage(const protocol::ChatMessage& message, double y)

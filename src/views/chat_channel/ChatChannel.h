@@ -26,7 +26,7 @@ public:
     /// A text to send, which is neither empty nor the prompt.
     Signal<std::string> sent;
 
-    /// Gives a line that the server refused back to the field, unless the user has begun another meanwhile.
+    /// Gives a line that the server refused back to the field, before what the user has begun meanwhile.
     void putBack(const std::string& text);
 
     /// Several lines go below those shown, in their order; a single one goes on top and moves the others down.

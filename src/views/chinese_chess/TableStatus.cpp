@@ -1,6 +1,7 @@
 #include "views/chinese_chess/TableStatus.h"
 
 #include "base/Pattern.h"
+#include "base/Utf8.h"
 #include "core/Global.h"
 #include "core/Network.h"
 #include "core/util/Money.h"
@@ -36,7 +37,7 @@ void joinAsGuest()
 /// Without the player's record there is no name to wait for.
 std::string naming(const std::string& pattern, const std::optional<Player>& player)
 {
-    return player ? base::formatPattern(pattern, player->username) : MUI.WAIT_BUTTON_LABEL;
+    return player ? base::formatPattern(pattern, base::utf8::isolated(player->username)) : MUI.WAIT_BUTTON_LABEL;
 }
 
 /// What a tournament table that is not being played waits for. Nothing leaves the text as it is.

@@ -82,12 +82,12 @@ std::string winRatio(const QuickProfile& data)
     return fmt::format("{:.1f}%", total > 0 ? won / total * 100 : 0);
 }
 
-const char* ringOf(const std::optional<std::string>& role, const QuickProfile& data)
+const char* ringOf(const std::optional<base::Json>& role, const QuickProfile& data)
 {
     if (!role)
         return "profile/avatar_border_off.png";
-    return role == "viewer" || data.tableId.empty() ? "profile/avatar_border_online.png"
-                                                    : "profile/avatar_border_playing.png";
+    return role->asString() == "viewer" || data.tableId.empty() ? "profile/avatar_border_online.png"
+                                                                : "profile/avatar_border_playing.png";
 }
 
 /// An account type that this client does not know counts as a VIP.
@@ -104,7 +104,7 @@ void fadeIn(DisplayObject& object, Duration delay)
 
 }  // namespace
 
-Profile::Profile(std::optional<std::string> role) : role_(std::move(role))
+Profile::Profile(std::optional<base::Json> role) : role_(std::move(role))
 {
     addRect({WIDTH, HEIGHT}, screenCenter(), ground).blockTouches();
     content_ = &addGroup();

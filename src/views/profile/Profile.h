@@ -16,7 +16,7 @@ public:
     enum class Event { Close, Follow, Unfollow, ViewGame, ViewHistory, Conversation };
 
     /// `role` is what the follow list knew of the user; without one they count as offline.
-    explicit Profile(std::optional<std::string> role);
+    explicit Profile(std::optional<base::Json> role);
 
     Signal<Event> profileEvent;
 
@@ -45,7 +45,7 @@ private:
     Label& addFigure(int column, const std::string& value, double fontSize);
     Group& addAction(const Action& action);
 
-    std::optional<std::string> role_;
+    std::optional<base::Json> role_;
     std::ptrdiff_t numberFollowers_ = 0;
     Group* content_ = nullptr;
     Handle<Group> gameInfo_;

@@ -1,6 +1,7 @@
 #include "views/tournament/RoundTab.h"
 
 #include "base/Pattern.h"
+#include "base/Utf8.h"
 #include "views/Avatar.h"
 #include "views/Controls.h"
 
@@ -156,7 +157,7 @@ void RoundTab::drawRows()
 
 bool RoundTab::showsViewers() const
 {
-    const int round = state_.selectedRound();
+    const int round = drawnRound_;
     const auto* record = state_.round(round);
     if (!record)
         return true;
@@ -167,11 +168,11 @@ bool RoundTab::showsViewers() const
 
 void RoundTab::drawRow(const Row& row)
 {
-    const auto* matches = state_.matches(state_.selectedRound());
+    const auto* matches = state_.matches(drawnRound_);
     if (!matches || row.index >= matches->size())
         return;
     const auto& match = (*matches)[row.index];
-    const int round = state_.selectedRound();
+    const int round = drawnRound_;
     auto& group = row.group;
     const double middle = rowHeight / 2;
     const bool finished = match.status == static_cast<int>(TournamentMatchStatus::FINISHED);
@@ -186,7 +187,7 @@ void RoundTab::drawRow(const Row& row)
                        .size = {avatarSide, avatarSide},
                        .noTouch = true});
     const double nameX = avatarInset + avatarSide / 2 + 6;
-    std::string firstName = match.firstPlayerUsername;
+    std::string firstName = base::utf8::isolated(match.firstPlayerUsername);
     if (const auto score = scoreText(match.firstPlayerScore, round); !score.empty())
         firstName += " (" + score + ")";
     group.add<Label>({.text = std::move(firstName),
@@ -215,7 +216,7 @@ void RoundTab::drawRow(const Row& row)
                            .size = {avatarSide, avatarSide},
                            .noTouch = true});
         const double right = avatarX - avatarSide / 2 - 6;
-        std::string secondName = match.secondPlayerUsername;
+        std::string secondName = base::utf8::isolated(match.secondPlayerUsername);
         if (const auto score = scoreText(match.secondPlayerScore, round); !score.empty())
             secondName.insert(0, "(" + score + ") ");
         const double width = right - WIDTH / 2 - middleIcon / 2 - 4;

@@ -58,5 +58,33 @@ TEST_F(Pairings, ARefreshInPlaceMovesTheOwnGroundWithTheUsersPairing)
     EXPECT_EQ(ownRows(), std::vector<std::string>{"p4"});
 }
 
+TEST_F(Pairings, RowsDrawnByAScrollBeforeTheChosenRoundsAnswerAreTheOldRounds)
+{
+    TournamentUtil::DetailState state(protocol::Id(base::Json("cup")), "me");
+    state.takeDetail(base::fromJson<protocol::TournamentDetail>(
+        base::Json::parse(R"({"_id":"cup","status":1,"currentRoundIndex":2,"totalRound":5})").value()));
+    const auto round = [](int index, const char* prefix) {
+        std::vector<TournamentMatch> matches;
+        for (int place = 1; place <= 20; ++place)
+            matches.push_back(pairing((prefix + std::to_string(place)).c_str(), "x"));
+        return protocol::RoundDetail{.roundIndex = index,
+                                     .tournamentRound = protocol::TournamentRound{.status = 2},
+                                     .matches = std::move(matches)};
+    };
+    state.takeRound(round(1, "old"));
+    state.takeRound(round(2, "new"));
+    state.selectRound(1);
+    blankScreen().add<RoundTab>(state, 400, false);
+    wait(100ms);
+    ASSERT_FALSE(shows("old20"));
+
+    state.selectRound(2);  // chosen, and its answer not yet taken
+    for (int swipe = 0; swipe < 4; ++swipe)
+        drag({160, 380}, {160, 100});
+    expectText("old20");
+    for (const auto& label : texts())
+        EXPECT_FALSE(label.starts_with("new")) << label;
+}
+
 }  // namespace
 }  // namespace views::tournament

@@ -117,7 +117,8 @@ void Seating::joinTableCallback(const ServerMessage& answer)
     const Role role = answer.hasData() ? answer.dataAs<JoinAnswer>().role : Role::None;
     if (role == Role::Viewer && !takesViewerSeat_()) {
         // The seat is the server's until it is given back.
-        global().network->tcpSend({GROUP.GOMOKU, TYPE.LEAVE_MATCH, MatchRequest{matchId}});
+        if (matchId != watched)
+            global().network->tcpSend({GROUP.GOMOKU, TYPE.LEAVE_MATCH, MatchRequest{matchId}});
         declined.emit();
     } else if (role == Role::Host || role == Role::Guest || role == Role::Viewer) {
         seat(role, matchId);

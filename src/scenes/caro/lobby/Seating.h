@@ -37,6 +37,9 @@ public:
     /// The lobby tags a join with the seat it asks for; a viewer's screen sends it untagged.
     bool tagsJoins = true;
 
+    /// The table that a viewer's screen watches. A viewer's seat given there is the one he already has, and stays his.
+    protocol::Id watched;
+
     /// Whether a request waits for its answer.
     [[nodiscard]] bool isAsking() const { return asked_.has_value(); }
 

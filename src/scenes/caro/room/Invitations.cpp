@@ -16,6 +16,7 @@ Invitations::Invitations(const Match& match, TableLink& link, Exits& exits) : ma
     if (match_.isSeated())
         return;
     seating_.tagsJoins = false;
+    seating_.watched = link_.id();
     for (const auto type : {TYPE.INVITE_PLAYER, TYPE.INVITE_ALL_PLAYERS})
         link_.on(type, [this](const auto& push) { seating_.isInvitedCallback(push); });
     link_.on(TYPE.JOIN_MATCH, [this](const auto& answer) { seating_.joinTableCallback(answer); });

@@ -1,5 +1,6 @@
 #include "scenes/caro/room/Panels.h"
 
+#include "base/Utf8.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
 #include "scenes/caro/room/Match.h"
@@ -65,7 +66,7 @@ void Panels::getInvitationPlayersCallback(const protocol::ServerMessage& answer)
 
 void Panels::invitePlayer(const std::string& username) const
 {
-    global().messageBarView->show(MUI.INVITATION_IS_SENDING_LABEL + " " + username);
+    global().messageBarView->show(MUI.INVITATION_IS_SENDING_LABEL + " " + base::utf8::isolated(username));
     link_.send(TYPE.INVITE_PLAYER, base::Json::object({{"username", username}}));
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/chinese_chess/room/Commands.h"
 
+#include "base/Utf8.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/util/Account.h"
@@ -89,7 +90,7 @@ void Commands::kickGuest()
 
 void Commands::showKickDialog()
 {
-    ask(MUI.KICK_LABEL + match_.gameData.guest.value_or(Player{}).username, [this] {
+    ask(MUI.KICK_LABEL + base::utf8::isolated(match_.gameData.guest.value_or(Player{}).username), [this] {
         link_.send(TYPE.KICKS_GUEST_OUT_OF_CHINESE_CHESS_TABLE);
         display_.view()->panels().showMainView();
     });

@@ -1,5 +1,6 @@
 #include "scenes/chinese_chess/room/Restarts.h"
 
+#include "base/Utf8.h"
 #include "core/Alert.h"
 #include "core/Constants.h"
 #include "core/Global.h"
@@ -51,7 +52,7 @@ void Restarts::showRestartingConfirmation(const std::string& requester)
             turns_.cancelMove();
         confirmRestarting(button == Yes);
     };
-    global().alert->show(requester + " " + MUI.WANT_TO_RESTART_LABEL + "\n",
+    global().alert->show(base::utf8::isolated(requester) + " " + MUI.WANT_TO_RESTART_LABEL + "\n",
                          {MUI.NEVER_BUTTON_LABEL, MUI.NO_BUTTON_LABEL, MUI.YES_BUTTON_LABEL}, {link_.stay(), onAnswer});
 }
 

@@ -3,6 +3,7 @@
 #include "base/Lookup.h"
 #include "base/Overloaded.h"
 #include "base/Pattern.h"
+#include "base/Utf8.h"
 #include "core/Constants.h"
 #include "core/Global.h"
 #include "core/MessageBar.h"
@@ -139,7 +140,7 @@ void SideBets::confirm(const ServerMessage& message)
     charge(match_.findViewer(bet->betHost), bet->amount);
     charge(match_.findViewer(taken.betGuest), bet->amount);
     if (message.isPush() && bet->betHost == global().user.username)
-        global().messageBarView->show(taken.betGuest + " " + MUI.NOTIFY_CONFIRM_BET);
+        global().messageBarView->show(base::utf8::isolated(taken.betGuest) + " " + MUI.NOTIFY_CONFIRM_BET);
 }
 
 void SideBets::dropOpenOffer(const std::string& viewer)

@@ -1,5 +1,6 @@
 #include "views/chinese_chess/replay/MoveList.h"
 
+#include "base/Utf8.h"
 #include "core/util/Dates.h"
 #include "core/util/GameRules.h"
 #include "engine/ScrollView.h"
@@ -145,7 +146,7 @@ void MoveList::addRow(int row, Group& content)
 void MoveList::addResult(Group& content, double top) const
 {
     const auto& [username, reason] = game_.loser;
-    content.add<Text>(Text::Options{.text = username + " " + Util::getReasonForHistory(reason),
+    content.add<Text>(Text::Options{.text = base::utf8::isolated(username) + " " + Util::getReasonForHistory(reason),
                                     .at = {list_->size().width / 2, top + itemSpacing / 2},
                                     .font = {13}});
     content.addRect({1, resultSpacer}, {0, top + resultGap}, palette::clear, anchor::TopLeft);
