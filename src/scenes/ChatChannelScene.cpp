@@ -13,7 +13,8 @@ namespace {
 /// the server may send after this one opened, is not taken for an answer to one of its lines.
 int newLineTag()
 {
-    static int last = 0;
+    // Past the code table's tags, which ask for kinds of refresh.
+    static int last = 999;
     return ++last;
 }
 

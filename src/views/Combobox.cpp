@@ -7,6 +7,7 @@
 #include "views/widget/Lists.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace views {
 namespace {
@@ -143,10 +144,13 @@ void Combobox::openList()
     };
     const std::size_t rowCount = options_.values.size();
     const Point at{box().x - extraListWidth_, box().bottom() + listGap};
-    // Every row shows, unless the list would run off the screen: then it ends there and scrolls.
-    const double length = options_.rowHeight * static_cast<double>(rowCount);
-    const double room = std::max(roomBelow(toStage(at).y), options_.rowHeight);
-    const bool scrolls = length > room;
+    // Every row shows, unless the list would run off the screen: then it scrolls, and ends in the middle of a row
+    // so that the half row tells there is more below.
+    const double rowHeight = options_.rowHeight;
+    const double length = rowHeight * static_cast<double>(rowCount);
+    const double below = roomBelow(toStage(at).y);
+    const bool scrolls = length > below;
+    const double room = (std::max(std::floor(below / rowHeight - 0.5), 1.0) + 0.5) * rowHeight;
     auto& list = add<ListView>({.at = at,
                                 .size = {options_.width + extraListWidth_, scrolls ? room : length},
                                 .hideScrollBar = !scrolls,

@@ -11,7 +11,9 @@
 #include "views/Countdown.h"
 #include "views/TextField.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace views {
 namespace {
@@ -255,7 +257,7 @@ TEST_F(ComboboxTest, IgnoresTapsWhileLockedOrWithoutItsArrow)
     EXPECT_EQ(events.size(), 1);
 }
 
-TEST_F(ComboboxTest, AListThatWouldRunOffTheScreenEndsThereAndScrollsToItsLastRow)
+TEST_F(ComboboxTest, AListThatWouldRunOffTheScreenEndsInAHalfRowAndScrollsToItsLastRow)
 {
     std::vector<std::string> stakes;
     for (int stake = 1; stake <= 20; ++stake)
@@ -267,6 +269,11 @@ TEST_F(ComboboxTest, AListThatWouldRunOffTheScreenEndsThereAndScrollsToItsLastRo
 
     const Rect screen = engine::runtime().stage().screen();
     EXPECT_FALSE(shows("20K"));
+    // The lowest row in sight shows the upper half of its text, so that the list plainly goes on.
+    auto inSight = stakes | std::views::filter([](const std::string& stake) { return shows(stake); });
+    const std::string lowest =
+        *std::ranges::max_element(inSight, {}, [](const std::string& stake) { return boxOfText(stake).y; });
+    EXPECT_NEAR(boxOfText(lowest).height, boxOfText("1K").height / 2, 1) << lowest;
     for (int swipe = 0; swipe < 4; ++swipe)
         drag({160, screen.bottom() - 10}, {160, screen.bottom() - 150});
     EXPECT_LE(boxOfText("20K").bottom(), screen.bottom());

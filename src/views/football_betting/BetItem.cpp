@@ -14,7 +14,6 @@ using protocol::FootballBet;
 using protocol::FootballGame;
 using views::chess::BetSide;
 
-constexpr std::size_t nameBytes = 16;
 constexpr double margin = 10;
 constexpr double nameSize = 15;
 constexpr double scoreY = 17;
@@ -68,7 +67,7 @@ void addBettingHeader(Group& parent, const FootballGame& game, int kind)
 
     const bool isOverUnder = kind == protocol::overUnderBet;
     const auto side = [&](const std::string& name, double x, Align align) {
-        band.add<Label>({.text = cutName(name, nameBytes),
+        band.add<Label>({.text = name,
                          .at = {x, headerHeight / 2},
                          .width = WIDTH / 2 - centreWidth / 2 - margin,
                          .textFontSize = nameSize,

@@ -100,7 +100,7 @@ void GameList::render(Group& row, const protocol::chess::HistoryGame& game) cons
                     .textColor = COLOR::BLACK,
                     .textAlign = Align::Left});
 
-    row.add<InlineRow>(Point{WIDTH - 2, middle})
+    row.add<InlineRow>(Point{WIDTH - margin, middle})
         .icon(game.isMystery ? "icon_grey_mystery.png" : "icon_mode_normal.png", iconSide)
         .icon("icon_grey_ruby.png", iconSide)
         .text(Util::toNumberWithSymol(game.bet), COLOR::BLACK, 12)

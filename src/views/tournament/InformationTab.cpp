@@ -58,22 +58,6 @@ std::string_view prizeIcon(int rank)
     }
 }
 
-std::string prizeText(const protocol::Award& award)
-{
-    const int rank = award.rank.value_or(0);
-    const bool several = award.quantity > 1;
-    std::string text = several ? std::to_string(award.quantity) + " " : "";
-    text += rank == 1   ? MUI.PRIZE_LABEL_1
-            : rank == 2 ? MUI.PRIZE_LABEL_2
-            : rank == 3 ? MUI.PRIZE_LABEL_3
-            : several   ? MUI.PRIZE_LABEL_LOWEST_SEVERAL
-                        : MUI.PRIZE_LABEL_LOWEST;
-    text += " " + Util::toNumberWithSymol(award.money);
-    if (const auto bonus = TournamentUtil::getExtraBonus(&award))
-        text += " + " + *bonus;
-    return text;
-}
-
 std::string span(const std::vector<int>& rounds)
 {
     if (rounds.empty())
@@ -82,6 +66,24 @@ std::string span(const std::vector<int>& rounds)
 }
 
 }  // namespace
+
+std::string prizeText(const protocol::Award& award)
+{
+    // Chinese runs its figures into the words; the other languages set them apart.
+    const std::string_view gap = global().settings.language == core::Language::Chinese ? "" : " ";
+    const int rank = award.rank.value_or(0);
+    const bool several = award.quantity > 1;
+    std::string text = several ? std::to_string(award.quantity) + std::string(gap) : "";
+    text += rank == 1   ? MUI.PRIZE_LABEL_1
+            : rank == 2 ? MUI.PRIZE_LABEL_2
+            : rank == 3 ? MUI.PRIZE_LABEL_3
+            : several   ? MUI.PRIZE_LABEL_LOWEST_SEVERAL
+                        : MUI.PRIZE_LABEL_LOWEST;
+    text += std::string(gap) + Util::toNumberWithSymol(award.money);
+    if (const auto bonus = TournamentUtil::getExtraBonus(&award))
+        text += " + " + *bonus;
+    return text;
+}
 
 int scheduledDays(const std::vector<protocol::PlannedRounds>& blocks)
 {

@@ -23,6 +23,9 @@ private:
     const TournamentUtil::DetailState& state_;
 };
 
+/// A prize as the list shows it: how many, which one and its Ruby, and any bonus.
+[[nodiscard]] std::string prizeText(const protocol::Award& award);
+
 /// The number of local days on which the blocks of a long tournament begin.
 [[nodiscard]] int scheduledDays(const std::vector<protocol::PlannedRounds>& blocks);
 

@@ -22,7 +22,7 @@ constexpr double avatarSide = 20;
 constexpr double avatarLeft = 25;
 constexpr double nameLeft = avatarLeft + avatarSide + 4;
 constexpr double starSide = 10;
-constexpr double columnCentres[]{15, 75, 145, 195, 260};
+constexpr double columnCentres[]{15, 75, 145, 205, 262};
 
 constexpr Color orange{255, 165, 0};
 constexpr Color grey{141, 141, 141};

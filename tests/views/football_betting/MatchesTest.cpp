@@ -8,7 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -136,6 +138,18 @@ TEST_F(Matches, StarsNamesAndStakes)
     EXPECT_EQ(stakeList(0), allAnd({0}));
     EXPECT_EQ(stakeList(100 * M),
               (Stakes{100 * K, 200 * K, 500 * K, M, 2 * M, 5 * M, 10 * M, 20 * M, 30 * M, 50 * M, 100 * M, 100 * M}));
+}
+
+TEST_F(Matches, TheBetListsHeaderGivesATeamItsHalfAndCutsWhatDoesNotFitWithDots)
+{
+    const std::string longName = "Thép Xanh Đồng Tháp Mười Một Hai Ba";
+    addBettingHeader(view(), {.host = longName, .guest = "Hà Nội"}, protocol::finalResultBet);
+    std::vector<std::string> shown;
+    std::ranges::copy_if(texts(), std::back_inserter(shown),
+                         [](const std::string& text) { return text.starts_with("Thép"); });
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].ends_with("...")) << shown[0];
+    EXPECT_TRUE(shows("Hà Nội"));
 }
 
 TEST_F(Matches, OpenBetsComeFirstAndTheUsersOwnFirstAmongThem)

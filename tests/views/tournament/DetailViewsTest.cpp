@@ -1,3 +1,4 @@
+#include "core/util/Assets.h"
 #include "core/util/Dates.h"
 #include "support/ViewTest.h"
 #include "views/Controls.h"
@@ -6,6 +7,7 @@
 #include "views/tournament/RoundTab.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace views::tournament {
 namespace {
@@ -50,6 +52,20 @@ TEST(RoundEntries, OneForEachRoundSoFarAndNoEndlessListForABrokenRoundNumber)
 }
 
 class DetailViews : public ViewTest {};
+
+TEST_F(DetailViews, PrizesSetTheirFiguresApartExceptInChinese)
+{
+    const protocol::Award merit{.quantity = 5, .money = 1'000}, first{.quantity = 1, .money = 20'000, .rank = 1};
+    for (const auto& [language, merits, winner] :
+         {std::tuple{core::Language::English, "5 merit prizes of 1K", "1st prize 20K"},
+          {core::Language::Vietnamese, "5 giải khuyến khích, mỗi giải 1K", "Giải nhất 20K"},
+          {core::Language::Chinese, "5名优胜奖，每名1K", "冠军20K"}}) {
+        Util::setLanguage(language);
+        EXPECT_EQ(prizeText(merit), merits);
+        EXPECT_EQ(prizeText(first), winner);
+    }
+    Util::setLanguage(core::Language::English);
+}
 
 TEST_F(DetailViews, ALongTournamentListsItsBlocksUnderItsDayCount)
 {

@@ -68,6 +68,7 @@ void createDialog(Studio& studio)
     studio.shoot("stakes");
     const engine::Point top = studio.boxOfText("200").center();
     studio.drag(top, top - engine::Point{0, 200});
+    studio.wait(1s);  // The list comes to rest at its end.
     studio.shoot("stakes-end");
 }
 

@@ -49,6 +49,9 @@ void bets(Studio& studio)
     studio.tapPicture("add_football_ betting.png");
     studio.wait(1s);
     studio.shoot("create");
+    studio.tapPicture("icon_grey_ruby.png");
+    studio.shoot("stakes");
+    studio.tapPicture("icon_grey_ruby.png");
 
     studio.link().weather = rig::Link::Weather::Silent;
     studio.tapText(MUI.FOOTBALL_BETTING_CREATE_BET);

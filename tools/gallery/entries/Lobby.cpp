@@ -83,6 +83,9 @@ void newTable(Studio& studio)
     enterBusyLobby(studio);
     studio.tapPicture("btn_newgame.png");
     studio.shoot("fresh");
+    studio.tapPicture("icon_grey_ruby.png");
+    studio.shoot("stakes");
+    studio.tapPicture("icon_grey_ruby.png");
     studio.tapText(MUI.CREATE_PASSWORD_LABEL);
     studio.tapText("1 " + MUI.NEWGAME_ROUND_NAME_LABEL);
     studio.shoot("games");

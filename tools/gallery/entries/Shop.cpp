@@ -4,6 +4,8 @@
 #include "engine/SceneManager.h"
 #include "gallery/Gallery.h"
 #include "local_server/Accounts.h"
+#include "local_server/Ledger.h"
+#include "local_server/Terms.h"
 
 namespace gallery {
 namespace {
@@ -95,10 +97,15 @@ void vipNewcomer(Studio& studio)
 
 void history(Studio& studio)
 {
-    studio.account("lananh");
+    auto& account = studio.account("lananh");
     studio.console("card lananh 115000");
     studio.console("sms lananh 2");
     studio.console("keys lananh 1");
+    // A store purchase, its price in dollars, at a time whose minutes are under ten.
+    studio.wait(35min);
+    const auto pack = local_server::terms::storePack("com.lunet.technology.velmarind.5dollard").value();
+    local_server::adjustMoney(studio.server(), account, pack.ruby, GAME_DATA.IAP,
+                              {.amount = static_cast<double>(pack.dollars)});
     studio.signIn();
     studio.wait(5s);
     engine::runtime().scenes().showOverlay(SCR_TRANSACTION);
