@@ -170,6 +170,23 @@ TEST_F(ChessTables, ClocksRunForThePlayerInTurnButNotDuringAPause)
     EXPECT_EQ(finishSeenBy(minh).reason, GAME_DATA.TIME_UP) << "keeping quiet does not save him";
 }
 
+TEST_F(ChessTables, ATimeUpCountsOnlyFromThePlayerWhoseClockHasRunOut)
+{
+    seatAll();
+    lan.habits.reportsLoss = false;
+    begin();
+    const auto reportTimeUp = [](HousePlayer& player) {
+        return player.ask(TYPE.FINISHES_CHINESE_CHESS_TABLE,
+                          FinishRequest{player.table()->id, player.name(), GAME_STATUS.FINISHED, GAME_DATA.TIME_UP});
+    };
+    wait(1min);
+    EXPECT_TRUE(reportTimeUp(lan).failed()) << "a report of the game before, held up on the way";
+    EXPECT_TRUE(reportTimeUp(minh).failed()) << "not his turn";
+    wait(2min - 500ms);
+    EXPECT_TRUE(reportTimeUp(lan).succeeded()) << "his clock runs on a little after the table's";
+    EXPECT_EQ(finishSeenBy(minh).reason, GAME_DATA.TIME_UP);
+}
+
 TEST_F(ChessTables, RubyIsConservedLessTheTake)
 {
     seatAll();

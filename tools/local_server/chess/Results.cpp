@@ -17,6 +17,9 @@ using namespace protocol::chess;
 
 namespace {
 
+/// A player's clock runs on until his move is confirmed, so he may see his time run out a little before the table does.
+constexpr auto timeUpReportLead = std::chrono::seconds(1);
+
 /// Gives what the winner received. A loser who has spent his Ruby during the game pays what he has left.
 Money payStake(Table& table, Account& winner, Account& loser)
 {
@@ -76,6 +79,13 @@ void takeBreak(Table& table)
     });
 }
 
+/// Whether the clock of the player in that seat has run out, give or take what his report took to arrive. A report
+/// names no game: one that was held up on the way may arrive when the next game has begun.
+bool hasRunOutOfTime(const Table& table, Seat seat)
+{
+    return table.turn == seat && table.timeLeftForMove() <= timeUpReportLead;
+}
+
 void concede(const Request& request, Table& table)
 {
     const auto report = request.dataAs<FinishRequest>();
@@ -83,7 +93,10 @@ void concede(const Request& request, Table& table)
     if (!table.isPlaying() || report.loser != request.user().username ||
         std::ranges::count(reasons, report.reason) == 0)
         return request.fail(ERROR.INVALID_ACTION_ON_CHINESE_CHESS_TABLE);
-    endGame(table, *table.seatOf(request.user()), report.reason, &request);
+    const Seat seat = *table.seatOf(request.user());
+    if (report.reason == GAME_DATA.TIME_UP && !hasRunOutOfTime(table, seat))
+        return request.fail(ERROR.INVALID_ACTION_ON_CHINESE_CHESS_TABLE);
+    endGame(table, seat, report.reason, &request);
 }
 
 void askForRestart(const Request& request, Table& table)
