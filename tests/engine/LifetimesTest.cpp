@@ -259,7 +259,8 @@ TEST_F(Scenes, ANewScreenIsEnteredBeforeTheNextPostedEvent)
     EXPECT_EQ(log, (Log{"a create", "a enter", "second message"}));
 }
 
-/// Its own work is heavy, and the pictures of the screen are made over the frames that follow it.
+/// Its own work is heavy, and the pictures of the screen are made over the frames that follow it. Here no frame paints,
+/// so each counts from its tick, and the screen opens between two: its frame is the one whose tick comes next.
 TEST_F(Scenes, TheFrameThatOpensAScreenLeavesItsPicturesToTheNextFrames)
 {
     auto& scenes = withProbes(log);
@@ -267,6 +268,7 @@ TEST_F(Scenes, TheFrameThatOpensAScreenLeavesItsPicturesToTheNextFrames)
     runtime.advanceFrame();
     const Probe::Script script = [](Probe& screen) { screen.view().addImage("assets/images/icon.png", {20, 20}); };
     scenes.gotoScene("b", {.params = script});
+    runtime.advanceFrame();
     std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(runtime.pictures().isMakingExpected());
 
