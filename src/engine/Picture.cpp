@@ -80,7 +80,7 @@ public:
 private:
     qint64 readData(char* data, qint64 size) override
     {
-        pacer_.spend(hurried_);
+        pacer_.awaitShare(hurried_);
         return QBuffer::readData(data, size);
     }
 
@@ -336,7 +336,7 @@ std::optional<QImage> PictureCache::renderSoon(const std::string& path, const Re
 void PictureCache::tellReady()
 {
     if (!std::exchange(entries_->painted, false))
-        entries_->pacer.startFrame();
+        entries_->pacer.startFrame(false);
     std::erase_if(entries_->making, [](const auto& job) { return job->isReady(); });
     std::vector<std::shared_ptr<const std::function<void()>>> calls;
     std::erase_if(entries_->awaited, [&](const auto& each) {
@@ -396,10 +396,15 @@ void PictureCache::startExpected()
     }
 }
 
+void PictureCache::paintingStarts()
+{
+    entries_->pacer.startPainting();
+}
+
 void PictureCache::framePainted()
 {
     entries_->painted = true;
-    entries_->pacer.startFrame();
+    entries_->pacer.startFrame(true);
 }
 
 void PictureCache::holdWorkersTillNextFrame()

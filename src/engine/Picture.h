@@ -42,7 +42,9 @@ public:
     void tellReady();
 
     /// A frame's time for the workers is counted from the end of its painting, since the events that come before the
-    /// next painting belong to that frame; a frame that paints nothing counts from its start.
+    /// next painting belong to that frame; a frame that paints nothing counts from its start. What the workers have of
+    /// it leaves room for its painting, which comes last.
+    void paintingStarts();
     void framePainted();
 
     /// A frame that opens a screen has heavy work of its own, to which the workers' share would add: they wait for the

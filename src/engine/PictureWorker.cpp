@@ -1,38 +1,26 @@
 #include "engine/PictureWorker.h"
 
 #include <algorithm>
-#include <pthread.h>
+#include <ctime>
 #include <utility>
 
 namespace engine {
 namespace {
 
-// What a frame may spend on its own work and the workers' together, of the 33 ms that it has: the rest is left for its
-// painting, which comes after, and for a busy machine.
-constexpr ProcessorTime frameBudget{16};
+// What a frame may spend in all, on its own work, its painting and the workers' share, of the 33 ms that it has: the
+// rest is left for a busy machine.
+constexpr ProcessorTime frameBudget{20};
 
-ProcessorTime clockTime(clockid_t clock)
+ProcessorTime processTime()
 {
     timespec time{};
-    clock_gettime(clock, &time);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
-ProcessorTime threadTime()
-{
-    return clockTime(CLOCK_THREAD_CPUTIME_ID);
 }
 
 }  // namespace
 
-thread_local ProcessorTime Pacer::spentUntil;
-
-Pacer::Pacer()
-{
-    if (pthread_getcpuclockid(pthread_self(), &frameLoop_) != 0)
-        frameLoop_ = CLOCK_THREAD_CPUTIME_ID;  // Then only the workers' own spending counts.
-    frameLoopAtStart_ = clockTime(frameLoop_);
-}
+Pacer::Pacer() : frameStart_(processTime()) {}
 
 void Pacer::hurry(std::atomic<bool>& hurried)
 {
@@ -43,17 +31,27 @@ void Pacer::hurry(std::atomic<bool>& hurried)
     turn_.notify_all();
 }
 
-void Pacer::startFrame()
+void Pacer::startFrame(bool afterPainting)
 {
     {
         const std::lock_guard lock(mutex_);
-        // What the last frame spent beyond its share, on a picture that could not be cut short, is taken from this one.
-        spentInFrame_ = std::min(std::max(-left(), ProcessorTime::zero()), frameBudget);
-        frameLoopAtStart_ = clockTime(frameLoop_);
-        held_ = false;
+        const ProcessorTime now = processTime();
+        lastPainting_ = afterPainting ? now - paintingStart_ : ProcessorTime::zero();
+        // What the last frame spent beyond the budget, on its own work or a picture that could not be cut short, is
+        // taken from this one.
+        carried_ = std::clamp(now - frameStart_ + carried_ - frameBudget, ProcessorTime::zero(), frameBudget);
+        frameStart_ = now;
+        held_ = held_ && heldThroughStart_ && !afterPainting;
+        heldThroughStart_ = false;
         ++frame_;
     }
     turn_.notify_all();
+}
+
+void Pacer::startPainting()
+{
+    const std::lock_guard lock(mutex_);
+    paintingStart_ = processTime();
 }
 
 void Pacer::holdTillNextFrame()
@@ -61,20 +59,12 @@ void Pacer::holdTillNextFrame()
     const std::lock_guard lock(mutex_);
     // The start is unpaced, and stays so.
     held_ = frame_ > 0;
+    heldThroughStart_ = held_;
 }
 
-void Pacer::begin()
+void Pacer::awaitShare(const std::atomic<bool>& hurried)
 {
-    spentUntil = threadTime();
-}
-
-void Pacer::spend(const std::atomic<bool>& hurried)
-{
-    const ProcessorTime now = threadTime();
-    const ProcessorTime spent = now - std::exchange(spentUntil, now);
     std::unique_lock lock(mutex_);
-    // What a picture that was wanted at once took holds back the others, since it took from the same frame.
-    spentInFrame_ += spent;
     // The start is one event, which no painting waits behind, so the pictures of the first screen are made unpaced
     // until the first frame begins.
     while (!hurried && !stopped_ && frame_ > 0 && (held_ || left() <= ProcessorTime::zero())) {
@@ -85,7 +75,7 @@ void Pacer::spend(const std::atomic<bool>& hurried)
 
 ProcessorTime Pacer::left() const
 {
-    return frameBudget - (clockTime(frameLoop_) - frameLoopAtStart_) - spentInFrame_;
+    return frameBudget - lastPainting_ - (processTime() - frameStart_) - carried_;
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -22,40 +21,45 @@ using ProcessorTime = std::chrono::duration<double, std::milli>;
 /// arrived are made over the frames that follow rather than all in one. It counts frames, not time, so that a frame
 /// that ran long hands the workers no more. Nothing waits for it but the workers: a picture that is wanted at once is
 /// let through, so what is shown does not depend on how fast the machine is.
+///
+/// A frame's spending is the whole process's: the toolkit paints large areas on threads of its own, and a picture that
+/// was wanted at once takes from the frame as much as one made on a worker. Its painting comes at its end, after the
+/// workers have had their share, and is expected to cost what the last one did.
 class Pacer {
 public:
-    /// On the frame loop's thread, whose work each frame is weighed against.
     Pacer();
 
     /// Lets the worker that makes a picture go on unpaced.
     void hurry(std::atomic<bool>& hurried);
     void stop() { hurry(stopped_); }
 
-    /// On the frame loop, as each frame starts.
-    void startFrame();
+    /// On the frame loop, as each frame starts: at the end of the last one's painting, or else at its own tick.
+    void startFrame(bool afterPainting);
 
-    /// On the frame loop, when the frame has heavy work of its own to do: the workers wait for the next frame.
+    /// On the frame loop, as the frame's painting begins.
+    void startPainting();
+
+    /// On the frame loop, when the frame has heavy work of its own to do: the workers wait till it has painted. After a
+    /// frame that painted nothing, the events before a tick belong to the frame that it starts, and the hold lasts
+    /// through that start.
     void holdTillNextFrame();
 
-    /// Starts counting what the calling thread spends on a picture.
-    static void begin();
-
-    /// Counts what the calling thread has spent since it last called, and holds it till a frame has time for it.
-    void spend(const std::atomic<bool>& hurried);
+    /// Holds the calling worker till a frame has time for it, unless its picture is wanted at once.
+    void awaitShare(const std::atomic<bool>& hurried);
 
 private:
-    static thread_local ProcessorTime spentUntil;
-
-    /// The frame loop's spending grows as the frame goes on, so what is left is weighed anew at each step.
+    /// The frame's spending grows as it goes on, so what is left is weighed anew at each step.
     [[nodiscard]] ProcessorTime left() const;
 
     std::mutex mutex_;
     std::condition_variable turn_;
-    clockid_t frameLoop_{};
-    ProcessorTime frameLoopAtStart_{};
-    ProcessorTime spentInFrame_{};
+    ProcessorTime frameStart_{};
+    ProcessorTime paintingStart_{};
+    ProcessorTime lastPainting_{};
+    ProcessorTime carried_{};
     std::uint64_t frame_ = 0;
     bool held_ = false;
+    bool heldThroughStart_ = false;
     std::atomic<bool> stopped_ = false;
 };
 
@@ -80,11 +84,10 @@ public:
     /// On a worker, which is held before and after while the frame's share is spent.
     void run()
     {
-        Pacer::begin();
-        pacer_.spend(hurried_);
+        pacer_.awaitShare(hurried_);
         if (!started_.test_and_set()) {
             task_();
-            pacer_.spend(hurried_);
+            pacer_.awaitShare(hurried_);
         }
     }
 
@@ -96,10 +99,8 @@ public:
     [[nodiscard]] Result take()
     {
         pacer_.hurry(hurried_);
-        if (!started_.test_and_set()) {
-            Pacer::begin();
+        if (!started_.test_and_set())
             task_();
-        }
         return result_.get();
     }
 

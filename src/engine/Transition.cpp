@@ -114,43 +114,44 @@ void Transition::play(Group* arriving, Duration time)
         lifetime(), time, Easing::InOutQuad,
         [this](double progress) {
             ++steps_;
-            if (showsArriving(progress) && !arrivingStill_ && arriving_) {
+            // While the arriving scene's pictures are being made, both stand still, and then move over the rest of
+            // the time.
+            if (arriving_ && !startedAt_ && arePicturesMade())
+                startedAt_ = progress;
+            const double shown = !arriving_        ? progress
+                                 : !startedAt_     ? 0
+                                 : *startedAt_ < 1 ? (progress - *startedAt_) / (1 - *startedAt_)
+                                                   : 1;
+            if (startedAt_ && !arrivingStill_ && arriving_ && (!hasHalves() || shown > 0.5))
                 takeArrivingPicture();
-                arrivedAt_ = hasHalves() ? 0 : progress;
-            }
-            // What arrives beside what leaves has no picture at the first steps: both stand still till it has, and
-            // then move over the rest of the time.
-            if (!hasHalves() && arriving_)
-                show(!arrivingStill_ ? 0 : arrivedAt_ < 1 ? (progress - arrivedAt_) / (1 - arrivedAt_) : 1);
-            else
-                show(progress);
+            show(shown);
         },
         [this] { finish(); });
 }
 
-/// At the first step, once the scene has been entered and has shown what it shows at first.
+/// Once the scene has been entered and has shown what it shows at first; Flip and ZoomOutIn show it only in their
+/// second half, and its picture waits till then. Painting it, and then the first step that moves it, is heavy work for
+/// one frame, to which the workers' share would add.
 void Transition::takeArrivingPicture()
 {
     if (arrivingStill_ || !arriving_)
         return;
+    runtime().pictures().holdWorkersTillNextFrame();
     const Stage& stage = runtime().stage();
     arrivingStill_ = &addGroup();
     arrivingStill_->add<Still>(pictureOf(*arriving_, stage), stage);
     arrivingStill_->toBack();
 }
 
-/// Flip and ZoomOutIn show the arriving scene only in their second half, and its picture waits till then; the others
-/// take it at the first of their first steps at which its pictures are all made, and at the last of them whatever is
-/// left is made at once. Meanwhile the pictures of its first painting are made on their workers, over the frames,
-/// rather than all awaited in one. Which step it is changes only what the first frames show, never how long the change
-/// takes.
-bool Transition::showsArriving(double progress) const
+/// Whether the motion may start: at the first of the first few steps at which the arriving scene's pictures are all
+/// made, or else at the last of them, and what is still left is made at once when its picture is taken. Meanwhile the
+/// pictures of its first painting are made on their workers, over frames that paint nothing, rather than all awaited in
+/// one. Which step it is changes only what the first frames show, never how long the change takes.
+bool Transition::arePicturesMade() const
 {
-    // A fade may start a step later than a slide, since it moves nothing.
+    // A fade may start a step later than the others, since it moves nothing.
     const int firstStep = effect_ == Effect::CrossFade ? 3 : 2;
     constexpr int stepsOfWaiting = 3;
-    if (hasHalves())
-        return progress > 0.5;
     return steps_ >= firstStep + stepsOfWaiting || (steps_ >= firstStep && !runtime().pictures().isMakingExpected());
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Group.h"
 
+#include <optional>
+
 namespace engine {
 
 enum class Effect { None, CrossFade, FromRight, SlideRight, Flip, ZoomOutIn };
@@ -21,7 +23,7 @@ public:
     void finish();
 
 private:
-    [[nodiscard]] bool showsArriving(double progress) const;
+    [[nodiscard]] bool arePicturesMade() const;
     [[nodiscard]] bool hasHalves() const;
     void takeArrivingPicture();
     void show(double progress);
@@ -32,7 +34,7 @@ private:
     base::Handle<Group> arriving_;
     bool hasArriving_ = false;
     int steps_ = 0;
-    double arrivedAt_ = 0;  ///< The progress at which the arriving picture was taken, which its motion starts from.
+    std::optional<double> startedAt_;  ///< The progress at which the motion started, once the arriving scene was ready.
 };
 
 }  // namespace engine

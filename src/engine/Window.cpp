@@ -174,6 +174,7 @@ private:
 
     void paintEvent(QPaintEvent* event) override
     {
+        runtime_.pictures().paintingStarts();
         followDensity();
         const QRect screenArea = stageToWindow().mapRect(toQt(area_)).toRect();
 

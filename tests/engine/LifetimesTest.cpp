@@ -241,6 +241,26 @@ TEST_F(Scenes, AFlipPicturesTheArrivingScreenOnlyWhenItsHalfBegins)
     EXPECT_EQ(shown.pixel(shown.rect().center()), toQt(palette::white).rgb());
 }
 
+/// Its first steps then paint nothing new, and the workers have them for those pictures.
+TEST_F(Scenes, AFlipStandsStillWhileTheArrivingScreensPicturesAreMade)
+{
+    runtime.stage().setDensity(3);
+    auto& scenes = withProbes(log);
+    const Probe::Script gold = [](Probe& screen) { screen.view().addRect({320, 480}, {160, 240}, palette::gold); };
+    const Probe::Script table = [](Probe& screen) {
+        screen.view().addImage("assets/images/caro/table.png", {320, 349});
+    };
+    scenes.gotoScene("a", {.params = gold});
+    runtime.advanceFrame();
+    scenes.gotoScene("b", {.effect = Effect::Flip, .params = table});
+    for (int step = 0; step < 3; ++step)
+        runtime.advanceFrame();
+    ASSERT_TRUE(runtime.pictures().isMakingExpected());
+
+    const QImage shown = QImage::fromData(QByteArray::fromStdString(capturePng(runtime.stage(), {.density = 1})));
+    EXPECT_EQ(shown.pixel(2, shown.height() / 2), toQt(palette::gold).rgb());
+}
+
 TEST_F(Scenes, AScreenMayLeaveFromItsCreateHookAndAnUnknownNameChangesNothing)
 {
     auto& scenes = withProbes(log);
@@ -259,7 +279,8 @@ TEST_F(Scenes, ANewScreenIsEnteredBeforeTheNextPostedEvent)
     EXPECT_EQ(log, (Log{"a create", "a enter", "second message"}));
 }
 
-/// Its own work is heavy, and the pictures of the screen are made over the frames that follow it.
+/// Its own work is heavy, and the pictures of the screen are made over the frames that follow it. Here no frame paints,
+/// so each counts from its tick, and the screen opens between two: its frame is the one whose tick comes next.
 TEST_F(Scenes, TheFrameThatOpensAScreenLeavesItsPicturesToTheNextFrames)
 {
     auto& scenes = withProbes(log);
@@ -267,6 +288,7 @@ TEST_F(Scenes, TheFrameThatOpensAScreenLeavesItsPicturesToTheNextFrames)
     runtime.advanceFrame();
     const Probe::Script script = [](Probe& screen) { screen.view().addImage("assets/images/icon.png", {20, 20}); };
     scenes.gotoScene("b", {.params = script});
+    runtime.advanceFrame();
     std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(runtime.pictures().isMakingExpected());
 
