@@ -17,50 +17,71 @@ namespace {
 /// The first whole number that an std::int64_t cannot hold.
 constexpr double integerLimit = 0x1p63;
 
-std::optional<Json> convert(const nlohmann::json& source, int depth);
+/// Builds the value as the parser reads it, with no tree of the parser's own to copy it from.
+class Builder {
+public:
+    [[nodiscard]] std::optional<Json> take() { return std::move(done_); }
 
-std::optional<Json> convertArray(const nlohmann::json& source, int depth)
-{
-    Json::Array items;
-    items.reserve(source.size());
-    for (const auto& element : source) {
-        auto item = convert(element, depth);
-        if (!item)
-            return std::nullopt;
-        items.push_back(std::move(*item));
+    // What the parser calls.
+    bool null() { return add(Json()); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(std::int64_t value) { return add(value); }
+    bool number_unsigned(std::uint64_t value)
+    {
+        return add(value > INT64_MAX ? Json(static_cast<double>(value)) : Json(static_cast<std::int64_t>(value)));
     }
-    return Json::array(std::move(items));
-}
+    bool number_float(double value, const std::string&) { return add(value); }
+    // Texts are copied, which leaves the parser the room it has grown for the next.
+    bool string(std::string& value) { return add(value); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return open(Json::Object()); }
+    bool start_array(std::size_t) { return open(Json::Array()); }
+    bool key(std::string& name)
+    {
+        open_.back().key = name;
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) { return false; }
 
-std::optional<Json> convertObject(const nlohmann::json& source, int depth)
-{
-    Json::Object members;
-    for (const auto& [key, element] : source.get_ref<const nlohmann::json::object_t&>()) {
-        auto member = convert(element, depth);
-        if (!member)
-            return std::nullopt;
-        members.emplace_hint(members.end(), key, std::move(*member));
-    }
-    return Json::object(std::move(members));
-}
+private:
+    struct Open {
+        std::variant<Json::Array, Json::Object> value;
+        std::string key;  ///< Of the member being read.
+    };
 
-std::optional<Json> convert(const nlohmann::json& source, int depth)
-{
-    if (source.is_structured()) {
-        if (depth == Json::maxDepth)
-            return std::nullopt;
-        return source.is_array() ? convertArray(source, depth + 1) : convertObject(source, depth + 1);
+    bool open(std::variant<Json::Array, Json::Object> value)
+    {
+        if (open_.size() == Json::maxDepth)
+            return false;
+        open_.push_back({std::move(value), {}});
+        return true;
     }
-    if (source.is_string())
-        return Json(source.get<std::string>());
-    if (source.is_boolean())
-        return Json(source.get<bool>());
-    if (source.is_number_float() || (source.is_number_unsigned() && source.get<std::uint64_t>() > INT64_MAX))
-        return Json(source.get<double>());
-    if (source.is_number())
-        return Json(source.get<std::int64_t>());
-    return Json();
-}
+
+    bool close()
+    {
+        Open closed = std::move(open_.back());
+        open_.pop_back();
+        auto* items = std::get_if<Json::Array>(&closed.value);
+        return add(items ? Json::array(std::move(*items))
+                         : Json::object(std::get<Json::Object>(std::move(closed.value))));
+    }
+
+    bool add(Json value)
+    {
+        if (open_.empty())
+            done_ = std::move(value);
+        else if (auto* items = std::get_if<Json::Array>(&open_.back().value))
+            items->push_back(std::move(value));
+        else  // The last of members with the same name counts.
+            std::get<Json::Object>(open_.back().value).insert_or_assign(std::move(open_.back().key), std::move(value));
+        return true;
+    }
+
+    std::vector<Open> open_;
+    std::optional<Json> done_;
+};
 
 nlohmann::json convertBack(const Json& source)
 {
@@ -127,8 +148,8 @@ Json Json::array(Array items)
 
 std::optional<Json> Json::parse(std::string_view text)
 {
-    const auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    return parsed.is_discarded() ? std::nullopt : convert(parsed, 0);
+    Builder builder;
+    return nlohmann::json::sax_parse(text, &builder) ? builder.take() : std::nullopt;
 }
 
 std::string Json::dump() const

@@ -228,16 +228,33 @@ qsizetype bytesOf(const Rendition& rendition)
     return qsizetype{sizeof(QRgb)} * pixels.width() * pixels.height();
 }
 
-std::optional<Size> sizeFromHeader(const std::string& file, const QByteArray& format = {})
+std::optional<Size> sizeFromHeader(const std::string& file)
 {
-    QImageReader reader(toQt(file), format);
-    reader.setDecideFormatFromContent(format.isEmpty());
-    reader.setAutoDetectImageFormat(format.isEmpty());
+    QImageReader reader(toQt(file));
+    reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (size.isEmpty())
         return std::nullopt;
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     return turned ? Size{size.height(), size.width()} : Size{size.width(), size.height()};
+}
+
+/// Read from the first chunk of the file, which comes before the toolkit has found its reader among the plug-ins.
+std::optional<Size> resourceSize(const std::string& file)
+{
+    constexpr QByteArrayView signature = "\x89PNG\r\n\x1a\n";
+    constexpr QByteArrayView firstChunk = "IHDR";
+    constexpr qsizetype chunkAt = 12;
+    constexpr qsizetype sizeAt = 16;
+    QFile png(toQt(file));
+    const QByteArray header = png.open(QIODevice::ReadOnly) ? png.read(sizeAt + 8) : QByteArray();
+    if (header.size() < sizeAt + 8 || !header.startsWith(signature) || header.sliced(chunkAt, 4) != firstChunk)
+        return std::nullopt;
+    const auto width = qFromBigEndian<quint32>(header.constData() + sizeAt);
+    const auto height = qFromBigEndian<quint32>(header.constData() + sizeAt + 4);
+    if (width == 0 || height == 0)
+        return std::nullopt;
+    return Size{static_cast<double>(width), static_cast<double>(height)};
 }
 
 }  // namespace
@@ -303,7 +320,7 @@ std::optional<Size> PictureCache::naturalSize(const std::string& path)
 {
     const auto [entry, isNew] = entries_->sizes.try_emplace(path);
     if (isNew)
-        entry->second = sizeFromHeader(folder_ + path, resourceFormat);
+        entry->second = resourceSize(folder_ + path);
     return entry->second;
 }
 

@@ -38,8 +38,10 @@ void Pacer::startFrame(bool afterPainting)
         const ProcessorTime now = processTime();
         lastPainting_ = afterPainting ? now - paintingStart_ : ProcessorTime::zero();
         // What the last frame spent beyond the budget, on its own work or a picture that could not be cut short, is
-        // taken from this one.
-        carried_ = std::clamp(now - frameStart_ + carried_ - frameBudget, ProcessorTime::zero(), frameBudget);
+        // taken from this one. The start is no frame, and leaves the first one nothing to pay back.
+        carried_ = frame_ == 0
+                       ? ProcessorTime::zero()
+                       : std::clamp(now - frameStart_ + carried_ - frameBudget, ProcessorTime::zero(), frameBudget);
         frameStart_ = now;
         held_ = held_ && heldThroughStart_ && !afterPainting;
         heldThroughStart_ = false;

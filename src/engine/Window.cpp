@@ -33,6 +33,8 @@ constexpr double pointsPerNotch = 48;
 constexpr double zoomPerNotch = 1.15;
 constexpr double pinchReach = 24;
 
+constexpr Rendition iconRendition{.size = {64, 64}, .scale = 2};
+
 volatile std::sig_atomic_t interrupted = 0;
 
 std::optional<Key> deviceKey(const QKeyEvent& event)
@@ -76,7 +78,9 @@ void Toolkit::processEvents()
 
 class Window::Surface : public QWidget, public ShownPicture {
 public:
-    explicit Surface(Runtime& runtime) : runtime_(runtime), area_(runtime.stage().screen())
+    Surface(Runtime& runtime, std::string icon)
+        : runtime_(runtime), area_(runtime.stage().screen()), icon_(std::move(icon)),
+          iconMade_(std::make_shared<const std::function<void()>>([this] { showIcon(); }))
     {
         runtime_.stage().setShownPicture(this);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -109,6 +113,7 @@ public:
         start_ = std::chrono::steady_clock::now() - now();
         setWallTime();
         runtime_.notify(SystemEvent::Start);
+        showIcon();  // Made on the workers behind the first screen's pictures, which its first painting waits for.
         show();
         frameTimer_.start(0);
         QApplication::exec();
@@ -119,6 +124,12 @@ private:
     void setWallTime() { runtime_.setWallTime(std::chrono::floor<Duration>(std::chrono::system_clock::now())); }
 
     void followDensity() { runtime_.stage().setDensity(scale() * devicePixelRatio()); }
+
+    void showIcon()
+    {
+        if (const auto icon = runtime_.pictures().renderSoon(icon_, iconRendition, iconMade_))
+            setWindowIcon(QPixmap::fromImage(*icon));
+    }
 
     void runFrame()
     {
@@ -290,6 +301,8 @@ private:
 
     Runtime& runtime_;
     Rect area_;
+    std::string icon_;
+    std::shared_ptr<const std::function<void()>> iconMade_;
     QTimer frameTimer_;
     std::optional<Key> heldKey_;
     std::chrono::steady_clock::time_point start_;
@@ -297,10 +310,9 @@ private:
 };
 
 Window::Window(Runtime& runtime, const std::string& title, const std::string& icon)
-    : surface_(std::make_unique<Surface>(runtime))
+    : surface_(std::make_unique<Surface>(runtime, icon))
 {
     surface_->setWindowTitle(toQt(title));
-    surface_->setWindowIcon(QPixmap::fromImage(runtime.pictures().render(icon, {.size = {64, 64}, .scale = 2})));
 }
 
 Window::~Window() = default;

@@ -49,6 +49,12 @@ TEST(Json, RefusesWhatIsNotOneValue)
     EXPECT_TRUE(Json::parse(nested(Json::maxDepth)));
 }
 
+TEST(Json, TheLastOfMembersWithOneNameCountsAndANullOneIsAbsent)
+{
+    EXPECT_EQ(Json::parse(R"({"a":1,"a":2})")->dump(), R"({"a":2})");
+    EXPECT_EQ(Json::parse(R"({"a":1,"a":null,"b":[null,{"c":null}]})")->dump(), R"({"b":[null,{}]})");
+}
+
 TEST(Json, ChangingACopyLeavesTheOther)
 {
     const auto first = Json::object({{"a", 1}, {"b", 2.0}, {"absent", {}}});

@@ -104,24 +104,48 @@ TEST_F(Painting, PicturesAddedInAnEventAreDecodedOnWorkersAndWholeAtTheirFirstPa
         EXPECT_EQ(qAlpha(picture.pixel(30 + 60 * at, 30)), 255) << at;
 }
 
-/// The start is one long event, and its pictures are made while it lasts, however much of a frame's share it took.
-TEST_F(Painting, PicturesOfTheFirstScreenAreMadeBeforeAnyFrameBegins)
+/// Keeps the calling thread busy, as a long event would.
+void spendProcessorTime(std::chrono::milliseconds span)
 {
-    runtime.stage().setDensity(3);
     const auto threadTime = [] {
         timespec time{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
         return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
     };
+    for (const auto start = threadTime(); threadTime() - start < span;) {
+    }
+}
+
+/// Waits, without frames, for the workers to make what was expected.
+bool madeWithoutFrames(PictureCache& pictures)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (pictures.isMakingExpected() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    return !pictures.isMakingExpected();
+}
+
+/// The start is one long event, and its pictures are made while it lasts, however much of a frame's share it took.
+TEST_F(Painting, PicturesOfTheFirstScreenAreMadeBeforeAnyFrameBegins)
+{
+    runtime.stage().setDensity(3);
     runtime.handle([&] {
-        for (const auto start = threadTime(); threadTime() - start < 40ms;) {
-        }
+        spendProcessorTime(40ms);
         root().addImage("assets/images/caro/table.png", {320, 349});
     });
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (runtime.pictures().isMakingExpected() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_FALSE(runtime.pictures().isMakingExpected());
+    EXPECT_TRUE(madeWithoutFrames(runtime.pictures()));
+}
+
+/// Nor is the start counted against the first frame, which begins while they are still being made.
+TEST_F(Painting, TheFirstFrameHasItsWholeShareForThePicturesOfTheStart)
+{
+    runtime.stage().setDensity(1);
+    runtime.handle([&] {
+        spendProcessorTime(40ms);
+        root().addImage("assets/images/caro/table.png", {320, 349});
+    });
+    runtime.advanceFrame();
+    EXPECT_TRUE(madeWithoutFrames(runtime.pictures()));
 }
 
 TEST_F(Painting, APictureZoomedPastItsLargestFileIsEnlargedAsItIsDrawn)

@@ -132,7 +132,8 @@ void loadMessage()
 {
     const Json stored = Util::jsonRead(messageFile);
     global().message = base::fromJson<MessageStore>(stored);
-    if (stored.isObject())
+    // Written back only when reading mended it: a write waits for the disk, and the start goes on to the splash.
+    if (stored.isObject() && base::toJson(global().message) != stored)
         saveMessage();
 }
 

@@ -147,6 +147,17 @@ TEST_F(Storage, UnknownKeysSurviveALoadAndASave)
     EXPECT_EQ(Util::jsonRead("message.dat")["dateSeenNotification"], Json(0));
 }
 
+TEST_F(Storage, TheMessagesAreWrittenBackAtTheStartOnlyWhenReadingMendedThem)
+{
+    const std::string whole =
+        R"({"announcement": {}, "dateSeenNotification": 7, "isViewed": false, "notification": []})";
+    startWith("message.dat", whole);
+    EXPECT_EQ(files().read("message.dat"), whole);
+
+    startWith("message.dat", R"({"dateSeenNotification": 7, "isViewed": "no"})");
+    EXPECT_EQ(Util::jsonRead("message.dat")["isViewed"], Json(true));
+}
+
 TEST_F(Storage, CredentialsSurviveARestartOutsideTheDocumentsAndPasswordsDoNot)
 {
     signInAtPrivateTable();
