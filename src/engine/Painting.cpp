@@ -4,6 +4,7 @@
 #include "engine/Stage.h"
 #include "engine/Text.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -81,9 +82,21 @@ QImage blankImage(Size size, double scale)
 void blit(QPainter& painter, const QImage& image, const Rect& target)
 {
     const QTransform toPixels = painter.combinedTransform();
-    const bool prepared = toPixels.type() <= QTransform::TxScale &&
-                          std::abs(target.width * toPixels.m11() - image.width()) < 1 &&
+    const bool scalesOnly = toPixels.type() <= QTransform::TxScale;
+    const bool prepared = scalesOnly && std::abs(target.width * toPixels.m11() - image.width()) < 1 &&
                           std::abs(target.height * toPixels.m22() - image.height()) < 1;
+    if (!prepared && scalesOnly && !painter.testRenderHint(QPainter::SmoothPixmapTransform)) {
+        // Unsmoothed, the toolkit fills with a texture several times faster than it draws a scaled picture. Its edges
+        // fall on whole pixels, as a picture's do.
+        QBrush texture(image);
+        texture.setTransform(QTransform::fromTranslate(target.x, target.y)
+                                 .scale(target.width / image.width(), target.height / image.height()));
+        const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(toQt(target), texture);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        return;
+    }
     if (!prepared) {
         painter.drawImage(toQt(target), image);
         return;

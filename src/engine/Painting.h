@@ -36,7 +36,8 @@ struct Font;
 /// A clear picture of that many pixels, or a null one.
 [[nodiscard]] QImage blankImage(Size size, double scale);
 
-/// Draws `image` over `target`. One that was prepared for this size is copied pixel for pixel, sharp and fast.
+/// Draws `image` over `target`. One that was prepared for this size is copied pixel for pixel, sharp and fast; one
+/// drawn without smoothing takes each pixel from its nearest.
 void blit(QPainter& painter, const QImage& image, const Rect& target);
 
 /// What `object` shows within `area` of the stage.

@@ -8,6 +8,7 @@
 #include "engine/Tween.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -15,16 +16,39 @@
 namespace engine {
 namespace {
 
+bool isOpaque(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 /// A picture of the whole screen, which moves and scales at the cost of one copy of its pixels.
 class Still : public Box {
 public:
     Still(QImage image, const Stage& stage)
         : Box(stage.screen().size(), stage.screen().center(), anchor::Center), image_(std::move(image))
     {
+        // An opaque picture is copied instead of blended.
+        if (isOpaque(image_))
+            image_.reinterpretAsFormat(QImage::Format_RGB32);
     }
 
 private:
-    void paint(QPainter& painter) const override { blit(painter, image_, bounds()); }
+    /// While it shrinks or flips it is drawn from its nearest pixels: a smoothed picture of the whole screen costs a
+    /// frame several times as much, and in motion the two look alike.
+    void paint(QPainter& painter) const override
+    {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        blit(painter, image_, bounds());
+        painter.restore();
+    }
 
     QImage image_;
 };
