@@ -78,14 +78,17 @@ QImage blankImage(Size size, double scale)
     return image;
 }
 
-void blit(QPainter& painter, const QImage& image, const Rect& target)
+void blit(QPainter& painter, const QImage& image, const Rect& target, bool smooth)
 {
     const QTransform toPixels = painter.combinedTransform();
     const bool prepared = toPixels.type() <= QTransform::TxScale &&
                           std::abs(target.width * toPixels.m11() - image.width()) < 1 &&
                           std::abs(target.height * toPixels.m22() - image.height()) < 1;
     if (!prepared) {
+        const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth && smooth);
         painter.drawImage(toQt(target), image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
         return;
     }
     const QTransform world = painter.worldTransform();
