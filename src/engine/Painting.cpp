@@ -79,13 +79,14 @@ QImage blankImage(Size size, double scale)
     return image;
 }
 
-void blit(QPainter& painter, const QImage& image, const Rect& target)
+void blit(QPainter& painter, const QImage& image, const Rect& target, bool smooth)
 {
     const QTransform toPixels = painter.combinedTransform();
     const bool scalesOnly = toPixels.type() <= QTransform::TxScale;
     const bool prepared = scalesOnly && std::abs(target.width * toPixels.m11() - image.width()) < 1 &&
                           std::abs(target.height * toPixels.m22() - image.height()) < 1;
-    if (!prepared && scalesOnly && !painter.testRenderHint(QPainter::SmoothPixmapTransform)) {
+    const bool smoothed = smooth && painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    if (!prepared && scalesOnly && !smoothed) {
         // Unsmoothed, the toolkit fills with a texture several times faster than it draws a scaled picture. Its edges
         // fall on whole pixels, as a picture's do.
         QBrush texture(image);
@@ -98,7 +99,10 @@ void blit(QPainter& painter, const QImage& image, const Rect& target)
         return;
     }
     if (!prepared) {
+        const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothed);
         painter.drawImage(toQt(target), image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
         return;
     }
     const QTransform world = painter.worldTransform();
