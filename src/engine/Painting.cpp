@@ -117,14 +117,19 @@ void blit(QPainter& painter, const QImage& image, const Rect& target, bool smoot
 QImage renderImage(const DisplayObject& object, const Rect& area, double density)
 {
     QImage image = blankImage(area.size(), density);
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    painter.setClipRect(image.rect());
+    renderOnto(image, object, area, density);
+    return image;
+}
+
+void renderOnto(QImage& canvas, const DisplayObject& object, const Rect& area, double density)
+{
+    if (canvas.isNull())
+        return;
+    QPainter painter(&canvas);
+    painter.setClipRect(canvas.rect());
     painter.scale(density, density);
     painter.translate(-area.x, -area.y);
     Stage::render(object, painter);
-    return image;
 }
 
 }  // namespace engine

@@ -44,4 +44,8 @@ void blit(QPainter& painter, const QImage& image, const Rect& target, bool smoot
 /// What `object` shows within `area` of the stage.
 [[nodiscard]] QImage renderImage(const DisplayObject& object, const Rect& area, double density);
 
+/// The same, drawn over `canvas`, a blank image of the area at that density that was made ahead: making one of the
+/// whole screen costs a heavy frame several milliseconds.
+void renderOnto(QImage& canvas, const DisplayObject& object, const Rect& area, double density);
+
 }  // namespace engine

@@ -431,6 +431,13 @@ void PictureCache::holdWorkersTillNextFrame()
     entries_->pacer.holdTillNextFrame();
 }
 
+void PictureCache::makeExpectedNow()
+{
+    startExpected();
+    for (const auto& job : std::exchange(entries_->making, {}))
+        std::ignore = job->take();
+}
+
 bool PictureCache::isMakingExpected()
 {
     startExpected();

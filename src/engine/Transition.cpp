@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -56,6 +57,11 @@ private:
 QImage pictureOf(const Group& subject, const Stage& stage)
 {
     return renderImage(subject, stage.screen(), stage.density());
+}
+
+QImage canvasFor(const Stage& stage)
+{
+    return blankImage(stage.screen().size(), stage.density());
 }
 
 bool paintsAnything(const DisplayObject& object)
@@ -115,7 +121,8 @@ Placement shrunk(Effect effect, double share)
 
 }  // namespace
 
-Transition::Transition(Effect effect, const Group* leaving) : effect_(effect)
+Transition::Transition(Effect effect, const Group* leaving)
+    : effect_(effect), arrivingCanvas_(std::make_unique<QImage>())
 {
     const Stage& stage = runtime().stage();
     if (leaving) {
@@ -142,6 +149,7 @@ void Transition::play(Group* arriving, Duration time)
             // the time.
             if (arriving_ && !startedAt_ && arePicturesMade())
                 startedAt_ = progress;
+            prepareForArriving();
             const double shown = !arriving_        ? progress
                                  : !startedAt_     ? 0
                                  : *startedAt_ < 1 ? (progress - *startedAt_) / (1 - *startedAt_)
@@ -153,6 +161,21 @@ void Transition::play(Group* arriving, Duration time)
         [this] { finish(); });
 }
 
+Transition::~Transition() = default;
+
+/// The steps that stand still bear what the one that takes the arriving scene's picture need not: the first makes the
+/// blank canvas of that picture, and the one before the last makes at once what the workers have not made yet, so
+/// that the last only paints.
+void Transition::prepareForArriving()
+{
+    if (!arriving_ || startedAt_)
+        return;
+    if (steps_ == 1)
+        *arrivingCanvas_ = canvasFor(runtime().stage());
+    if (!hasHalves() && steps_ == lastWaitingStep() - 1)
+        runtime().pictures().makeExpectedNow();
+}
+
 /// Once the scene has been entered and has shown what it shows at first; Flip and ZoomOutIn show it only in their
 /// second half, and its picture waits till then. Painting it, and then the first step that moves it, is heavy work for
 /// one frame, to which the workers' share would add.
@@ -162,21 +185,34 @@ void Transition::takeArrivingPicture()
         return;
     runtime().pictures().holdWorkersTillNextFrame();
     const Stage& stage = runtime().stage();
+    QImage canvas = std::exchange(*arrivingCanvas_, {});
+    if (canvas.size() != pixelSize(stage.screen().size(), stage.density()))
+        canvas = canvasFor(stage);  // None was made, or the window has changed since.
+    renderOnto(canvas, *arriving_, stage.screen(), stage.density());
     arrivingStill_ = &addGroup();
-    arrivingStill_->add<Still>(pictureOf(*arriving_, stage), stage);
+    arrivingStill_->add<Still>(std::move(canvas), stage);
     arrivingStill_->toBack();
 }
 
 /// Whether the motion may start: at the first of the first few steps at which the arriving scene's pictures are all
-/// made, or else at the last of them, and what is still left is made at once when its picture is taken. Meanwhile the
+/// made, or else at the last of them, the step before which has made at once what was still left. Meanwhile the
 /// pictures of its first painting are made on their workers, over frames that paint nothing, rather than all awaited in
 /// one. Which step it is changes only what the first frames show, never how long the change takes.
 bool Transition::arePicturesMade() const
 {
+    return steps_ >= lastWaitingStep() || (steps_ >= firstStep() && !runtime().pictures().isMakingExpected());
+}
+
+int Transition::firstStep() const
+{
     // A fade may start a step later than the others, since it moves nothing.
-    const int firstStep = effect_ == Effect::CrossFade ? 3 : 2;
+    return effect_ == Effect::CrossFade ? 3 : 2;
+}
+
+int Transition::lastWaitingStep() const
+{
     constexpr int stepsOfWaiting = 3;
-    return steps_ >= firstStep + stepsOfWaiting || (steps_ >= firstStep && !runtime().pictures().isMakingExpected());
+    return firstStep() + stepsOfWaiting;
 }
 
 bool Transition::hasHalves() const
