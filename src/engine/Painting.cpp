@@ -86,9 +86,11 @@ void blit(QPainter& painter, const QImage& image, const Rect& target, bool smoot
     const bool prepared = scalesOnly && std::abs(target.width * toPixels.m11() - image.width()) < 1 &&
                           std::abs(target.height * toPixels.m22() - image.height()) < 1;
     const bool smoothed = smooth && painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    if (!prepared && scalesOnly && !smoothed) {
-        // Unsmoothed, the toolkit fills with a texture several times faster than it draws a scaled picture. Its edges
-        // fall on whole pixels, as a picture's do.
+    const bool shrunk =
+        target.width * toPixels.m11() < image.width() || target.height * toPixels.m22() < image.height();
+    if (!prepared && scalesOnly && shrunk && !smoothed) {
+        // Shrunk unsmoothed, the toolkit fills with a texture several times faster than it draws a scaled picture,
+        // though not enlarged. Its edges fall on whole pixels, as a picture's do.
         QBrush texture(image);
         texture.setTransform(QTransform::fromTranslate(target.x, target.y)
                                  .scale(target.width / image.width(), target.height / image.height()));
