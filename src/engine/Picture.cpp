@@ -431,13 +431,6 @@ void PictureCache::holdWorkersTillNextFrame()
     entries_->pacer.holdTillNextFrame();
 }
 
-void PictureCache::makeExpectedNow()
-{
-    startExpected();
-    for (const auto& job : std::exchange(entries_->making, {}))
-        std::ignore = job->take();
-}
-
 bool PictureCache::isMakingExpected()
 {
     startExpected();

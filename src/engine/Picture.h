@@ -66,9 +66,6 @@ public:
     /// time for its own work. One that is wanted before its turn is made at once.
     void startExpected();
 
-    /// Makes at once what was expected and is not made yet.
-    void makeExpectedNow();
-
     /// Whether some of what was expected is still being made.
     [[nodiscard]] bool isMakingExpected();
 

@@ -163,17 +163,12 @@ void Transition::play(Group* arriving, Duration time)
 
 Transition::~Transition() = default;
 
-/// The steps that stand still bear what the one that takes the arriving scene's picture need not: the first makes the
-/// blank canvas of that picture, and the one before the last makes at once what the workers have not made yet, so
-/// that the last only paints.
+/// The first step that stands still makes the blank canvas of the arriving scene's picture, which the step that takes
+/// the picture need then only paint.
 void Transition::prepareForArriving()
 {
-    if (!arriving_ || startedAt_)
-        return;
-    if (steps_ == 1)
+    if (arriving_ && !startedAt_ && steps_ == 1)
         *arrivingCanvas_ = canvasFor(runtime().stage());
-    if (!hasHalves() && steps_ == lastWaitingStep() - 1)
-        runtime().pictures().makeExpectedNow();
 }
 
 /// Once the scene has been entered and has shown what it shows at first; Flip and ZoomOutIn show it only in their
@@ -195,7 +190,7 @@ void Transition::takeArrivingPicture()
 }
 
 /// Whether the motion may start: at the first of the first few steps at which the arriving scene's pictures are all
-/// made, or else at the last of them, the step before which has made at once what was still left. Meanwhile the
+/// made, or else at the last of them, and what is still left is made at once when its picture is taken. Meanwhile the
 /// pictures of its first painting are made on their workers, over frames that paint nothing, rather than all awaited in
 /// one. Which step it is changes only what the first frames show, never how long the change takes.
 bool Transition::arePicturesMade() const
