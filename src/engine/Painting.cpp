@@ -4,6 +4,7 @@
 #include "engine/Stage.h"
 #include "engine/Text.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -78,14 +79,32 @@ QImage blankImage(Size size, double scale)
     return image;
 }
 
-void blit(QPainter& painter, const QImage& image, const Rect& target)
+void blit(QPainter& painter, const QImage& image, const Rect& target, bool smooth)
 {
     const QTransform toPixels = painter.combinedTransform();
-    const bool prepared = toPixels.type() <= QTransform::TxScale &&
-                          std::abs(target.width * toPixels.m11() - image.width()) < 1 &&
+    const bool scalesOnly = toPixels.type() <= QTransform::TxScale;
+    const bool prepared = scalesOnly && std::abs(target.width * toPixels.m11() - image.width()) < 1 &&
                           std::abs(target.height * toPixels.m22() - image.height()) < 1;
+    const bool smoothed = smooth && painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const bool shrunk =
+        target.width * toPixels.m11() < image.width() || target.height * toPixels.m22() < image.height();
+    if (!prepared && scalesOnly && shrunk && !smoothed) {
+        // Shrunk unsmoothed, the toolkit fills with a texture several times faster than it draws a scaled picture,
+        // though not enlarged. Its edges fall on whole pixels, as a picture's do.
+        QBrush texture(image);
+        texture.setTransform(QTransform::fromTranslate(target.x, target.y)
+                                 .scale(target.width / image.width(), target.height / image.height()));
+        const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(toQt(target), texture);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        return;
+    }
     if (!prepared) {
+        const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothed);
         painter.drawImage(toQt(target), image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
         return;
     }
     const QTransform world = painter.worldTransform();
@@ -100,14 +119,19 @@ void blit(QPainter& painter, const QImage& image, const Rect& target)
 QImage renderImage(const DisplayObject& object, const Rect& area, double density)
 {
     QImage image = blankImage(area.size(), density);
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    painter.setClipRect(image.rect());
+    renderOnto(image, object, area, density);
+    return image;
+}
+
+void renderOnto(QImage& canvas, const DisplayObject& object, const Rect& area, double density)
+{
+    if (canvas.isNull())
+        return;
+    QPainter painter(&canvas);
+    painter.setClipRect(canvas.rect());
     painter.scale(density, density);
     painter.translate(-area.x, -area.y);
     Stage::render(object, painter);
-    return image;
 }
 
 }  // namespace engine

@@ -36,10 +36,16 @@ struct Font;
 /// A clear picture of that many pixels, or a null one.
 [[nodiscard]] QImage blankImage(Size size, double scale);
 
-/// Draws `image` over `target`. One that was prepared for this size is copied pixel for pixel, sharp and fast.
-void blit(QPainter& painter, const QImage& image, const Rect& target);
+/// Draws `image` over `target`. One that was prepared for this size is copied pixel for pixel, sharp and fast; another
+/// is stretched, and smoothed unless `smooth` is false or the painter does not smooth, when each pixel is taken from
+/// its nearest.
+void blit(QPainter& painter, const QImage& image, const Rect& target, bool smooth = true);
 
 /// What `object` shows within `area` of the stage.
 [[nodiscard]] QImage renderImage(const DisplayObject& object, const Rect& area, double density);
+
+/// The same, drawn over `canvas`, a blank image of the area at that density that was made ahead: making one of the
+/// whole screen costs a heavy frame several milliseconds.
+void renderOnto(QImage& canvas, const DisplayObject& object, const Rect& area, double density);
 
 }  // namespace engine

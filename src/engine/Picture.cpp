@@ -5,6 +5,7 @@
 #include "engine/PictureWorker.h"
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
+#include "engine/Timer.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <unordered_map>
 
@@ -439,7 +441,30 @@ bool PictureCache::isMakingExpected()
 struct Picture::Images {
     QImage photo;
     QImage shown;
+    std::optional<QTransform> lastOnWindow;  ///< How it was drawn in the window's last painting of it.
+    Timer settling;
 };
+
+/// A picture that is enlarged as it is drawn, as a zoomed board's paper is, costs a smoothed stretch of every pixel
+/// that it covers. While it moves in the window, at each step of a drag or a pinch, it is stretched without smoothing,
+/// which the eye cannot tell in motion, and the frame after it comes to rest draws it smoothly again. A picture taken
+/// of the screen is always smooth.
+bool Picture::isMovingEnlarged(const QPainter& painter, const Rect& target)
+{
+    Images& images = *images_;
+    if (painter.device()->devType() != QInternal::Widget)
+        return false;
+    const QTransform toPixels = painter.combinedTransform();
+    const bool moved = images.lastOnWindow && *images.lastOnWindow != toPixels;
+    images.lastOnWindow = toPixels;
+    const double pixels = std::sqrt(std::abs(toPixels.determinant()));
+    const bool enlarged =
+        target.width * pixels > images.shown.width() + 1 && target.height * pixels > images.shown.height() + 1;
+    if (!moved || !enlarged)
+        return false;
+    images.settling.once(Duration{}, [changed = changed_] { (*changed)(); });
+    return true;
+}
 
 Picture::Picture(std::string path, std::function<void()> changed)
     : path_(std::move(path)), images_(std::make_unique<Images>()),
@@ -455,7 +480,8 @@ Picture::~Picture() = default;
 
 void Picture::draw(QPainter& painter, const Rect& target, Color tint, double fixedBorder)
 {
-    auto& [photo, shown] = *images_;
+    auto& photo = images_->photo;
+    auto& shown = images_->shown;
     Rendition wanted{target.size(), rasterScale(painter), tint, fixedBorder};
     // Zoomed in beyond its largest file, it is enlarged as it is drawn: ahead, that would cost a frame and memory.
     if (isResource(path_) && fixedBorder == 0) {
@@ -482,7 +508,7 @@ void Picture::draw(QPainter& painter, const Rect& target, Color tint, double fix
             shown = prepare(photo, {photo.width(), photo.height()}, wanted);
     }
     if (!shown.isNull())
-        blit(painter, shown, target);
+        blit(painter, shown, target, !isMovingEnlarged(painter, target));
 }
 
 }  // namespace engine

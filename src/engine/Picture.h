@@ -89,6 +89,8 @@ public:
 private:
     struct Images;
 
+    [[nodiscard]] bool isMovingEnlarged(const QPainter& painter, const Rect& target);
+
     std::string path_;
     std::optional<Rendition> rendition_;
     std::unique_ptr<Images> images_;

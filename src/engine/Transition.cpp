@@ -8,12 +8,26 @@
 #include "engine/Tween.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
+
+bool isOpaque(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
 
 /// A picture of the whole screen, which moves and scales at the cost of one copy of its pixels.
 class Still : public Box {
@@ -21,10 +35,21 @@ public:
     Still(QImage image, const Stage& stage)
         : Box(stage.screen().size(), stage.screen().center(), anchor::Center), image_(std::move(image))
     {
+        // An opaque picture is copied instead of blended.
+        if (isOpaque(image_))
+            image_.reinterpretAsFormat(QImage::Format_RGB32);
     }
 
 private:
-    void paint(QPainter& painter) const override { blit(painter, image_, bounds()); }
+    /// While it shrinks or flips it is drawn from its nearest pixels: a smoothed picture of the whole screen costs a
+    /// frame several times as much, and in motion the two look alike.
+    void paint(QPainter& painter) const override
+    {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        blit(painter, image_, bounds());
+        painter.restore();
+    }
 
     QImage image_;
 };
@@ -32,6 +57,11 @@ private:
 QImage pictureOf(const Group& subject, const Stage& stage)
 {
     return renderImage(subject, stage.screen(), stage.density());
+}
+
+QImage canvasFor(const Stage& stage)
+{
+    return blankImage(stage.screen().size(), stage.density());
 }
 
 bool paintsAnything(const DisplayObject& object)
@@ -91,7 +121,8 @@ Placement shrunk(Effect effect, double share)
 
 }  // namespace
 
-Transition::Transition(Effect effect, const Group* leaving) : effect_(effect)
+Transition::Transition(Effect effect, const Group* leaving)
+    : effect_(effect), arrivingCanvas_(std::make_unique<QImage>())
 {
     const Stage& stage = runtime().stage();
     if (leaving) {
@@ -118,6 +149,7 @@ void Transition::play(Group* arriving, Duration time)
             // the time.
             if (arriving_ && !startedAt_ && arePicturesMade())
                 startedAt_ = progress;
+            prepareForArriving();
             const double shown = !arriving_        ? progress
                                  : !startedAt_     ? 0
                                  : *startedAt_ < 1 ? (progress - *startedAt_) / (1 - *startedAt_)
@@ -129,6 +161,16 @@ void Transition::play(Group* arriving, Duration time)
         [this] { finish(); });
 }
 
+Transition::~Transition() = default;
+
+/// The first step that stands still makes the blank canvas of the arriving scene's picture, which the step that takes
+/// the picture need then only paint.
+void Transition::prepareForArriving()
+{
+    if (arriving_ && !startedAt_ && steps_ == 1)
+        *arrivingCanvas_ = canvasFor(runtime().stage());
+}
+
 /// Once the scene has been entered and has shown what it shows at first; Flip and ZoomOutIn show it only in their
 /// second half, and its picture waits till then. Painting it, and then the first step that moves it, is heavy work for
 /// one frame, to which the workers' share would add.
@@ -138,8 +180,12 @@ void Transition::takeArrivingPicture()
         return;
     runtime().pictures().holdWorkersTillNextFrame();
     const Stage& stage = runtime().stage();
+    QImage canvas = std::exchange(*arrivingCanvas_, {});
+    if (canvas.size() != pixelSize(stage.screen().size(), stage.density()))
+        canvas = canvasFor(stage);  // None was made, or the window has changed since.
+    renderOnto(canvas, *arriving_, stage.screen(), stage.density());
     arrivingStill_ = &addGroup();
-    arrivingStill_->add<Still>(pictureOf(*arriving_, stage), stage);
+    arrivingStill_->add<Still>(std::move(canvas), stage);
     arrivingStill_->toBack();
 }
 
@@ -149,10 +195,19 @@ void Transition::takeArrivingPicture()
 /// one. Which step it is changes only what the first frames show, never how long the change takes.
 bool Transition::arePicturesMade() const
 {
+    return steps_ >= lastWaitingStep() || (steps_ >= firstStep() && !runtime().pictures().isMakingExpected());
+}
+
+int Transition::firstStep() const
+{
     // A fade may start a step later than the others, since it moves nothing.
-    const int firstStep = effect_ == Effect::CrossFade ? 3 : 2;
+    return effect_ == Effect::CrossFade ? 3 : 2;
+}
+
+int Transition::lastWaitingStep() const
+{
     constexpr int stepsOfWaiting = 3;
-    return steps_ >= firstStep + stepsOfWaiting || (steps_ >= firstStep && !runtime().pictures().isMakingExpected());
+    return firstStep() + stepsOfWaiting;
 }
 
 bool Transition::hasHalves() const

@@ -2,7 +2,10 @@
 
 #include "engine/Group.h"
 
+#include <memory>
 #include <optional>
+
+class QImage;
 
 namespace engine {
 
@@ -16,6 +19,7 @@ class Transition : public Group {
 public:
     /// Takes the picture of `leaving`, if anything leaves.
     Transition(Effect effect, const Group* leaving);
+    ~Transition() override;
 
     void play(Group* arriving, Duration time);
 
@@ -24,6 +28,9 @@ public:
 
 private:
     [[nodiscard]] bool arePicturesMade() const;
+    [[nodiscard]] int firstStep() const;
+    [[nodiscard]] int lastWaitingStep() const;
+    void prepareForArriving();
     [[nodiscard]] bool hasHalves() const;
     void takeArrivingPicture();
     void show(double progress);
@@ -31,6 +38,7 @@ private:
     Effect effect_;
     Group* leaving_ = nullptr;
     Group* arrivingStill_ = nullptr;
+    std::unique_ptr<QImage> arrivingCanvas_;  ///< Made blank ahead of the arriving scene's picture.
     base::Handle<Group> arriving_;
     bool hasArriving_ = false;
     int steps_ = 0;

@@ -105,6 +105,14 @@ std::string getReasonImageLose(int reason)
     return std::string(found->picture) + (core::currentLanguage() == Language::English ? "_en.png" : ".png");
 }
 
+std::vector<std::string> getReasonImagesLose()
+{
+    std::vector<std::string> pictures;
+    for (const LoseReason& reason : loseReasons)
+        pictures.push_back(getReasonImageLose(GAME_DATA.*reason.code));
+    return pictures;
+}
+
 bool approriateLevel(std::optional<int> userLevel, std::optional<int> hostLevel)
 {
     return !userLevel || !hostLevel || std::min(*userLevel, highestMatchedLevel) <= std::int64_t{*hostLevel} + 1;

@@ -4,6 +4,8 @@
 #include "protocol/Types.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace Util {
 
@@ -24,6 +26,9 @@ void updateIsPinTopDeathChessBar(bool isPinned);
 [[nodiscard]] std::string getReason(int reason);
 [[nodiscard]] std::string getReasonForHistory(int reason);
 [[nodiscard]] std::string getReasonImageLose(int reason);
+
+/// The file names of getReasonImageLose for all the reasons that have one.
+[[nodiscard]] std::vector<std::string> getReasonImagesLose();
 
 /// False when the host is too far below the user for them to play each other.
 [[nodiscard]] bool approriateLevel(std::optional<int> userLevel, std::optional<int> hostLevel);

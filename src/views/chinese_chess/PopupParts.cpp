@@ -2,6 +2,8 @@
 
 #include "core/util/GameRules.h"
 #include "core/util/Money.h"
+#include "engine/Picture.h"
+#include "engine/Runtime.h"
 #include "views/Avatar.h"
 #include "views/Controls.h"
 #include "views/Dialog.h"
@@ -14,6 +16,11 @@ constexpr double avatarSide = 1.5 * ROW_HEIGHT;
 constexpr double avatarLeft = 8;
 constexpr double rubyInset = 5;
 constexpr Color panelColor{206, 206, 206};
+
+Size buttonSize(double width)
+{
+    return {width, ROW_HEIGHT};
+}
 
 }  // namespace
 
@@ -28,10 +35,15 @@ void addButton(Group& popup, const Rect& above, std::string_view picture, std::s
                std::function<void()> action)
 {
     popup.add<Button>({.at = {above.center().x, above.bottom() + ROW_HEIGHT / 2},
-                       .size = {above.width, ROW_HEIGHT},
+                       .size = buttonSize(above.width),
                        .images = withHighlight(picture),
                        .text = std::move(text),
                        .onRelease = std::move(action)});
+}
+
+void prepareButton(std::string_view picture, double width)
+{
+    engine::runtime().pictures().prepare(withHighlight(picture).normal, buttonSize(width));
 }
 
 void addPlayer(Group& popup, const Player& player, double middle, double nameWidth)
@@ -59,6 +71,14 @@ void addResultPicture(Group& row, bool hasWon, int reason, Point center)
         row.addImage(wordedPicture("win"), resultSize, center);
     else if (const std::string lost = Util::getReasonImageLose(reason); !lost.empty())
         row.addImage(getImagePath(lost), resultSize, center);
+}
+
+void prepareResultPictures()
+{
+    auto& pictures = engine::runtime().pictures();
+    pictures.prepare(wordedPicture("win"), resultSize);
+    for (const std::string& lost : Util::getReasonImagesLose())
+        pictures.prepare(getImagePath(lost), resultSize);
 }
 
 std::string wordedPicture(std::string_view name)

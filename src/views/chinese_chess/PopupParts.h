@@ -21,6 +21,9 @@ Rect addPanel(Group& popup, double height);
 void addButton(Group& popup, const Rect& above, std::string_view picture, std::string text,
                std::function<void()> action);
 
+/// Has the picture of a button of `addButton` as wide as `width` made ready ahead.
+void prepareButton(std::string_view picture, double width);
+
 /// The avatar, and the name on the upper line.
 void addPlayer(Group& popup, const Player& player, double middle, double nameWidth);
 
@@ -31,6 +34,9 @@ inline constexpr Size resultSize{117, 49};
 
 /// The picture for a win, or for a loss by that reason of GAME_DATA. Some reasons have none.
 void addResultPicture(Group& row, bool hasWon, int reason, Point center);
+
+/// Has all the pictures of `addResultPicture` made ready ahead.
+void prepareResultPictures();
 
 /// These pictures carry words in Vietnamese, or in English.
 [[nodiscard]] std::string wordedPicture(std::string_view name);

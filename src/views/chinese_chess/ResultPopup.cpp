@@ -33,6 +33,9 @@ constexpr Color lostBetColor{245, 82, 40};
 constexpr Color awardColor{182, 182, 182};
 constexpr Color stripColor{213, 213, 213};
 
+constexpr auto shareButton = "btn_blue";
+constexpr auto closeButton = "btn_orange";
+
 /// As many whole names as fit, and ".." for the rest.
 std::string namesWithin(const std::vector<std::string>& names, double room)
 {
@@ -121,10 +124,17 @@ ResultPopup::ResultPopup(const Table& table, const Outcome& outcome)
     add<ResultRow>(panel.y + rowHeight, table.bottom, outcome.isWinner, outcome);
 
     const Size half{panel.width / 2, panel.height};
-    popup::addButton(*this, {panel.corner(), half}, "btn_blue", MUI.SHARE_BUTTON_LABEL,
+    popup::addButton(*this, {panel.corner(), half}, shareButton, MUI.SHARE_BUTTON_LABEL,
                      [this] { popupEvent.emit(Choice::Share); });
-    popup::addButton(*this, {{half.width, panel.y}, half}, "btn_orange", MUI.CLOSE_BUTTON_LABEL,
+    popup::addButton(*this, {{half.width, panel.y}, half}, closeButton, MUI.CLOSE_BUTTON_LABEL,
                      [this] { popupEvent.emit(Choice::Close); });
+}
+
+void ResultPopup::prepare()
+{
+    popup::prepareResultPictures();
+    for (const auto* button : {shareButton, closeButton})
+        popup::prepareButton(button, WIDTH / 2);
 }
 
 }  // namespace views::chess

@@ -13,6 +13,10 @@ public:
 
     ResultPopup(const Table& table, const Outcome& outcome);
 
+    /// Has the pictures that a result may show made ready on the workers while a game is played: the popup comes with
+    /// its end, a frame that has enough work of its own.
+    static void prepare();
+
     /// The popup stays until its listener removes it.
     Signal<Choice> popupEvent;
 };

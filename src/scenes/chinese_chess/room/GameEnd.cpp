@@ -8,6 +8,7 @@
 #include "scenes/chinese_chess/room/SideBets.h"
 #include "scenes/chinese_chess/room/TableDisplay.h"
 #include "scenes/chinese_chess/room/Turns.h"
+#include "views/chinese_chess/ResultPopup.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,6 +26,9 @@ constexpr double playersSharePercent = 1;
 /// Whatever the server says, the wait for the end of a break fits a duration.
 constexpr std::chrono::seconds longestBreak = 1h;
 constexpr auto breakMargin = 2s;
+
+/// Long enough for the change to the room to be over, which has pictures of its own to make.
+constexpr auto resultPreparationDelay = 2s;
 
 std::string nameOf(const std::optional<Player>& player)
 {
@@ -54,6 +58,9 @@ GameEnd::GameEnd(const Match& match, TableLink& link, TableDisplay& display, Tur
 {
     link.on(TYPE.FINISHES_CHINESE_CHESS_TABLE, std::bind_front(&GameEnd::finishesChineseChess, this));
     link.onPush(TYPE.HOST_START_CHINESE_CHESS_TABLE, [this](const auto&) { result_.reset(); });
+    link.on(TYPE.HOST_START_CHINESE_CHESS_TABLE, [this](const auto&) {
+        prepareResult_.once(resultPreparationDelay, [] { views::chess::ResultPopup::prepare(); });
+    });
     display.on(views::chess::RoomAction::RestartMatch, [this] { goOn(); });
 }
 

@@ -41,6 +41,7 @@ private:
     SideBets& bets_;
     std::optional<base::Json> result_;  ///< The data of the result that the user has not yet gone on from.
     engine::Timer breakOverdue_;
+    engine::Timer prepareResult_;
 };
 
 }  // namespace scenes::chess
