@@ -68,10 +68,20 @@ double finestDensity(const std::string& file)
     return 0;
 }
 
+/// What a step over the pixels of a picture is expected to cost on a worker, so that it starts only when the frame
+/// has room for it. Converting and tinting touch each pixel once; scaling weighs several of the source's for each.
+constexpr double convertingNanosecondsAPixel = 2;
+constexpr double scalingNanosecondsAPixel = 8;
+
+ProcessorTime stepCost(QSize pixels, double nanosecondsAPixel)
+{
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(nanosecondsAPixel * pixels.width() * pixels.height()));
+}
+
 /// A file that the decoder reads at the pacer's pace, since it asks for a few kilobytes at a time.
 class PacedFile : public QBuffer {
 public:
-    PacedFile(const QString& file, Pacer& pacer, const std::atomic<bool>& hurried) : pacer_(pacer), hurried_(hurried)
+    PacedFile(const QString& file, Pace pace) : pace_(pace)
     {
         QFile source(file);
         if (source.open(QIODevice::ReadOnly))
@@ -82,19 +92,18 @@ public:
 private:
     qint64 readData(char* data, qint64 size) override
     {
-        pacer_.awaitShare(hurried_);
+        pace_.awaitShare();
         return QBuffer::readData(data, size);
     }
 
-    Pacer& pacer_;
-    const std::atomic<bool>& hurried_;
+    Pace pace_;
 };
 
 QImage readResource(const QString& file, Pace pace = {})
 {
     std::optional<PacedFile> paced;
     if (pace.pacer)
-        paced.emplace(file, *pace.pacer, *pace.hurried);
+        paced.emplace(file, pace);
     QImageReader reader;
     if (paced)
         reader.setDevice(&*paced);
@@ -104,8 +113,10 @@ QImage readResource(const QString& file, Pace pace = {})
     reader.setAutoDetectImageFormat(false);  // Else every plug-in is loaded to be asked whether it reads the format.
     QImage image = reader.read();
     image.setDevicePixelRatio(1);  // Qt takes one from a name such as "@2x", and would draw it that much smaller.
-    if (image.hasAlphaChannel())
+    if (image.hasAlphaChannel()) {
+        pace.awaitShare(stepCost(image.size(), convertingNanosecondsAPixel));
         image.convertTo(QImage::Format_ARGB32_Premultiplied);  // In place, where scaling would make a copy.
+    }
     return image;
 }
 
@@ -129,7 +140,8 @@ bool isTruncatedJpeg(const QByteArray& bytes)
     if (!bytes.startsWith(startOfImage))
         return false;
 
-    // Each segment is a marker and a length. They are stepped over, since one may hold a thumbnail with its own end.
+    // Each segment is a marker and a length. They are stepped over, since one may hold a thumbnail with its own
+    // end.
     qsizetype at = startOfImage.size();
     while (at + 4 <= bytes.size() && bytes[at] == '\xFF' && bytes.sliced(at, 2) != startOfScan) {
         const bool isPadding = bytes[at + 1] == '\xFF';
@@ -194,25 +206,37 @@ void applyTint(QImage& image, Color tint)
     }
 }
 
-QImage prepare(const QImage& source, Size naturalSize, const Rendition& rendition)
+/// Each step waits for the pacer's share, since none can be cut short.
+QImage prepare(const QImage& source, Size naturalSize, const Rendition& rendition, Pace pace = {})
 {
     const QSize pixels = pixelSize(rendition.size, rendition.scale);
     if (pixels.isEmpty() || source.isNull())
         return {};
+    const auto scaling = [&](QSize size) { return stepCost(size.expandedTo(source.size()), scalingNanosecondsAPixel); };
     QImage image;
     if (rendition.fixedBorder > 0) {
+        const QSize natural = (QSizeF(naturalSize.width, naturalSize.height) * rendition.scale).toSize();
+        pace.awaitShare(scaling(natural));
+        const QImage scaled = smoothlyScaled(source, natural);
+        pace.awaitShare(scaling(pixels));
         image = blankImage(rendition.size, rendition.scale);
-        const QSizeF natural = QSizeF(naturalSize.width, naturalSize.height) * rendition.scale;
-        drawPatches(image, smoothlyScaled(source, natural.toSize()), qRound(rendition.fixedBorder * rendition.scale));
+        drawPatches(image, scaled, qRound(rendition.fixedBorder * rendition.scale));
     } else {
+        pace.awaitShare(scaling(pixels));
         image = smoothlyScaled(source, pixels);
     }
 
     // An opaque picture is copied instead of blended.
     const bool opaque = !source.hasAlphaChannel() && rendition.tint.alpha == 1;
-    image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (rendition.tint != palette::white)
+    const auto format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (image.format() != format) {
+        pace.awaitShare(stepCost(pixels, convertingNanosecondsAPixel));
+        image.convertTo(format);
+    }
+    if (rendition.tint != palette::white) {
+        pace.awaitShare(stepCost(pixels, convertingNanosecondsAPixel));
         applyTint(image, rendition.tint);
+    }
     return image;
 }
 
@@ -221,7 +245,7 @@ QImage renderResource(const std::string& file, Size natural, const Rendition& re
 {
     const auto& [size, scale, tint, fixedBorder] = rendition;
     const double stretch = fixedBorder > 0 ? 1 : std::max(size.width / natural.width, size.height / natural.height);
-    return prepare(readResource(variantFile(file, scale * stretch), pace), natural, rendition);
+    return prepare(readResource(variantFile(file, scale * stretch), pace), natural, rendition, pace);
 }
 
 qsizetype bytesOf(const Rendition& rendition)
@@ -281,7 +305,8 @@ struct PictureCache::Entries {
     std::vector<const Image*> expected;
     std::vector<std::pair<std::string, Size>> ahead;
     std::vector<std::pair<std::shared_ptr<Job>, std::weak_ptr<const std::function<void()>>>> awaited;
-    std::vector<std::shared_ptr<Job>> making;  // What was expected and is not made yet.
+    std::vector<std::shared_ptr<Job>> making;    // What an image expected and is not made yet.
+    std::vector<std::weak_ptr<Job>> unexpected;  // Queued with the smaller share, ahead of what comes next.
     bool painted = false;
     Pacer pacer;
     Workers workers;  // Last, so that they are done before the rest goes.
@@ -343,6 +368,7 @@ std::optional<QImage> PictureCache::renderSoon(const std::string& path, const Re
     auto job = entries_->find(folder_ + path, *natural, rendition, true);
     if (job->isReady())
         return job->take();
+    entries_->unexpected.push_back(job);
     auto& awaited = entries_->awaited;
     const bool isAwaited = std::ranges::any_of(awaited, [&](const auto& each) {
         return each.first == job && !each.second.owner_before(ready) && !ready.owner_before(each.second);
@@ -399,19 +425,36 @@ void PictureCache::prepare(const std::string& path, Size size)
 void PictureCache::startExpected()
 {
     const double density = runtime().stage().density();
-    std::vector<std::pair<std::string, Rendition>> wanted;
+    struct Wanted {
+        std::string path;
+        Rendition rendition;
+        bool expected;  ///< By an image; else asked for ahead.
+    };
+    std::vector<Wanted> wanted;
     for (auto& [path, size] : std::exchange(entries_->ahead, {}))
-        wanted.emplace_back(std::move(path), Rendition{size, density});
+        wanted.push_back({std::move(path), Rendition{size, density}, false});
     for (const Image* image : std::exchange(entries_->expected, {}))
-        wanted.emplace_back(image->path(), Rendition{image->size(), density, image->tint(), image->fixedBorder()});
+        wanted.push_back({image->path(), {image->size(), density, image->tint(), image->fixedBorder()}, true});
     // The largest first, since they take the most frames.
-    std::ranges::stable_sort(wanted, std::greater{}, [](const auto& each) { return bytesOf(each.second); });
-    for (const auto& [path, rendition] : wanted) {
+    std::ranges::stable_sort(wanted, std::greater{}, [](const auto& each) { return bytesOf(each.rendition); });
+    for (const auto& [path, rendition, expected] : wanted) {
         const auto natural = naturalSize(path);
-        if (natural && isResource(path) && !pixelSize(rendition.size, rendition.scale).isEmpty()) {
-            if (auto job = entries_->find(folder_ + path, *natural, rendition, true); !job->isReady())
-                entries_->making.push_back(std::move(job));
+        if (!natural || !isResource(path) || pixelSize(rendition.size, rendition.scale).isEmpty())
+            continue;
+        auto job = entries_->find(folder_ + path, *natural, rendition, true);
+        if (job->isReady())
+            continue;
+        if (!expected) {
+            entries_->unexpected.push_back(std::move(job));
+            continue;
         }
+        // One worker makes them in turn: what was queued before it, it waits for, and that has the full share too.
+        for (const auto& queued : std::exchange(entries_->unexpected, {})) {
+            if (const auto before = queued.lock())
+                before->expect();
+        }
+        job->expect();
+        entries_->making.push_back(std::move(job));
     }
 }
 
