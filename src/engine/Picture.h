@@ -35,6 +35,7 @@ public:
     [[nodiscard]] QImage render(const std::string& path, const Rendition& rendition);
 
     /// The picture if it has been made; else it is made on the workers, and `ready` is called once it is, at a frame.
+    /// Since nothing stands still for it, it has the smaller share of a frame, unless an image expects it too.
     [[nodiscard]] std::optional<QImage> renderSoon(const std::string& path, const Rendition& rendition,
                                                    const std::shared_ptr<const std::function<void()>>& ready);
 
@@ -59,14 +60,15 @@ public:
     void expect(const Image& image);
     void forget(const Image& image);
 
-    /// Has a picture that is about to be shown at `size` made ready in the same way, ahead of its image.
+    /// Has a picture that is about to be shown at `size` made ready in the same way, ahead of its image, but with the
+    /// smaller share of a frame that nothing waits for till its image expects it.
     void prepare(const std::string& path, Size size);
 
     /// Queues what was expected since the last call for a few workers, which make them at a pace that leaves each frame
     /// time for its own work. One that is wanted before its turn is made at once.
     void startExpected();
 
-    /// Whether some of what was expected is still being made.
+    /// Whether some of what images expected is still being made.
     [[nodiscard]] bool isMakingExpected();
 
 private:

@@ -11,6 +11,9 @@ namespace {
 // rest is left for a busy machine.
 constexpr ProcessorTime frameBudget{20};
 
+// What a frame may spend in all when the workers make only what nothing waits for.
+constexpr ProcessorTime unexpectedBudget{7};
+
 ProcessorTime processTime()
 {
     timespec time{};
@@ -22,11 +25,11 @@ ProcessorTime processTime()
 
 Pacer::Pacer() : frameStart_(processTime()) {}
 
-void Pacer::hurry(std::atomic<bool>& hurried)
+void Pacer::raise(std::atomic<bool>& flag)
 {
     {
         const std::lock_guard lock(mutex_);
-        hurried = true;
+        flag = true;
     }
     turn_.notify_all();
 }
@@ -64,20 +67,24 @@ void Pacer::holdTillNextFrame()
     heldThroughStart_ = held_;
 }
 
-void Pacer::awaitShare(const std::atomic<bool>& hurried)
+void Pacer::awaitShare(const std::atomic<bool>& hurried, const std::atomic<bool>& expected, ProcessorTime step)
 {
     std::unique_lock lock(mutex_);
     // The start is one event, which no painting waits behind, so the pictures of the first screen are made unpaced
     // until the first frame begins.
-    while (!hurried && !stopped_ && frame_ > 0 && (held_ || left() <= ProcessorTime::zero())) {
+    while (!hurried && !stopped_ && frame_ > 0 && (held_ || left(expected) <= step)) {
         const auto frame = frame_;
-        turn_.wait(lock, [&] { return hurried || stopped_ || frame_ != frame; });
+        const bool wasExpected = expected;
+        turn_.wait(lock, [&] { return hurried || stopped_ || frame_ != frame || expected != wasExpected; });
+        // A step larger than any frame's room goes when one begins.
+        if (frame_ != frame)
+            step = ProcessorTime::zero();
     }
 }
 
-ProcessorTime Pacer::left() const
+ProcessorTime Pacer::left(bool expected) const
 {
-    return frameBudget - lastPainting_ - (processTime() - frameStart_) - carried_;
+    return (expected ? frameBudget : unexpectedBudget) - lastPainting_ - (processTime() - frameStart_) - carried_;
 }
 
 }  // namespace engine

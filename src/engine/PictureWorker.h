@@ -29,9 +29,10 @@ class Pacer {
 public:
     Pacer();
 
-    /// Lets the worker that makes a picture go on unpaced.
-    void hurry(std::atomic<bool>& hurried);
-    void stop() { hurry(stopped_); }
+    /// Raises a flag of the picture that a worker makes, and has the worker weigh its share anew: hurried, it goes on
+    /// unpaced; expected, it has a frame's full share.
+    void raise(std::atomic<bool>& flag);
+    void stop() { raise(stopped_); }
 
     /// On the frame loop, as each frame starts: at the end of the last one's painting, or else at its own tick.
     void startFrame(bool afterPainting);
@@ -44,12 +45,16 @@ public:
     /// through that start.
     void holdTillNextFrame();
 
-    /// Holds the calling worker till a frame has time for it, unless its picture is wanted at once.
-    void awaitShare(const std::atomic<bool>& hurried);
+    /// Holds the calling worker till a frame has time for it, unless its picture is wanted at once. A picture that no
+    /// image in sight or arriving expects, one asked for ahead or made anew while the one at hand is stretched, has a
+    /// smaller share, since nothing stands still for it. A step that cannot be cut short, which is expected to cost
+    /// `step`, starts only when the frame has room for it, or else at the next frame, whatever is left of it.
+    void awaitShare(const std::atomic<bool>& hurried, const std::atomic<bool>& expected,
+                    ProcessorTime step = ProcessorTime::zero());
 
 private:
     /// The frame's spending grows as it goes on, so what is left is weighed anew at each step.
-    [[nodiscard]] ProcessorTime left() const;
+    [[nodiscard]] ProcessorTime left(bool expected) const;
 
     std::mutex mutex_;
     std::condition_variable turn_;
@@ -67,6 +72,13 @@ private:
 struct Pace {
     Pacer* pacer = nullptr;
     const std::atomic<bool>* hurried = nullptr;
+    const std::atomic<bool>* expected = nullptr;
+
+    void awaitShare(ProcessorTime step = ProcessorTime::zero()) const
+    {
+        if (pacer)
+            pacer->awaitShare(*hurried, *expected, step);
+    }
 };
 
 /// Something to be made once: by a worker at the pacer's pace, or at once by whoever wants it first.
@@ -75,7 +87,7 @@ class PacedJob {
 public:
     PacedJob(std::function<Result(Pace)> make, Pacer& pacer)
         : task_([this, make = std::move(make), &pacer] {
-              return make({&pacer, &hurried_});
+              return make({&pacer, &hurried_, &expected_});
           }),
           result_(task_.get_future().share()), pacer_(pacer)
     {
@@ -84,12 +96,15 @@ public:
     /// On a worker, which is held before and after while the frame's share is spent.
     void run()
     {
-        pacer_.awaitShare(hurried_);
+        pacer_.awaitShare(hurried_, expected_);
         if (!started_.test_and_set()) {
             task_();
-            pacer_.awaitShare(hurried_);
+            pacer_.awaitShare(hurried_, expected_);
         }
     }
+
+    /// Something shown or about to be waits for it: it has a frame's full share from now on.
+    void expect() { pacer_.raise(expected_); }
 
     [[nodiscard]] bool isReady() const
     {
@@ -98,7 +113,7 @@ public:
 
     [[nodiscard]] Result take()
     {
-        pacer_.hurry(hurried_);
+        pacer_.raise(hurried_);
         if (!started_.test_and_set())
             task_();
         return result_.get();
@@ -106,6 +121,7 @@ public:
 
 private:
     std::atomic<bool> hurried_ = false;
+    std::atomic<bool> expected_ = false;
     std::atomic_flag started_;
     std::packaged_task<Result()> task_;
     std::shared_future<Result> result_;

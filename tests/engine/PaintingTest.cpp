@@ -148,6 +148,37 @@ TEST_F(Painting, TheFirstFrameHasItsWholeShareForThePicturesOfTheStart)
     EXPECT_TRUE(madeWithoutFrames(runtime.pictures()));
 }
 
+/// Decoding is paced by the reading of the file; the scaling after it waits for a frame with room for all of it.
+TEST_F(Painting, AScalingThatIsLargerThanWhatIsLeftOfTheFrameWaitsForTheNext)
+{
+    runtime.stage().setDensity(4);
+    runtime.advanceFrame();
+    runtime.handle([&] { root().addImage("assets/images/icon.png", {480, 720}); });
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(runtime.pictures().isMakingExpected());
+    runtime.advanceFrame();
+    EXPECT_TRUE(madeWithoutFrames(runtime.pictures()));
+}
+
+/// A zoomed picture made anew, or one asked for ahead, has less of a frame than the pictures a screen waits for.
+TEST_F(Painting, APictureThatNothingWaitsForHasTheSmallerShareTillAnImageExpectsIt)
+{
+    auto& pictures = runtime.pictures();
+    const std::string icon = "assets/images/icon.png";
+    const Rendition rendition{.size = {20, 20}, .scale = 1};
+    const auto ready = std::make_shared<const std::function<void()>>([] {});
+    runtime.stage().setDensity(1);
+    runtime.advanceFrame();
+    spendProcessorTime(12ms);
+    EXPECT_FALSE(pictures.renderSoon(icon, rendition, ready));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(pictures.renderSoon(icon, rendition, ready));
+
+    runtime.handle([&] { root().addImage(icon, {20, 20}); });
+    EXPECT_TRUE(madeWithoutFrames(pictures));
+    EXPECT_TRUE(pictures.renderSoon(icon, rendition, ready));
+}
+
 TEST_F(Painting, APictureZoomedPastItsLargestFileIsEnlargedAsItIsDrawn)
 {
     const std::string board = "assets/images/chinese_chess/003/board.png";
