@@ -19,7 +19,9 @@ FootballBetting::FootballBetting()
     tabs_ = &add<Tabs>(MUI.FOOTBALL_BETTING_WILL_HAPPEN, MUI.FOOTBALL_BETTING_HAPPENED);
     tabs_->tabChanged.listen(lifetime(), [this](int tab) { selectTab(tab); });
     tabs_->closeTapped.listen(lifetime(), [this] { close(); });
-    requestFirstPage();
+    // The screen's first frame decodes its backdrop; the request, whose answer is frames away, opens a secure
+    // connection, and goes in the next.
+    engine::after(0s, lifetime(), [this] { requestFirstPage(); });
 }
 
 void FootballBetting::close()
