@@ -189,13 +189,17 @@ void Transition::takeArrivingPicture()
     arrivingStill_->toBack();
 }
 
-/// Whether the motion may start: at the first of the first few steps at which the arriving scene's pictures are all
-/// made, or else at the last of them, and what is still left is made at once when its picture is taken. Meanwhile the
-/// pictures of its first painting are made on their workers, over frames that paint nothing, rather than all awaited in
-/// one. Which step it is changes only what the first frames show, never how long the change takes.
-bool Transition::arePicturesMade() const
+/// Whether the motion may start: at the first of the first few steps at which the arriving scene's pictures were all
+/// made at the step before too, or else at the last of them, and what is still left is made at once when its picture
+/// is taken. Meanwhile the pictures of its first painting are made on their workers, over frames that paint nothing,
+/// rather than all awaited in one. The workers' share of a frame comes before its step, so the frame of the step that
+/// finds the last of them made has already spent it; the picture waits for the next, which has nothing else to do.
+/// Which step it is changes only what the first frames show, never how long the change takes.
+bool Transition::arePicturesMade()
 {
-    return steps_ >= lastWaitingStep() || (steps_ >= firstStep() && !runtime().pictures().isMakingExpected());
+    const bool areMade = !runtime().pictures().isMakingExpected();
+    const bool wereMade = std::exchange(werePicturesMade_, areMade);
+    return steps_ >= lastWaitingStep() || (steps_ >= firstStep() && wereMade && areMade);
 }
 
 int Transition::firstStep() const

@@ -27,7 +27,7 @@ public:
     void finish();
 
 private:
-    [[nodiscard]] bool arePicturesMade() const;
+    [[nodiscard]] bool arePicturesMade();
     [[nodiscard]] int firstStep() const;
     [[nodiscard]] int lastWaitingStep() const;
     void prepareForArriving();
@@ -42,6 +42,7 @@ private:
     base::Handle<Group> arriving_;
     bool hasArriving_ = false;
     int steps_ = 0;
+    bool werePicturesMade_ = false;    ///< At the step before.
     std::optional<double> startedAt_;  ///< The progress at which the motion started, once the arriving scene was ready.
 };
 

@@ -11,6 +11,9 @@ namespace {
 using namespace protocol;
 
 constexpr int emptyPageSize = 15;
+// The first frame decodes the backdrop; the first request, whose answer is frames away anyway, opens a secure
+// connection, and goes once that frame has been painted.
+constexpr auto firstRequestDelay = std::chrono::ceil<engine::Duration>(engine::Frames(2));
 
 }  // namespace
 
@@ -19,7 +22,7 @@ FootballBetting::FootballBetting()
     tabs_ = &add<Tabs>(MUI.FOOTBALL_BETTING_WILL_HAPPEN, MUI.FOOTBALL_BETTING_HAPPENED);
     tabs_->tabChanged.listen(lifetime(), [this](int tab) { selectTab(tab); });
     tabs_->closeTapped.listen(lifetime(), [this] { close(); });
-    requestFirstPage();
+    engine::after(firstRequestDelay, lifetime(), [this] { requestFirstPage(); });
 }
 
 void FootballBetting::close()
