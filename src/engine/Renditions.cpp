@@ -1,6 +1,7 @@
 #include "engine/Renditions.h"
 
 #include "engine/Painting.h"
+#include "engine/PngDecoder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -53,14 +54,12 @@ ProcessorTime stepCost(QSize pixels, double nanosecondsAPixel)
     return std::chrono::nanoseconds(static_cast<std::int64_t>(nanosecondsAPixel * pixels.width() * pixels.height()));
 }
 
-/// A file that the decoder reads at the pacer's pace, since it asks for a few kilobytes at a time.
+/// A file that the toolkit's decoder reads at the pacer's pace, since it asks for a few kilobytes at a time.
 class PacedFile : public QBuffer {
 public:
-    PacedFile(const QString& file, Pace pace) : pace_(pace)
+    PacedFile(const QByteArray& bytes, Pace pace) : pace_(pace)
     {
-        QFile source(file);
-        if (source.open(QIODevice::ReadOnly))
-            setData(source.readAll());
+        setData(bytes);
         open(QIODevice::ReadOnly);
     }
 
@@ -76,15 +75,13 @@ private:
 
 QImage readResource(const QString& file, Pace pace)
 {
-    std::optional<PacedFile> paced;
-    if (pace.pacer)
-        paced.emplace(file, pace);
-    QImageReader reader;
-    if (paced)
-        reader.setDevice(&*paced);
-    else
-        reader.setFileName(file);
-    reader.setFormat(resourceFormat);
+    QFile source(file);
+    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    if (auto image = decodePng({bytes.constData(), static_cast<std::size_t>(bytes.size())}, pace))
+        return *std::move(image);
+
+    PacedFile paced(bytes, pace);
+    QImageReader reader(&paced, resourceFormat);
     reader.setAutoDetectImageFormat(false);  // Else every plug-in is loaded to be asked whether it reads the format.
     QImage image = reader.read();
     image.setDevicePixelRatio(1);  // Qt takes one from a name such as "@2x", and would draw it that much smaller.
