@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Picture.h"
 #include "engine/Runtime.h"
+#include "engine/ScreenCanvases.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
 
@@ -12,7 +13,10 @@ namespace engine {
 Scene::Scene() = default;
 Scene::~Scene() = default;
 
-SceneManager::SceneManager(Runtime& runtime, Group& layer) : runtime_(runtime), layer_(layer) {}
+SceneManager::SceneManager(Runtime& runtime, Group& layer)
+    : runtime_(runtime), layer_(layer), canvases_(std::make_unique<ScreenCanvases>())
+{
+}
 
 SceneManager::~SceneManager() = default;
 
@@ -108,7 +112,7 @@ void SceneManager::replace(std::unique_ptr<Scene>& slot, const Group* leaving, s
     runtime_.input().setKeyboardFocus(nullptr);
     finishTransition();
     if (options.effect != Effect::None)
-        transition_ = layer_.add<Transition>(options.effect, leaving);
+        transition_ = layer_.add<Transition>(options.effect, leaving, *canvases_);
 
     const bool hadOverlay = overlay_ != nullptr;
     close(overlay_);

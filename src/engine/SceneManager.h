@@ -16,6 +16,7 @@
 namespace engine {
 
 class Runtime;
+class ScreenCanvases;
 
 struct SceneOptions {
     Effect effect = Effect::None;
@@ -84,6 +85,7 @@ private:
     std::map<std::string, Factory, std::less<>> factories_;
     std::unique_ptr<Scene> screen_;
     std::unique_ptr<Scene> overlay_;
+    std::unique_ptr<ScreenCanvases> canvases_;
     base::Handle<Transition> transition_;
     bool changing_ = false;
 };

@@ -15,8 +15,9 @@ inline constexpr Size contentSize{320, 480};
 /// What a window showed of the screen at its last painting.
 class ShownPicture {
 public:
-    /// At the density of the moment; a null picture when there is none.
-    [[nodiscard]] virtual QImage picture() const = 0;
+    /// Copies it into `canvas`, which has the pixels of the screen at the density of the moment. False, and `canvas`
+    /// as it was, when there is none of that size.
+    [[nodiscard]] virtual bool copyTo(QImage& canvas) const = 0;
 
 protected:
     ~ShownPicture() = default;

@@ -3,6 +3,7 @@
 #include "engine/Painting.h"
 #include "engine/Picture.h"
 #include "engine/Runtime.h"
+#include "engine/ScreenCanvases.h"
 #include "engine/Shapes.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
@@ -11,7 +12,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -29,39 +29,9 @@ bool isOpaque(const QImage& image)
     return true;
 }
 
-/// A picture of the whole screen, which moves and scales at the cost of one copy of its pixels.
-class Still : public Box {
-public:
-    Still(QImage image, const Stage& stage)
-        : Box(stage.screen().size(), stage.screen().center(), anchor::Center), image_(std::move(image))
-    {
-        // An opaque picture is copied instead of blended.
-        if (isOpaque(image_))
-            image_.reinterpretAsFormat(QImage::Format_RGB32);
-    }
-
-private:
-    /// While it shrinks or flips it is drawn from its nearest pixels: a smoothed picture of the whole screen costs a
-    /// frame several times as much, and in motion the two look alike.
-    void paint(QPainter& painter) const override
-    {
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        blit(painter, image_, bounds());
-        painter.restore();
-    }
-
-    QImage image_;
-};
-
-QImage pictureOf(const Group& subject, const Stage& stage)
+QSize screenPixels(const Stage& stage)
 {
-    return renderImage(subject, stage.screen(), stage.density());
-}
-
-QImage canvasFor(const Stage& stage)
-{
-    return blankImage(stage.screen().size(), stage.density());
+    return pixelSize(stage.screen().size(), stage.density());
 }
 
 bool paintsAnything(const DisplayObject& object)
@@ -75,18 +45,16 @@ bool paintsAnything(const DisplayObject& object)
 
 /// When all the scenes leave and nothing lies above them, the window's last picture shows just them, and saves
 /// painting them again.
-QImage stillOf(const Group& leaving, const Stage& stage)
+QImage stillOf(const Group& leaving, const Stage& stage, ScreenCanvases& canvases)
 {
+    QImage still = canvases.take(screenPixels(stage));
     const bool isAlone =
         &leaving == &stage.sceneLayer() && !paintsAnything(stage.topLayer()) && !paintsAnything(stage.systemLayer());
-    if (isAlone && stage.shownPicture()) {
-        const Rect& screen = stage.screen();
-        if (QImage shown = stage.shownPicture()->picture();
-            std::abs(shown.width() - screen.width * stage.density()) < 2 &&
-            std::abs(shown.height() - screen.height * stage.density()) < 2)
-            return shown;
-    }
-    return pictureOf(leaving, stage);
+    if (isAlone && stage.shownPicture() && stage.shownPicture()->copyTo(still))
+        return still;
+    still.fill(Qt::transparent);
+    renderOnto(still, leaving, stage.screen(), stage.density());
+    return still;
 }
 
 /// Scales about the middle of the screen, and shifts by a number of screen widths.
@@ -121,13 +89,40 @@ Placement shrunk(Effect effect, double share)
 
 }  // namespace
 
-Transition::Transition(Effect effect, const Group* leaving)
-    : effect_(effect), arrivingCanvas_(std::make_unique<QImage>())
+/// A picture of the whole screen, which moves and scales at the cost of one copy of its pixels.
+class Transition::Still : public Box {
+public:
+    Still(QImage image, const Stage& stage)
+        : Box(stage.screen().size(), stage.screen().center(), anchor::Center), image_(std::move(image))
+    {
+        // An opaque picture is copied instead of blended.
+        if (isOpaque(image_))
+            image_.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+
+    [[nodiscard]] QImage takeImage() { return std::exchange(image_, {}); }
+
+private:
+    /// While it shrinks or flips it is drawn from its nearest pixels: a smoothed picture of the whole screen costs a
+    /// frame several times as much, and in motion the two look alike.
+    void paint(QPainter& painter) const override
+    {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        blit(painter, image_, bounds());
+        painter.restore();
+    }
+
+    QImage image_;
+};
+
+Transition::Transition(Effect effect, const Group* leaving, ScreenCanvases& canvases)
+    : effect_(effect), canvases_(canvases), arrivingCanvas_(std::make_unique<QImage>())
 {
     const Stage& stage = runtime().stage();
     if (leaving) {
         leaving_ = &addGroup();
-        leaving_->add<Still>(stillOf(*leaving, stage), stage);
+        leavingPicture_ = &leaving_->add<Still>(stillOf(*leaving, stage, canvases_), stage);
     }
     addRect(stage.screen().size(), stage.screen().center(), palette::clear).blockTouches();
 }
@@ -163,12 +158,12 @@ void Transition::play(Group* arriving, Duration time)
 
 Transition::~Transition() = default;
 
-/// The first step that stands still makes the blank canvas of the arriving scene's picture, which the step that takes
-/// the picture need then only paint.
+/// The first step after the change's own frame makes the blank canvas of the arriving scene's picture, which the step
+/// that takes the picture need then only paint.
 void Transition::prepareForArriving()
 {
-    if (arriving_ && !startedAt_ && steps_ == 1)
-        *arrivingCanvas_ = canvasFor(runtime().stage());
+    if (arriving_ && !startedAt_ && steps_ == 2)
+        *arrivingCanvas_ = canvases_.blank(screenPixels(runtime().stage()));
 }
 
 /// Once the scene has been entered and has shown what it shows at first; Flip and ZoomOutIn show it only in their
@@ -181,11 +176,11 @@ void Transition::takeArrivingPicture()
     runtime().pictures().holdWorkersTillNextFrame();
     const Stage& stage = runtime().stage();
     QImage canvas = std::exchange(*arrivingCanvas_, {});
-    if (canvas.size() != pixelSize(stage.screen().size(), stage.density()))
-        canvas = canvasFor(stage);  // None was made, or the window has changed since.
+    if (canvas.size() != screenPixels(stage))
+        canvas = canvases_.blank(screenPixels(stage));  // None was made, or the window has changed since.
     renderOnto(canvas, *arriving_, stage.screen(), stage.density());
     arrivingStill_ = &addGroup();
-    arrivingStill_->add<Still>(std::move(canvas), stage);
+    arrivingPicture_ = &arrivingStill_->add<Still>(std::move(canvas), stage);
     arrivingStill_->toBack();
 }
 
@@ -223,6 +218,11 @@ void Transition::finish()
 {
     if (arriving_)
         arriving_->setVisible(true);
+    for (Still* still : {leavingPicture_, arrivingPicture_}) {
+        if (still)
+            canvases_.keep(still->takeImage());
+    }
+    canvases_.keep(std::exchange(*arrivingCanvas_, {}));
     removeSelf();
 }
 

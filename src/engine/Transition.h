@@ -9,6 +9,8 @@ class QImage;
 
 namespace engine {
 
+class ScreenCanvases;
+
 enum class Effect { None, CrossFade, FromRight, SlideRight, Flip, ZoomOutIn };
 
 /// Plays one change of scene above the scenes, takes all touches meanwhile, and then removes itself. What leaves is
@@ -17,8 +19,9 @@ enum class Effect { None, CrossFade, FromRight, SlideRight, Flip, ZoomOutIn };
 /// than painting a screen anew at each size.
 class Transition : public Group {
 public:
-    /// Takes the picture of `leaving`, if anything leaves.
-    Transition(Effect effect, const Group* leaving);
+    /// Takes the picture of `leaving`, if anything leaves. Its pictures are drawn on `canvases`, and go back to them
+    /// when it finishes.
+    Transition(Effect effect, const Group* leaving, ScreenCanvases& canvases);
     ~Transition() override;
 
     void play(Group* arriving, Duration time);
@@ -27,6 +30,8 @@ public:
     void finish();
 
 private:
+    class Still;
+
     [[nodiscard]] bool arePicturesMade();
     [[nodiscard]] int firstStep() const;
     [[nodiscard]] int lastWaitingStep() const;
@@ -36,8 +41,11 @@ private:
     void show(double progress);
 
     Effect effect_;
+    ScreenCanvases& canvases_;
     Group* leaving_ = nullptr;
     Group* arrivingStill_ = nullptr;
+    Still* leavingPicture_ = nullptr;
+    Still* arrivingPicture_ = nullptr;
     std::unique_ptr<QImage> arrivingCanvas_;  ///< Made blank ahead of the arriving scene's picture.
     base::Handle<Group> arriving_;
     bool hasArriving_ = false;

@@ -200,16 +200,22 @@ private:
 
     /// The window system keeps what was painted, so that only what changes is painted again. A window drawn
     /// through another kind of surface gives nothing.
-    [[nodiscard]] QImage picture() const override
+    [[nodiscard]] bool copyTo(QImage& canvas) const override
     {
         const auto* kept = backingStore() ? dynamic_cast<const QImage*>(backingStore()->paintDevice()) : nullptr;
         if (!kept)
-            return {};
+            return false;
         const qreal ratio = kept->devicePixelRatio();
         const QRectF screenArea = stageToWindow().mapRect(toQt(area_));
-        QImage picture = kept->copy(QRectF(screenArea.topLeft() * ratio, screenArea.size() * ratio).toRect());
-        picture.setDevicePixelRatio(1);
-        return picture;
+        const QRect shown = QRectF(screenArea.topLeft() * ratio, screenArea.size() * ratio).toRect();
+        if (shown.size() != canvas.size() || !kept->rect().contains(shown))
+            return false;
+        // Its pixels as they are, without the ratio that would scale them down.
+        const QImage pixels(kept->constBits(), kept->width(), kept->height(), kept->bytesPerLine(), kept->format());
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(), pixels, shown);
+        return true;
     }
 
     void closeEvent(QCloseEvent*) override { runtime_.requestExit(); }

@@ -221,6 +221,25 @@ TEST_F(Scenes, ATransitionShowsAPictureOfTheArrivingScreenInItsPlace)
     EXPECT_EQ(shown.pixel(shown.rect().center()), toQt(palette::gold).rgb());
 }
 
+/// The pictures of a change are painted on the canvases of the one before, which must not show through.
+TEST_F(Scenes, AChangeShowsNothingOfTheChangeBefore)
+{
+    auto& scenes = withProbes(log);
+    const Probe::Script gold = [](Probe& screen) { screen.view().addRect({320, 480}, {160, 240}, palette::gold); };
+    scenes.gotoScene("a", {.params = gold});
+    scenes.gotoScene("b", {.effect = Effect::FromRight, .time = 400ms, .params = gold});
+    runtime.advance(500ms);
+    ASSERT_FALSE(scenes.isInTransition());
+
+    scenes.gotoScene("a", {.effect = Effect::FromRight, .time = 400ms});
+    runtime.advance(250ms);
+    ASSERT_TRUE(scenes.isInTransition());
+
+    const QImage shown = QImage::fromData(QByteArray::fromStdString(capturePng(runtime.stage())));
+    EXPECT_EQ(shown.pixel(2, 240), toQt(palette::gold).rgb());  // Leaving.
+    EXPECT_NE(shown.pixel(shown.width() - 3, 240), toQt(palette::gold).rgb());
+}
+
 TEST_F(Scenes, AFlipPicturesTheArrivingScreenOnlyWhenItsHalfBegins)
 {
     auto& scenes = withProbes(log);

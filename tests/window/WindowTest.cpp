@@ -2,11 +2,14 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Painting.h"
 #include "engine/SceneManager.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "platform/desktop/Disk.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -81,6 +84,56 @@ TEST(RealWindow, TakesTheMouseAndTheKeyboard)
     hand.waitForFinished();
 
     EXPECT_EQ(Form::heard, (std::vector<std::string>{"button with Lan", "menu", "back"}));
+}
+
+/// Paints the colour of the moment, and tells nobody when it changes.
+class Swatch : public Box {
+public:
+    static inline Color color = palette::gold;
+
+    Swatch() : Box(contentSize, {}, anchor::TopLeft) {}
+
+private:
+    void paint(QPainter& painter) const override { painter.fillRect(toQt(bounds()), toQt(color)); }
+};
+
+struct Swatches : Scene {
+    void createScene() override { view().add<Swatch>(); }
+};
+
+struct Empty : Scene {
+    void createScene() override {}
+};
+
+/// What leaves is pictured as the window shows it, at the window's own pixel ratio, and not painted anew.
+TEST(RealWindow, AChangeOfScreenStartsFromWhatTheWindowShows)
+{
+    const VirtualDisplay display;
+    qputenv("QT_SCALE_FACTOR", "2");
+    const Toolkit toolkit(Toolkit::Mode::OnScreen);
+    qunsetenv("QT_SCALE_FACTOR");
+    Runtime runtime({.resourceFolder = platform::desktop::resourceFolder(), .screenSize = contentSize});
+    SceneManager& scenes = runtime.scenes();
+    scenes.add<Swatches>("swatches");
+    scenes.add<Empty>("empty");
+    scenes.gotoScene("swatches");
+    QImage shown;
+    Timer change;
+    Timer look;
+    change.once(1s, [&] {
+        Swatch::color = palette::white;
+        scenes.gotoScene("empty", {.effect = Effect::CrossFade, .time = 10s});
+        look.once(100ms, [&] {
+            shown = QImage::fromData(QByteArray::fromStdString(capturePng(runtime.stage(), {.density = 1})));
+            runtime.requestExit();
+        });
+    });
+
+    Window(runtime, "Swatches", "assets/images/icon.png").run();
+
+    ASSERT_EQ(shown.size(), QSize(320, 480));
+    for (const QPoint at : {QPoint(2, 2), QPoint(160, 240), QPoint(317, 477)})
+        EXPECT_EQ(shown.pixel(at), toQt(palette::gold).rgb()) << at.x() << ", " << at.y();
 }
 
 }  // namespace
