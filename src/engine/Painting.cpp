@@ -103,7 +103,13 @@ void blit(QPainter& painter, const QImage& image, const Rect& target, bool smoot
     if (!prepared) {
         const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothed);
-        painter.drawImage(toQt(target), image);
+        // Enlarged from its nearest pixels, an opaque picture is drawn twice as fast taken as a premultiplied one,
+        // which its pixels already are.
+        if (!smoothed && image.format() == QImage::Format_RGB32)
+            painter.drawImage(toQt(target), QImage(image.constBits(), image.width(), image.height(),
+                                                   image.bytesPerLine(), QImage::Format_ARGB32_Premultiplied));
+        else
+            painter.drawImage(toQt(target), image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
         return;
     }

@@ -1,13 +1,17 @@
+#include "engine/Painting.h"
+
 #include "EngineTest.h"
 #include "engine/Picture.h"
 #include "engine/Runtime.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryFile>
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <thread>
 
 namespace engine {
@@ -192,6 +196,26 @@ TEST_F(Painting, APictureZoomedPastItsLargestFileIsEnlargedAsItIsDrawn)
     zoomed.setScale(2.5);
     const QImage picture = capture(zoomed);
     EXPECT_EQ(qAlpha(picture.pixel(picture.rect().bottomRight() - QPoint(4, 4))), 255);
+}
+
+TEST(Blit, AnOpaquePictureEnlargedFromItsNearestPixelsIsDrawnAsTheToolkitDrawsIt)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+    }
+    const auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+        QImage canvas(100, 80, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.scale(2.5, 2.5);
+        draw(painter);
+        return canvas;
+    };
+    const Rect target({0.3, 0.2}, {37, 29});
+    EXPECT_EQ(drawn([&](QPainter& painter) { blit(painter, picture, target, false); }),
+              drawn([&](QPainter& painter) { painter.drawImage(toQt(target), picture); }));
 }
 
 TEST_F(Painting, AZoomedPictureIsStretchedTillItIsMadeAnewAndIsThenPaintedAgain)
