@@ -49,10 +49,10 @@ struct Route {
 struct HttpRequest {
     std::string method;
     std::string path;  ///< With its query.
-    std::string version;
     std::string body;
     std::map<std::string, std::string> headers;  ///< By lower-case name.
-    std::size_t length = 0;                      ///< Of the whole request as it came, head and body.
+    std::string version = "HTTP/1.1";
+    std::size_t length = 0;  ///< Of the whole request as it came, head and body.
 };
 
 struct HttpResponse {
