@@ -50,8 +50,10 @@ QImage stillOf(const Group& leaving, const Stage& stage, ScreenCanvases& canvase
     QImage still = canvases.take(screenPixels(stage));
     const bool isAlone =
         &leaving == &stage.sceneLayer() && !paintsAnything(stage.topLayer()) && !paintsAnything(stage.systemLayer());
-    if (isAlone && stage.shownPicture() && stage.shownPicture()->copyTo(still))
+    if (isAlone && stage.shownPicture() && stage.shownPicture()->copyTo(still)) {
+        still.reinterpretAsFormat(QImage::Format_RGB32);  // What the window shows is opaque.
         return still;
+    }
     still.fill(Qt::transparent);
     renderOnto(still, leaving, stage.screen(), stage.density());
     return still;
