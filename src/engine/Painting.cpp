@@ -122,6 +122,32 @@ void blit(QPainter& painter, const QImage& image, const Rect& target, bool smoot
     painter.setWorldTransform(world);
 }
 
+void fillInBands(QPainter& painter, const QRectF& area)
+{
+    constexpr int rowsFilledInPlace = 95;
+    const QTransform toPixels = painter.combinedTransform();
+    const QRectF pixels = toPixels.mapRect(area);
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (toPixels.type() > QTransform::TxScale || toPixels.m22() <= 0 || pixels.height() <= rowsFilledInPlace) {
+        painter.drawRect(area);
+    } else {
+        // Each band ends on a whole row, where the next begins: no row is filled twice or left out, and the outer
+        // edges round as the whole would.
+        const double top = pixels.top();
+        const double bottom = pixels.bottom();
+        const auto toArea = [&](double row) { return (row - toPixels.dy()) / toPixels.m22(); };
+        for (double from = top; from < bottom;) {
+            const double to = std::min(std::round(from) + rowsFilledInPlace, bottom);
+            const double areaTop = from == top ? area.top() : toArea(from);
+            const double areaBottom = to == bottom ? area.bottom() : toArea(to);
+            painter.drawRect(QRectF(area.left(), areaTop, area.width(), areaBottom - areaTop));
+            from = to;
+        }
+    }
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
 QImage renderImage(const DisplayObject& object, const Rect& area, double density)
 {
     QImage image = blankImage(area.size(), density);

@@ -41,6 +41,11 @@ struct Font;
 /// its nearest.
 void blit(QPainter& painter, const QImage& image, const Rect& target, bool smooth = true);
 
+/// Draws `area` with the painter's brush and no outline, without smoothing its edges, as `QPainter::drawRect` does.
+/// The toolkit hands a fill of more than a few rows to its thread pool in thin slices and waits for them, which costs a
+/// frame more than the fill itself; this fills the rows in bands thin enough to be filled in place.
+void fillInBands(QPainter& painter, const QRectF& area);
+
 /// What `object` shows within `area` of the stage.
 [[nodiscard]] QImage renderImage(const DisplayObject& object, const Rect& area, double density);
 

@@ -20,6 +20,7 @@
 namespace engine {
 namespace {
 
+constexpr Duration settlingTime = 150ms;
 constexpr double cacheBytesAtDensityOne = 3 * 1024 * 1024;  // As much as four screens.
 
 }  // namespace
@@ -229,8 +230,9 @@ struct Picture::Images {
 
 /// A picture that is enlarged as it is drawn, as a zoomed board's paper is, costs a smoothed stretch of every pixel
 /// that it covers. While it moves in the window, at each step of a drag or a pinch, it is stretched without smoothing,
-/// which the eye cannot tell in motion, and the frame after it comes to rest draws it smoothly again. A picture taken
-/// of the screen is always smooth.
+/// which the eye cannot tell in motion, and once it has rested for `settlingTime` it is drawn smoothly again: a finger
+/// often stops for a frame or two in the middle of a motion, and smoothing the picture at each of those stops would
+/// cost each a heavy frame. A picture taken of the screen is always smooth.
 bool Picture::isMovingEnlarged(const QPainter& painter, const Rect& target)
 {
     Images& images = *images_;
@@ -242,10 +244,11 @@ bool Picture::isMovingEnlarged(const QPainter& painter, const Rect& target)
     const double pixels = std::sqrt(std::abs(toPixels.determinant()));
     const bool enlarged =
         target.width * pixels > images.shown.width() + 1 && target.height * pixels > images.shown.height() + 1;
-    if (!moved || !enlarged)
+    if (!enlarged)
         return false;
-    images.settling.once(Duration{}, [changed = changed_] { (*changed)(); });
-    return true;
+    if (moved)
+        images.settling.once(settlingTime, [changed = changed_] { (*changed)(); });
+    return images.settling.isActive();
 }
 
 Picture::Picture(std::string path, std::function<void()> changed)

@@ -81,9 +81,12 @@ void Rectangle::draw(QPainter& painter) const
     const QRectF pixels = toPixels.mapRect(box);
     const bool snaps =
         painter.pen() == Qt::NoPen && !toPixels.isRotating() && std::min(pixels.width(), pixels.height()) >= 1;
-    painter.setRenderHint(QPainter::Antialiasing, !snaps);
-    painter.drawRect(snaps ? withEvenRules(box, pixels.size()) : box);
-    painter.setRenderHint(QPainter::Antialiasing);
+    if (snaps) {
+        fillInBands(painter, withEvenRules(box, pixels.size()));
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRect(box);
+    }
 }
 
 Circle::Circle(double radius, Point center, Color fill) : Shape({2 * radius, 2 * radius}, center, fill, anchor::Center)

@@ -72,8 +72,13 @@ void Stage::render(const DisplayObject& object, QPainter& painter)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (const auto* stage = dynamic_cast<const Stage*>(&object))
-        painter.fillRect(toQt(stage->screen_.grown(1)), Qt::black);
+    if (const auto* stage = dynamic_cast<const Stage*>(&object)) {
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        fillInBands(painter, toQt(stage->screen_.grown(1)));
+        painter.restore();
+    }
     painter.setWorldTransform(toQt(object.stageTransform()), true);
     object.paint(painter);
     painter.restore();

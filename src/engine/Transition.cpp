@@ -50,8 +50,10 @@ QImage stillOf(const Group& leaving, const Stage& stage, ScreenCanvases& canvase
     QImage still = canvases.take(screenPixels(stage));
     const bool isAlone =
         &leaving == &stage.sceneLayer() && !paintsAnything(stage.topLayer()) && !paintsAnything(stage.systemLayer());
-    if (isAlone && stage.shownPicture() && stage.shownPicture()->copyTo(still))
+    if (isAlone && stage.shownPicture() && stage.shownPicture()->copyTo(still)) {
+        still.reinterpretAsFormat(QImage::Format_RGB32);  // What the window shows is opaque.
         return still;
+    }
     still.fill(Qt::transparent);
     renderOnto(still, leaving, stage.screen(), stage.density());
     return still;
@@ -87,16 +89,37 @@ Placement shrunk(Effect effect, double share)
     return {.xScale = size, .yScale = size, .alpha = share};
 }
 
+/// Whether `object` is the only thing in its layer that paints.
+bool isAloneInItsLayer(const DisplayObject& object)
+{
+    const auto& siblings = object.parent()->children();
+    return std::ranges::none_of(
+        siblings, [&](const auto& sibling) { return sibling.get() != &object && paintsAnything(*sibling); });
+}
+
+/// What shows through a picture that lies over nothing but the stage's black is black: premultiplied, its pixels are
+/// then what the window shows, made opaque.
+void putOntoBlack(QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::for_each(line, line + image.width(), [](QRgb& pixel) { pixel |= 0xff000000; });
+    }
+}
+
 }  // namespace
 
 /// A picture of the whole screen, which moves and scales at the cost of one copy of its pixels.
 class Transition::Still : public Box {
 public:
-    Still(QImage image, const Stage& stage)
+    Still(QImage image, const Stage& stage, bool isOverBlack)
         : Box(stage.screen().size(), stage.screen().center(), anchor::Center), image_(std::move(image))
     {
         // An opaque picture is copied instead of blended.
-        if (isOpaque(image_))
+        const bool isPremultiplied = image_.format() == QImage::Format_ARGB32_Premultiplied;
+        if (isOverBlack && isPremultiplied)
+            putOntoBlack(image_);
+        if ((isOverBlack && isPremultiplied) || isOpaque(image_))
             image_.reinterpretAsFormat(QImage::Format_RGB32);
     }
 
@@ -121,8 +144,10 @@ Transition::Transition(Effect effect, const Group* leaving, ScreenCanvases& canv
 {
     const Stage& stage = runtime().stage();
     if (leaving) {
+        // When all the scenes leave, only black lies beneath their picture, unless it fades over the arriving one.
+        const bool isOverBlack = leaving == &stage.sceneLayer() && effect != Effect::CrossFade;
         leaving_ = &addGroup();
-        leavingPicture_ = &leaving_->add<Still>(stillOf(*leaving, stage, canvases_), stage);
+        leavingPicture_ = &leaving_->add<Still>(stillOf(*leaving, stage, canvases_), stage, isOverBlack);
     }
     addRect(stage.screen().size(), stage.screen().center(), palette::clear).blockTouches();
 }
@@ -180,7 +205,7 @@ void Transition::takeArrivingPicture()
         canvas = canvases_.blank(screenPixels(stage));  // None was made, or the window has changed since.
     renderOnto(canvas, *arriving_, stage.screen(), stage.density());
     arrivingStill_ = &addGroup();
-    arrivingPicture_ = &arrivingStill_->add<Still>(std::move(canvas), stage);
+    arrivingPicture_ = &arrivingStill_->add<Still>(std::move(canvas), stage, isAloneInItsLayer(*this));
     arrivingStill_->toBack();
 }
 

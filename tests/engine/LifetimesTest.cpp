@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace engine {
@@ -238,6 +239,53 @@ TEST_F(Scenes, AChangeShowsNothingOfTheChangeBefore)
     const QImage shown = QImage::fromData(QByteArray::fromStdString(capturePng(runtime.stage())));
     EXPECT_EQ(shown.pixel(2, 240), toQt(palette::gold).rgb());  // Leaving.
     EXPECT_NE(shown.pixel(shown.width() - 3, 240), toQt(palette::gold).rgb());
+}
+
+/// The pictures of a change that lie over nothing but the stage's black are made opaque, and those over a scene are
+/// not.
+TEST_F(Scenes, WhatLiesBeneathAChangeShowsThroughItsPictures)
+{
+    auto& scenes = withProbes(log);
+    const Probe::Script leftHalfGold = [](Probe& screen) {
+        screen.view().addRect({160, 480}, {80, 240}, palette::gold.withAlpha(0.5));
+    };
+    const Probe::Script white = [](Probe& screen) { screen.view().addRect({320, 480}, {160, 240}, palette::white); };
+    const auto row = [&] {
+        const QImage shown = QImage::fromData(QByteArray::fromStdString(capturePng(runtime.stage())));
+        std::set<QRgb> colours;
+        for (int x = 0; x < shown.width(); ++x)
+            colours.insert(shown.pixel(x, 240));
+        return colours;
+    };
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb whiteShown = toQt(palette::white).rgb();
+
+    scenes.gotoScene("a", {.params = leftHalfGold});
+    runtime.advance(100ms);
+    auto atRest = row();
+    ASSERT_EQ(atRest.size(), 2U);
+    ASSERT_EQ(atRest.erase(black), 1U);
+    const QRgb goldShown = *atRest.begin();
+
+    // Side by side over black, both look as they do at rest.
+    scenes.gotoScene("b", {.effect = Effect::SlideRight, .time = 400ms, .params = leftHalfGold});
+    runtime.advance(250ms);
+    ASSERT_TRUE(scenes.isInTransition());
+    EXPECT_EQ(row(), (std::set{black, goldShown}));
+    runtime.advance(300ms);
+
+    // Fading out over a white screen, the leaving one lets it show through where it paints nothing.
+    scenes.gotoScene("a", {.effect = Effect::CrossFade, .time = 400ms, .params = white});
+    runtime.advance(250ms);
+    ASSERT_TRUE(scenes.isInTransition());
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(capturePng(runtime.stage()))).pixel(300, 240), whiteShown);
+    runtime.advance(300ms);
+
+    // An overlay coming in over the white screen lets it show through too.
+    scenes.showOverlay("over", {.effect = Effect::FromRight, .time = 400ms, .params = leftHalfGold});
+    runtime.advance(250ms);
+    ASSERT_TRUE(scenes.isInTransition());
+    EXPECT_FALSE(row().contains(black));
 }
 
 TEST_F(Scenes, AFlipPicturesTheArrivingScreenOnlyWhenItsHalfBegins)

@@ -218,6 +218,40 @@ TEST(Blit, AnOpaquePictureEnlargedFromItsNearestPixelsIsDrawnAsTheToolkitDrawsIt
               drawn([&](QPainter& painter) { painter.drawImage(toQt(target), picture); }));
 }
 
+/// Against the toolkit's own fill, on edges that fall between pixels and on the middles of pixels, with a colour that
+/// shows a row filled twice and with a gradient that shows a band drawn out of place.
+TEST(Blit, ARectangleFilledInBandsHasTheToolkitsPixels)
+{
+    const auto filled = [](const QRectF& area, double scale, double shift, const QBrush& brush, bool inBands) {
+        QImage canvas(120, 700, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.translate(0, shift);
+        painter.scale(scale, scale);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        if (inBands)
+            fillInBands(painter, area);
+        else
+            painter.drawRect(area);
+        return canvas;
+    };
+    QLinearGradient gradient(0, 0, 0, 200);
+    gradient.setStops({{0, Qt::red}, {1, Qt::blue}});
+    const QBrush brushes[] = {QColor(0, 0, 0, 140), gradient};
+    for (const QBrush& brush : brushes) {
+        for (const auto& [area, scale, shift] : {std::tuple{QRectF(1, 1, 30, 200), 3.0, 0.0},
+                                                 {QRectF(0.3, 0.17, 30.1, 199.7), 3.0, 0.4},
+                                                 {QRectF(2, 1.5, 20, 150.5), 2.0, -0.5},
+                                                 {QRectF(0, 0, 40, 31.5), 3.0, 0.0},
+                                                 {QRectF(5, 10, 20, 260), 2.625, 0.25}}) {
+            EXPECT_EQ(filled(area, scale, shift, brush, true), filled(area, scale, shift, brush, false))
+                << area.y() << " " << area.height() << " at " << scale;
+        }
+    }
+}
+
 TEST_F(Painting, AZoomedPictureIsStretchedTillItIsMadeAnewAndIsThenPaintedAgain)
 {
     const std::string board = "assets/images/chinese_chess/003/board.png";

@@ -24,9 +24,9 @@ struct TlsPort : testing::Test {
     Identity authority = makeAuthority();
     Server server;
 
-    /// Connects, writes after `delay`, and gives what comes back up to a closing brace or the connection's end.
+    /// Connects, writes after `delay`, and gives what comes back up to a closing brace, or else the connection's end.
     std::string talk(const Identity& identity, const char* text, const QByteArrayList& protocols = {},
-                     std::chrono::milliseconds delay = 0ms)
+                     std::chrono::milliseconds delay = 0ms, bool toTheEnd = false)
     {
         const Listener listener(server, {.tls = identity});
         QSslConfiguration configuration;
@@ -45,8 +45,8 @@ struct TlsPort : testing::Test {
         if (socket.isEncrypted())
             socket.write(text);
         QByteArray answer;
-        runUntil(10s, [&] { return (answer += socket.readAll()).endsWith('}'); });
-        return answer.toStdString();
+        runUntil(10s, [&] { return (answer += socket.readAll()).endsWith('}') && !toTheEnd; });
+        return (answer + socket.readAll()).toStdString();
     }
 };
 
@@ -57,6 +57,29 @@ TEST_F(TlsPort, CarriesBothChannels)
     EXPECT_THAT(talk(identity, keepAlivePost), EndsWith("\r\n\r\n{\"code\":1,\"group\":10,\"type\":102}"));
     EXPECT_THAT(talk(identity, keepAlivePost, {"h2", "http/1.1"}, 300ms), StartsWith("HTTP/1.1 200 "));
     EXPECT_THAT(talk(identity, "GET /nothing HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 404 "));
+}
+
+TEST_F(TlsPort, KeepsAWebConnectionOpenTillTheClientAsksToCloseIt)
+{
+    const std::string post = keepAlivePost;
+    const std::string answer = "{\"code\":1,\"group\":10,\"type\":102}";
+    const std::string closing = "GET /nothing HTTP/1.1\r\nConnection: Close\r\n\r\n";
+    const auto all = talk(makeCertificate(authority), (post + post + closing).c_str(), {"http/1.1"}, 0ms, true);
+
+    const std::string kept = "Connection: keep-alive\r\n\r\n" + answer + "HTTP/1.1 ";
+    const auto first = all.find(kept);
+    ASSERT_NE(first, std::string::npos) << all;
+    EXPECT_NE(all.find(kept, first + kept.size()), std::string::npos) << all;
+    EXPECT_THAT(all, EndsWith("Connection: close\r\n\r\nNot found\n"));
+}
+
+TEST(Http, AnHttp10ClientKeepsItsConnectionOnlyWhenItAsks)
+{
+    const auto request = [](const char* text) { return std::get<HttpRequest>(parseHttpRequest(text)); };
+    EXPECT_TRUE(keepsConnection(request("GET / HTTP/1.1\r\n\r\n")));
+    EXPECT_FALSE(keepsConnection(request("GET / HTTP/1.1\r\nConnection: close\r\n\r\n")));
+    EXPECT_FALSE(keepsConnection(request("GET / HTTP/1.0\r\n\r\n")));
+    EXPECT_TRUE(keepsConnection(request("GET / HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n")));
 }
 
 TEST_F(TlsPort, BadCertificatesAreReallyBad)

@@ -51,6 +51,8 @@ struct HttpRequest {
     std::string path;  ///< With its query.
     std::string body;
     std::map<std::string, std::string> headers;  ///< By lower-case name.
+    std::string version = "HTTP/1.1";
+    std::size_t length = 0;  ///< Of the whole request as it came, head and body.
 };
 
 struct HttpResponse {

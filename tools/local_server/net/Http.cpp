@@ -28,6 +28,7 @@ HttpRequest parseHead(std::string_view head)
     HttpRequest request;
     request.method = takeUpTo(requestLine, " ");
     request.path = takeUpTo(requestLine, " ");
+    request.version = requestLine;
     while (!head.empty()) {
         auto line = takeUpTo(head, lineEnd);
         std::string name(takeUpTo(line, ":"));
@@ -55,21 +56,32 @@ std::variant<HttpRequest, HttpTrouble> parseHttpRequest(std::string_view bytes)
     if (bytes.substr(0, longestHead).find(headEnd) == std::string_view::npos)
         return bytes.size() < longestHead ? HttpTrouble::Unfinished : HttpTrouble::Malformed;
 
+    const std::size_t before = bytes.size();
     auto request = parseHead(takeUpTo(bytes, headEnd));
+    const std::size_t headSize = before - bytes.size();
     const auto size = bodySize(request);
     if (!size || !request.path.starts_with('/'))
         return HttpTrouble::Malformed;
     if (bytes.size() < *size)
         return HttpTrouble::Unfinished;
     request.body = bytes.substr(0, *size);
+    request.length = headSize + *size;
     return request;
 }
 
-std::string httpText(const HttpResponse& response)
+bool keepsConnection(const HttpRequest& request)
 {
-    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+    const auto header = request.headers.find("connection");
+    std::string asked = header == request.headers.end() ? "" : header->second;
+    std::ranges::transform(asked, asked.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return request.version == "HTTP/1.1" ? asked != "close" : asked == "keep-alive";
+}
+
+std::string httpText(const HttpResponse& response, bool keepConnection)
+{
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
                        response.status, response.status == 200 ? "OK" : "Error", response.contentType,
-                       response.body.size(), response.body);
+                       response.body.size(), keepConnection ? "keep-alive" : "close", response.body);
 }
 
 }  // namespace local_server

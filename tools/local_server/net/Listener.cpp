@@ -96,16 +96,22 @@ private:
             server_.disconnect(*gameSocket_);
     }
 
+    /// Answers each whole request that has come, in order. The connection stays open for more as long as the client
+    /// wants, which spares it a handshake for each; a request that cannot be read ends it.
     void answerWebRequest()
     {
-        const auto parsed = parseHttpRequest(webBytes_);
-        const auto* request = std::get_if<HttpRequest>(&parsed);
-        if (!request && std::get<HttpTrouble>(parsed) == HttpTrouble::Unfinished)
-            return;
-        const auto response = request ? server_.serve(*request) : HttpResponse{400, "text/plain", "Bad request\n"};
-        webBytes_.clear();
-        write(QByteArray::fromStdString(httpText(response)));
-        disconnectFromHost();
+        while (state() == ConnectedState) {
+            const auto parsed = parseHttpRequest(webBytes_);
+            const auto* request = std::get_if<HttpRequest>(&parsed);
+            if (!request && std::get<HttpTrouble>(parsed) == HttpTrouble::Unfinished)
+                return;
+            const bool staysOpen = request && keepsConnection(*request);
+            const auto response = request ? server_.serve(*request) : HttpResponse{400, "text/plain", "Bad request\n"};
+            webBytes_.erase(0, request ? request->length : webBytes_.size());
+            write(QByteArray::fromStdString(httpText(response, staysOpen)));
+            if (!staysOpen)
+                return disconnectFromHost();
+        }
     }
 
     Server& server_;
