@@ -115,11 +115,13 @@ public:
     Still(QImage image, const Stage& stage, bool isOverBlack)
         : Box(stage.screen().size(), stage.screen().center(), anchor::Center), image_(std::move(image))
     {
-        // An opaque picture is copied instead of blended.
-        const bool isPremultiplied = image_.format() == QImage::Format_ARGB32_Premultiplied;
-        if (isOverBlack && isPremultiplied)
+        // An opaque picture is copied instead of blended. Most screens are opaque, and looking costs less than
+        // writing every pixel.
+        const bool isOpaqueAlready = isOpaque(image_);
+        const bool canBeOpaque = isOverBlack && image_.format() == QImage::Format_ARGB32_Premultiplied;
+        if (!isOpaqueAlready && canBeOpaque)
             putOntoBlack(image_);
-        if ((isOverBlack && isPremultiplied) || isOpaque(image_))
+        if (isOpaqueAlready || canBeOpaque)
             image_.reinterpretAsFormat(QImage::Format_RGB32);
     }
 
