@@ -22,6 +22,13 @@ std::string_view takeUpTo(std::string_view& text, std::string_view separator)
     return part;
 }
 
+std::string lowered(std::string_view text)
+{
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
+}
+
 HttpRequest parseHead(std::string_view head)
 {
     auto requestLine = takeUpTo(head, lineEnd);
@@ -31,8 +38,7 @@ HttpRequest parseHead(std::string_view head)
     request.version = requestLine;
     while (!head.empty()) {
         auto line = takeUpTo(head, lineEnd);
-        std::string name(takeUpTo(line, ":"));
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const std::string name = lowered(takeUpTo(line, ":"));
         request.headers[name] = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
     }
     return request;
@@ -72,8 +78,7 @@ std::variant<HttpRequest, HttpTrouble> parseHttpRequest(std::string_view bytes)
 bool keepsConnection(const HttpRequest& request)
 {
     const auto header = request.headers.find("connection");
-    std::string asked = header == request.headers.end() ? "" : header->second;
-    std::ranges::transform(asked, asked.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string asked = header == request.headers.end() ? "" : lowered(header->second);
     return request.version == "HTTP/1.1" ? asked != "close" : asked == "keep-alive";
 }
 
