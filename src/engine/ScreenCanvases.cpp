@@ -1,5 +1,7 @@
 #include "engine/ScreenCanvases.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -31,6 +33,9 @@ QImage canvasOf(QSize size)
 }
 
 }  // namespace
+
+ScreenCanvases::ScreenCanvases() = default;
+ScreenCanvases::~ScreenCanvases() = default;
 
 QImage ScreenCanvases::take(QSize size)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QImage>
-
 #include <vector>
+
+class QImage;
+class QSize;
 
 namespace engine {
 
@@ -11,6 +12,11 @@ namespace engine {
 /// it; a change holds two, its leaving and its arriving picture, and so two are kept.
 class ScreenCanvases {
 public:
+    ScreenCanvases();
+    ~ScreenCanvases();
+    ScreenCanvases(const ScreenCanvases&) = delete;
+    ScreenCanvases& operator=(const ScreenCanvases&) = delete;
+
     /// A picture of `size` pixels, of any content.
     [[nodiscard]] QImage take(QSize size);
 

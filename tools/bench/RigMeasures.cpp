@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/Stage.h"
 #include "local_server/chess/History.h"
+#include "local_server/tournaments/Tournament.h"
 #include "protocol/Framer.h"
 #include "rig/Rig.h"
 #include "scenes/Client.h"
@@ -101,6 +102,14 @@ Figure moveFrames()
 Figure growthRatio()
 {
     PaintingRig rig({.moves = 5});
+    // The server's running tournament ends a round on its own clock, some 28 minutes in, about the 180th game: the
+    // house then plays the next round at once, and the heap keeps the peak of that work, 1.5 MiB, and 3.8 MiB when it
+    // takes the hole that this rig's picture of the whole screen used. Like the history below, that is no growth of
+    // the client's, so the tournament is played out before the first figure.
+    for (auto& tournament : local_server::tournaments::tournaments(rig.server()).all) {
+        if (tournament.status() == protocol::TournamentStatus::INPROGRESS)
+            local_server::tournaments::finish(rig.server(), tournament);
+    }
     const auto memoryAfter = [&](int games) {
         for (int game = 0; game < games; ++game) {
             if (game % 2 == 0) {
