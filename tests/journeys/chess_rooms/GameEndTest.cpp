@@ -1,4 +1,6 @@
 #include "RoomJourney.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "protocol/chess/Match.h"
 
 #include <algorithm>
@@ -289,12 +291,13 @@ TEST_P(RoomRoleSuggestion, FollowsTheEndOfTheGame)
     else
         push(GROUP.CHINESE_CHESS, TYPE.FINISHES_CHINESE_CHESS_TABLE, finish);
     expectPicture(ending.isOwnReport ? "resigned_en.png" : "win_en.png");
+    const engine::Scene* room = engine::runtime().scenes().screen();
     tapFinishLayer();
 
     switch (ending.lead) {
     case Lead::NextGame:
         EXPECT_EQ(refreshes(), 1U);
-        EXPECT_EQ(scene(), ending.isGuest ? SCR_CHINESE_CHESS_GUEST : SCR_CHINESE_CHESS_HOST);
+        EXPECT_EQ(engine::runtime().scenes().screen(), room) << "the same room goes on";
         break;
     case Lead::HostsSeat: waitScene(SCR_CHINESE_CHESS_HOST); break;
     case Lead::OfferOfHostsSeat: expectText(MUI.SUGGEST_GUEST_SWITCH_TO_HOST_WHEN_HOST_NOT_ENOUGH_RUBY); break;

@@ -5,6 +5,8 @@
 #include "core/util/Money.h"
 #include "protocol/chess/Room.h"
 
+#include <algorithm>
+
 namespace {
 
 using protocol::Money;
@@ -92,7 +94,7 @@ TEST_F(RoomSideBets, TheResultNamesTheBackersOfEachSideOnceAndWhatTheWinnersGain
 
     // Binh won both bets, and the winners gain 446 and 179.
     expectText("625");
-    EXPECT_EQ(countText("Binh"), 1U);
+    EXPECT_EQ(std::ranges::count(texts(), "Binh"), 1);
     EXPECT_TRUE(shows("An,Chi"));
     EXPECT_GT(boxOfText("Binh").y, boxOfText("An,Chi").y) << "the user's backers are listed in his row";
     EXPECT_GT(boxOfText("625").y, boxOfText(MUI.LOSE_MSG).y);
