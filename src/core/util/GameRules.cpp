@@ -6,6 +6,7 @@
 #include "core/records/Storage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Util {
 namespace {
@@ -137,12 +138,13 @@ bool enoughMoneyForNonZeroBet()
     return std::ranges::any_of(stakesOfRoom(global().roomType), isAffordable);
 }
 
-double bonusBettingForUserWin(Money amount, double feePercent)
+Money bonusBettingForUserWin(Money amount, int feePercent)
 {
     const auto& ratios = chessSettings().takeRatios;
     const auto found = std::ranges::find(ratios, amount, &protocol::TakeRatio::amount);
     const double ratio = found == ratios.end() ? defaultTakeRatio : found->ratio;
-    return static_cast<double>(amount) * ratio * (100 - feePercent) / 100;
+    const Money winnings = std::llround(static_cast<double>(amount) * ratio);
+    return winnings - winnings * feePercent / 100;
 }
 
 std::string getPrizeText(int rank)

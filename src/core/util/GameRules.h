@@ -39,8 +39,9 @@ void updateIsPinTopDeathChessBar(bool isPinned);
 /// Whether the user can pay any stake above 0 of the current room.
 [[nodiscard]] bool enoughMoneyForNonZeroBet();
 
-/// What the winner of a side bet receives, after the house's take and a further fee.
-[[nodiscard]] double bonusBettingForUserWin(protocol::Money amount, double feePercent);
+/// What the winner of a side bet receives in whole Ruby, as the server pays it: the amount times the take ratio,
+/// rounded, less the fee rounded down.
+[[nodiscard]] protocol::Money bonusBettingForUserWin(protocol::Money amount, int feePercent);
 
 /// The two tables with the largest `bet`, the larger first, and of equal ones the later. Two tables or fewer come
 /// back as they are.

@@ -62,8 +62,8 @@ TEST_F(GameRules, OnlyAStakeAboveZeroInTheCurrentRoomCountsAsAffordable)
 TEST_F(GameRules, ASideBetPaysTheRatioOfItsStakeLessTheFee)
 {
     chess().takeRatios = {{500, 0.8}};
-    EXPECT_DOUBLE_EQ(bonusBettingForUserWin(500, 1), 396);
-    EXPECT_DOUBLE_EQ(bonusBettingForUserWin(1000, 1), 891);
+    EXPECT_EQ(bonusBettingForUserWin(500, 1), 396);
+    EXPECT_EQ(bonusBettingForUserWin(1000, 1), 891);
 }
 
 TEST_F(GameRules, EachVipGradeHasItsOwnFeatures)

@@ -1,4 +1,6 @@
 #include "RoomJourney.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "protocol/chess/Match.h"
 
 #include <algorithm>
@@ -246,6 +248,91 @@ TEST_F(RoomGameEnd, AHostWhoCannotPayAgainMayWatchAndKeepsHisOwnBalance)
     tapText(MUI.JOIN_BUTTON_LABEL);
     expectText(MUI.USER_DOES_NOT_HAVE_ENOUGH_MONEY_FOR_BET_LABEL);
     EXPECT_EQ(global().user.money, 200);
+}
+
+/// Where closing the result leads.
+enum class Lead { NextGame, HostsSeat, OfferOfHostsSeat, OfferOfViewersSeat };
+
+/// A game that ends with the user in a seat, and what the result then offers him.
+struct Ending {
+    const char* name;
+    bool isGuest;
+    bool isOwnReport;  ///< The user lost, and this is the answer to his report.
+    bool canSwitch;    ///< The server may move players between seats.
+    enum { Nobody, User, Opponent } putOut;
+    bool hostQuit;
+    Lead lead;
+};
+
+std::ostream& operator<<(std::ostream& out, const Ending& ending)
+{
+    return out << ending.name;
+}
+
+class RoomRoleSuggestion : public RoomJourney, public testing::WithParamInterface<Ending> {};
+
+TEST_P(RoomRoleSuggestion, FollowsTheEndOfTheGame)
+{
+    const Ending& ending = GetParam();
+    ending.isGuest ? playAsGuest() : playAsHost();
+    global().cookies.isActiveSwitchRole = ending.canSwitch;
+
+    Player user{me};
+    Player opponent{"Rival"};
+    GameFinish finish{.winner = ending.isOwnReport ? opponent : user,
+                      .loser = ending.isOwnReport ? user : opponent,
+                      .reason = ending.hostQuit ? GAME_DATA.QUIT : GAME_DATA.RESIGNED,
+                      .state = GAME_STATUS.FINISHED};
+    if (ending.putOut != Ending::Nobody)
+        finish.set.kickReason = KickReason{GAME_DATA.UNQUALIFIED_SET_GAME,
+                                           ending.putOut == Ending::User ? user.username : opponent.username};
+    if (ending.isOwnReport)
+        answer(TYPE.FINISHES_CHINESE_CHESS_TABLE, base::toJson(finish));
+    else
+        push(GROUP.CHINESE_CHESS, TYPE.FINISHES_CHINESE_CHESS_TABLE, finish);
+    expectPicture(ending.isOwnReport ? "resigned_en.png" : "win_en.png");
+    const engine::Scene* room = engine::runtime().scenes().screen();
+    tapFinishLayer();
+
+    switch (ending.lead) {
+    case Lead::NextGame:
+        EXPECT_EQ(refreshes(), 1U);
+        EXPECT_EQ(engine::runtime().scenes().screen(), room) << "the same room goes on";
+        break;
+    case Lead::HostsSeat: waitScene(SCR_CHINESE_CHESS_HOST); break;
+    case Lead::OfferOfHostsSeat: expectText(MUI.SUGGEST_GUEST_SWITCH_TO_HOST_WHEN_HOST_NOT_ENOUGH_RUBY); break;
+    case Lead::OfferOfViewersSeat: expectText(MUI.SUGGEST_SWITCH_ROLE_TO_VIEWER); break;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Endings, RoomRoleSuggestion, testing::Values(
+    //     name                               guest  own    switch putOut            quit   lead
+    Ending{"OwnLossWithoutSwitching",         false, true,  false, Ending::User,     false, Lead::NextGame},
+    Ending{"HostsOwnLoss",                    false, true,  true,  Ending::Nobody,   false, Lead::NextGame},
+    Ending{"HostsOwnLossPuttingHimOut",       false, true,  true,  Ending::User,     false, Lead::OfferOfViewersSeat},
+    Ending{"GuestsOwnLossPuttingHimOut",      true,  true,  true,  Ending::User,     false, Lead::OfferOfViewersSeat},
+    Ending{"GuestsOwnLossPuttingTheHostOut",  true,  true,  true,  Ending::Opponent, false, Lead::NextGame},
+    Ending{"HostsWinWhenTheGuestQuits",       false, false, true,  Ending::Nobody,   true,  Lead::NextGame},
+    Ending{"GuestsWinWhenTheHostQuits",       true,  false, true,  Ending::Nobody,   true,  Lead::HostsSeat},
+    Ending{"GuestsWinPuttingTheHostOut",      true,  false, true,  Ending::Opponent, true,  Lead::OfferOfHostsSeat},
+    Ending{"GuestsWinWithoutSwitching",       true,  false, false, Ending::Opponent, true,  Lead::NextGame},
+    Ending{"HostsWinNamingHim",               false, false, true,  Ending::User,     false, Lead::NextGame},
+    Ending{"GuestsWinNamingHim",              true,  false, true,  Ending::User,     false, Lead::NextGame}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(RoomGameEnd, AResultThatLeavesOutTheWinningsShowsThoseOfTheTable)
+{
+    playAsHost();
+    EXPECT_FALSE(shows("450"));
+    push(GROUP.CHINESE_CHESS, TYPE.FINISHES_CHINESE_CHESS_TABLE,
+         GameFinish{.winner = Player{me},
+                    .loser = Player{"Rival"},
+                    .reason = GAME_DATA.RESIGNED,
+                    .state = GAME_STATUS.FINISHED});
+    expectPicture("win_en.png");
+    expectText("450");
 }
 
 }  // namespace

@@ -1,8 +1,26 @@
 #include "RoomJourney.h"
+#include "base/Pattern.h"
+#include "core/util/Assets.h"
+#include "core/util/GameRules.h"
+#include "core/util/Money.h"
+#include "protocol/chess/Room.h"
+
+#include <algorithm>
 
 namespace {
 
+using protocol::Money;
+using protocol::chess::ViewerBet;
 using RoomSideBets = RoomJourney;
+
+/// `backer` takes an offer of `offerer` on `player` to win.
+void back(local_server::chess::HousePlayer& offerer, local_server::chess::HousePlayer& backer, Money amount,
+          const std::string& player)
+{
+    const auto offer = offerer.offerBet(amount, player);
+    ASSERT_TRUE(offer.succeeded());
+    ASSERT_TRUE(backer.takeBet(offer.dataAs<ViewerBet>().betId).succeeded());
+}
 
 TEST_F(RoomSideBets, AViewersOfferIsTakenAndSettledWithAMysteryGame)
 {
@@ -33,11 +51,82 @@ TEST_F(RoomSideBets, AViewersOfferIsTakenAndSettledWithAMysteryGame)
     EXPECT_EQ(refreshes(), 1U);
 
     player("Other").resign();
-    expectText("445.5");
+    expectText("446");
     EXPECT_GT(boxOfText(me).y, boxOfText("Punter").y) << "the host's backers are listed in the host's row";
     EXPECT_EQ(global().user.money, account(me).money);
     EXPECT_EQ(account(me).money, 10'446);
     EXPECT_EQ(punter.account().money, 9'500);
+}
+
+TEST_F(RoomSideBets, AWonBetIsWorthTheSameWholeRubyInTheRoomAsOnTheServer)
+{
+    // The stake times the take ratio, rounded, less the fee of one percent rounded down.
+    const std::pair<Money, Money> cases[] = {{500, 446}, {1'000, 891}, {2'000, 1'782}, {100, 90}, {105, 95}};
+    auto& table = *rival().host();
+    auto& offerer = player("Punter");
+    auto& backer = player("Backer");
+    player("Other").sitAt(table);
+    offerer.join(table);
+    backer.join(table);
+    for (const auto& [stake, gain] : cases) {
+        EXPECT_EQ(Util::bonusBettingForUserWin(stake, 1), gain) << stake;
+        const Money before = backer.account().money;
+        back(offerer, backer, stake, "Other");
+        player("Other").ready();
+        ASSERT_TRUE(rival().start().succeeded());
+        player("Other").resign();
+        EXPECT_EQ(backer.account().money - before, gain) << stake;
+    }
+}
+
+TEST_F(RoomSideBets, TheResultNamesTheBackersOfEachSideOnceAndWhatTheWinnersGain)
+{
+    host();
+    rival().sitAt(table());
+    for (const char* viewer : {"An", "Binh", "Chi"})
+        player(viewer).join(table());
+    back(player("Binh"), player("An"), 500, me);
+    back(player("Chi"), player("Binh"), 200, "Rival");
+    rival().ready();
+    tapText("Start (");
+    settle();
+    rival().resign();
+
+    // Binh won both bets, and the winners gain 446 and 179.
+    expectText("625");
+    EXPECT_EQ(std::ranges::count(texts(), "Binh"), 1);
+    EXPECT_TRUE(shows("An,Chi"));
+    EXPECT_GT(boxOfText("Binh").y, boxOfText("An,Chi").y) << "the user's backers are listed in his row";
+    EXPECT_GT(boxOfText("625").y, boxOfText(MUI.LOSE_MSG).y);
+}
+
+TEST_F(RoomSideBets, ARefusalIsExplainedByWhatWasRefused)
+{
+    watch();
+    Util::setLanguage(core::Language::Vietnamese);  // Its texts for a refused offer and a refused taking differ.
+    const std::string money = Util::toNumberWithSymol(global().user.money);
+    const std::tuple<protocol::Type, protocol::Error, std::string> cases[] = {
+        {TYPE.ADD_A_BET, ERROR.NOT_ENOUGH_RUBY_TO_BET, base::formatPattern(MUI.NOT_ENOUGH_RUBY_TO_BET, money)},
+        {TYPE.CONFIRM_A_BET, ERROR.NOT_ENOUGH_RUBY_TO_BET,
+         base::formatPattern(MUI.CONFIRM_BET_NOT_ENOUGH_MONEY, money)},
+        {TYPE.CONFIRM_A_BET, ERROR.AN_INVALID_ACTION, MUI.CONFIRM_BET_SLOW_WITH_ORTHER_USER},
+        {TYPE.ADD_A_BET, ERROR.WRONG_ROLE, MUI.WRONG_ROLE_BETTING},
+        {TYPE.ADD_A_BET, ERROR.ALREADY_BET, MUI.ALREADY_BET_BETTING},
+        {TYPE.REMOVE_A_BET, ERROR.CANNOT_BE_REMOVED, MUI.CANNOT_BE_REMOVED_BETTING},
+        {TYPE.CONFIRM_A_BET, ERROR.BET_NOT_FOUND, MUI.BET_NOT_FOUND_BETTING},
+        {TYPE.ADD_A_BET, ERROR.AN_INVALID_ACTION, ""},
+        {TYPE.REMOVE_A_BET, ERROR.INVALID_BET, ""},
+    };
+    for (const auto& [type, error, text] : cases) {
+        refuse(type, error);
+        settle();
+        if (text.empty()) {
+            EXPECT_FALSE(shows(MUI.OK_BUTTON_LABEL)) << describeScreen();
+            continue;
+        }
+        EXPECT_TRUE(shows(text)) << describeScreen();
+        tapText(MUI.OK_BUTTON_LABEL);
+    }
 }
 
 TEST_F(RoomSideBets, OffersAreWithdrawnTakenOrGoWithTheirMaker)

@@ -21,7 +21,7 @@ using namespace protocol::chess;
 using views::chess::Outcome;
 
 /// What the winning player gets of each side bet.
-constexpr double playersSharePercent = 1;
+constexpr int playersSharePercent = 1;
 
 /// Whatever the server says, the wait for the end of a break fits a duration.
 constexpr std::chrono::seconds longestBreak = 1h;
@@ -47,7 +47,7 @@ void settle(const std::vector<ViewerBet>& bets, const std::string& winner, Outco
         const bool offerWon = bet.betForUser == winner;
         listOnce(offerWon ? outcome.winnerBettors : outcome.loserBettors, bet.betHost);
         listOnce(offerWon ? outcome.loserBettors : outcome.winnerBettors, bet.betGuest.value_or(""));
-        outcome.bonusSum += Util::bonusBettingForUserWin(bet.amount, playersSharePercent);
+        outcome.bonusSum += static_cast<double>(Util::bonusBettingForUserWin(bet.amount, playersSharePercent));
     }
 }
 
@@ -143,9 +143,11 @@ Role GameEnd::nextRole(const GameFinish& finish, bool isOwnReport) const
     const bool isGuest = match_.role == GUEST_ROLE;
     const auto& kick = finish.set.kickReason;
     if (kick && kick->type == GAME_DATA.UNQUALIFIED_SET_GAME) {
-        if (kick->username == global().user.username)
+        // The viewer's seat is offered only in answer to the user's own report of his loss.
+        const bool namesUser = kick->username == global().user.username;
+        if (namesUser && isOwnReport)
             return isGuest ? GUEST_NOT_ENOUGH_MONEY_SWITCH_TO_VIEWER_ROLE : HOST_ROLE;
-        if (isGuest && !isOwnReport)
+        if (!namesUser && isGuest && !isOwnReport)
             return HOST_NOT_ENOUGH_MONEY_SWITCH_GUEST_TO_HOST_ROLE;
     }
     return isGuest && !isOwnReport && finish.reason == GAME_DATA.QUIT ? GUEST_ROLE : DEFAULT_ROLE;
