@@ -301,7 +301,7 @@ TEST_F(ChessBoard, AChariotThatHasCheckedFourTimesInARowHintsOnlyAtQuietSquaresA
     EXPECT_EQ(host.all<OwnMove>().size(), 4U);
     EXPECT_EQ(barMessages(), std::vector<std::string>{MUI.CHECK_LIMIT_REACHED_LABEL});
 
-    tap(centerOf({9, 5}));
+    tap(centerOf({6, 6}));
     wait(400ms);
     EXPECT_EQ(barMessages().size(), 1U) << "a square it cannot reach at all";
     tap(centerOf({5, 6}));

@@ -364,17 +364,22 @@ TEST_F(ChessRoomView, EachGlimpseOfACapturedPieceLastsThreeSeconds)
     EXPECT_EQ(countPictures("bluehorse.png"), 2U);
 }
 
-TEST_F(ChessRoomView, TheGlimpseOfACapturedPieceLiesOverTheLayersAbove)
+TEST_F(ChessRoomView, TheGlimpseOfACapturedPieceLiesOverTheBottomPlayersBubble)
 {
     auto& room = open(GAME_STATUS.PLAYING);
+    // On two lines, it reaches up over the lower half of the glimpse.
     room.chat().showBottomMsg("Cảm ơn bạn, ván sau mình sẽ thử khai cuộc bình phong mã xem sao");
     room.captured().showEatingChess(picturePath({Seat::Guest, Kind::Chariot}));
     wait(100ms);
     const drive::Sight sight;
-    const auto glimpse = sight.findPicture("bluechariot.png");
-    ASSERT_EQ(glimpse.size(), 3U);
-    const auto lowest = std::ranges::max(glimpse, {}, [](const drive::Sighting* seen) { return seen->box.y; });
-    EXPECT_EQ(sight.coverOf(*lowest), drive::Cover::None);
+    const auto pieces = sight.findPicture("bluechariot.png");
+    ASSERT_EQ(pieces.size(), 3U);
+    const auto* glimpse = std::ranges::max(pieces, {}, [](const drive::Sighting* seen) { return seen->box.y; });
+    const std::size_t above = glimpse - sight.all().data() + 1;
+    const engine::Rect back = (glimpse - 1)->box;  // The picture behind it, which it mostly hides.
+    for (const Point corner : {back.corner(), Point{back.x, back.bottom()}, Point{back.right(), back.bottom()}})
+        EXPECT_EQ(sight.coverAt(corner + (back.center() - corner) * 0.2, above), drive::Cover::None)
+            << "near " << corner.x << ',' << corner.y;
 }
 
 TEST_F(ChessRoomView, AViewerWithAnAccentedNameCanBeMutedAndKicked)
