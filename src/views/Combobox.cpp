@@ -161,11 +161,7 @@ void Combobox::openList()
             {.height = options_.rowHeight,
              .color = {options_.backgroundColor.value_or(COLOR::WHITE), accent},
              .lineColor = accent});
-    // A finger that moved a little on its way still chooses the row it leaves.
-    list.rowTouched.listen(list.lifetime(), [this](const RowTouch& touch) {
-        if (touch.phase == RowPhase::Release || touch.phase == RowPhase::Tap)
-            choose(touch.index);
-    });
+    onRowRelease(list, [this](std::size_t index) { choose(index); });
     list_ = list;
 }
 

@@ -34,11 +34,13 @@ Setup Game::setup() const
     return setup;
 }
 
-bool Game::mayPlay(Move move) const
+Verdict Game::judge(Move move) const
 {
     if (viewpoint_.isViewer || !isPlayable(grid_, move) || grid_[move.from]->side != Side::Bottom)
-        return false;
-    return checkLimit_.allowsCheckBy(*grid_[move.from]) || !isAttacked(grid_.after(move), Side::Top);
+        return Verdict::Illegal;
+    if (checkLimit_.allowsCheckBy(*grid_[move.from]) || !isAttacked(grid_.after(move), Side::Top))
+        return Verdict::Allowed;
+    return Verdict::TooManyChecks;
 }
 
 std::vector<Move> Game::ownMoves() const
@@ -46,6 +48,13 @@ std::vector<Move> Game::ownMoves() const
     auto moves = playableMoves(grid_, Side::Bottom);
     std::erase_if(moves, [this](Move move) { return !mayPlay(move); });
     return moves;
+}
+
+std::vector<Square> Game::targetsOf(Square from) const
+{
+    auto targets = suggest(grid_, from);
+    std::erase_if(targets, [this, from](Square to) { return !mayPlay({from, to}); });
+    return targets;
 }
 
 Played Game::play(Move move)

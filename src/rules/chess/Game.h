@@ -23,6 +23,9 @@ struct Played {
 /// Why a received move cannot be applied.
 enum class Refusal : std::uint8_t { NoSuchPiece, WrongStep };
 
+/// What the bottom side's rules say of a move it has in mind.
+enum class Verdict : std::uint8_t { Allowed, Illegal, TooManyChecks };
+
 /// A game as one board follows it: a player's, who owns the bottom side, or a viewer's.
 /// Whose turn it is, is the table's business.
 class Game {
@@ -39,11 +42,15 @@ public:
     /// The game so far, from which any board can be built anew.
     Setup setup() const;
 
-    /// Whether the bottom side may make the move, the check limit considered.
-    bool mayPlay(Move move) const;
+    /// Whether the bottom side may make the move, the check limit considered, and if not, why.
+    Verdict judge(Move move) const;
+    bool mayPlay(Move move) const { return judge(move) == Verdict::Allowed; }
 
     /// Every move that `mayPlay` allows.
     std::vector<Move> ownMoves() const;
+
+    /// Every square that `mayPlay` lets the piece on `from` go to.
+    std::vector<Square> targetsOf(Square from) const;
 
     /// Makes a move that `mayPlay` allows, drawing the identities it uncovers.
     Played play(Move move);

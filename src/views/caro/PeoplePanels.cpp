@@ -69,10 +69,7 @@ void ViewerPanel::drawRow(const Row& row)
 
 InvitePanel::InvitePanel(double right, double top) : PeoplePanel(right, top)
 {
-    list().rowTouched.listen(lifetime(), [this](const RowTouch& touch) {
-        if (touch.phase == RowPhase::Tap || touch.phase == RowPhase::Release)
-            touched(touch.index);
-    });
+    onRowRelease(list(), [this](std::size_t index) { touched(index); });
 }
 
 void InvitePanel::update(std::vector<protocol::caro::Player> invitees)

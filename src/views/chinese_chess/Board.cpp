@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "core/MessageBar.h"
 #include "core/Network.h"
 #include "core/util/Random.h"
 #include "core/util/Sound.h"
@@ -17,7 +18,7 @@ namespace views::chess {
 namespace {
 
 using namespace rules::chess;
-using Constants::GAME_DATA, Constants::GAME_STATUS, Constants::GROUP, Constants::TYPE;
+using Constants::GAME_DATA, Constants::GAME_STATUS, Constants::GROUP, Constants::MUI, Constants::TYPE;
 namespace wire = protocol::chess;
 
 constexpr auto ownSlideTime = 100ms;
@@ -117,10 +118,16 @@ void Board::takeTap(Square square)
 {
     if (const auto& piece = game_.grid()[square]; piece && piece->side == Side::Bottom) {
         selected_ = square;
-        markers_.showSelection(square, suggest(game_.grid(), square));
+        markers_.showSelection(square, game_.targetsOf(square));
         Util::playSound("tap_on_pawn.mp3");
-    } else if (selected_ && game_.mayPlay({*selected_, square})) {
-        slide(game_.play({*selected_, square}), ownSlideTime, &Board::finishOwnMove);
+        return;
+    }
+    if (!selected_)
+        return;
+    switch (const Move move{*selected_, square}; game_.judge(move)) {
+    case Verdict::Allowed: return slide(game_.play(move), ownSlideTime, &Board::finishOwnMove);
+    case Verdict::TooManyChecks: return global().messageBarView->show(MUI.CHECK_LIMIT_REACHED_LABEL);
+    case Verdict::Illegal: return;
     }
 }
 

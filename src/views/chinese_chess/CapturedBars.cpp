@@ -79,9 +79,9 @@ private:
     Handle<Group> icons_;
 };
 
-CapturedBars::CapturedBars(bool isMystery, bool isPinTopBar, SidePanels& panels, const RoomSignal& events)
-    : panels_(panels), events_(events), isPinned_(isMystery && isPinTopBar), top_(addBar(0, WIDTH - iconSize)),
-      bottom_(addBar(HEIGHT - layout::barHeight, WIDTH - 2 * iconSize)),
+CapturedBars::CapturedBars(Group& view, bool isMystery, bool isPinTopBar, SidePanels& panels, const RoomSignal& events)
+    : view_(view), panels_(panels), events_(events), isPinned_(isMystery && isPinTopBar),
+      top_(addBar(0, WIDTH - iconSize)), bottom_(addBar(HEIGHT - layout::barHeight, WIDTH - 2 * iconSize)),
       pinButton_(add<engine::Button>({.at = {WIDTH - iconSize / 2, layout::barHeight / 2},
                                       .image = Util::getImagePath("btn_show_death_chess.png"),
                                       .onRelease = [this] { togglePin(); }}))
@@ -147,7 +147,7 @@ void CapturedBars::showEatingChess(const std::string& imagePath)
     flash_.remove();
     if (!engine::pictureSize(imagePath))
         return;
-    auto& flash = addGroup(Point{0, HEIGHT} + flashOffset);
+    auto& flash = view_.addGroup(Point{0, HEIGHT} + flashOffset);
     flash.addImage(Util::getImagePath("bg_chess_lost.png"), flashSize);
     flash.addImage(imagePath, {iconSize, iconSize}, flashPieceAt);
     engine::after(flashTime, flash.lifetime(), [&flash] { flash.removeSelf(); });

@@ -18,8 +18,9 @@ class CapturedBars : public Group {
 public:
     using List = std::vector<rules::chess::Captured>;
 
-    /// The bars are pinned, and the button works, only on a mystery table.
-    CapturedBars(bool isMystery, bool isPinTopBar, SidePanels& panels, const RoomSignal& events);
+    /// The bars are pinned, and the button works, only on a mystery table. The glimpse lies on top of `view`, which
+    /// holds the bars at its origin.
+    CapturedBars(Group& view, bool isMystery, bool isPinTopBar, SidePanels& panels, const RoomSignal& events);
 
     /// Raised by `setBarVisible`, whoever called it.
     Signal<bool> changePin;
@@ -36,7 +37,7 @@ public:
     void invisibleBar() { enableTransparent(true); }
     void undoInvisible() { enableTransparent(false); }
 
-    /// Shows the picture for three seconds, in place of an earlier one.
+    /// Shows the picture for three seconds, in place of an earlier one, over whatever the view shows then.
     void showEatingChess(const std::string& imagePath);
 
 private:
@@ -47,6 +48,7 @@ private:
     void enableTransparent(bool isTransparent);
     void togglePin();
 
+    Group& view_;
     SidePanels& panels_;
     const RoomSignal& events_;
     bool isPinned_;

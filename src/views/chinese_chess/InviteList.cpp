@@ -89,7 +89,7 @@ void InviteList::reload(std::vector<Player> players)
                                 .size = {layout::panelContentWidth(), HEIGHT - listTop},
                                 .onRowRender = [this](const Row& row) { drawRow(row); }});
     setRows(list, inviteList_.size(), {.height = PlayerRow::height, .lineColor = COLOR::DARK_GRAY});
-    onRowTap(list, [this](std::size_t index) { invite(index); });
+    onRowRelease(list, [this](std::size_t index) { invite(index); });
     list.setVisible(false);
     engine::after(showDelay, list.lifetime(), [&list] { list.setVisible(true); });
     tableView_ = list;

@@ -51,7 +51,7 @@ View::View(Group& content, const Setup& setup)
                                      .topAt = {layout::clocksLeft(), layout::topStripMiddle()},
                                      .bottomAt = {layout::clocksLeft(), layout::bottomStripMiddle()}})),
       status_(add<TableStatus>(table_)),
-      captured_(add<CapturedBars>(setup.gameData.isMystery, setup.isPinTopBar, panels_, chineseChessEvent)),
+      captured_(add<CapturedBars>(*this, setup.gameData.isMystery, setup.isPinTopBar, panels_, chineseChessEvent)),
       chat_(add<TableChat>()), stake_(add<TableStake>(setup.showBetCombobox)),
       tournament_(add<TournamentPanel>(table_, chineseChessEvent)), popupLayer_(addGroup()),
       dialogLayer_(panels_.addStillLayer(*this)), menu_(addMenu(panels_.rightView(), table_)),

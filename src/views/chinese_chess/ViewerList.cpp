@@ -64,7 +64,7 @@ ViewerList::ViewerList(double top, Group& dialogLayer, SidePanels& panels, const
 {
     addImage(getImagePath("icon_viewer.png"), headerIconSize, {0, headerHeight / 2}, anchor::CenterLeft);
     addRect({layout::panelContentWidth(), 1}, {0, headerHeight}, COLOR::DARK_GRAY, anchor::TopLeft);
-    onRowTap(tableView_, [this](std::size_t index) { openDialog(viewers_[index]); });
+    onRowRelease(tableView_, [this](std::size_t index) { openDialog(viewers_[index]); });
     updateViewers(0);
 }
 

@@ -164,6 +164,18 @@ TEST(Game, ImpossibleRecordsAreRefused)
     }
 }
 
+// Every horse of the table above stands on its back row, where a step read the wrong way leaves the board anyhow.
+TEST(Game, AHorseRecordGoesForwardOrBackwardOnly)
+{
+    const auto setup = perft::readFen("3k5/9/9/9/4N4/9/9/9/9/4K4 w").value().setup;
+    MoveRecord record = Game(host, setup, seeded(1)).play({{5, 5}, {6, 3}}).record;
+    ASSERT_EQ(record.notation, (Notation{Direction::Backward, 3}));
+
+    record.notation.direction = Direction::Sideways;
+    for (const Viewpoint viewpoint : {guest, viewer})
+        EXPECT_EQ(refusalOf(Game(viewpoint, setup, seeded(1)), record), Refusal::WrongStep);
+}
+
 TEST(Game, APlayerRefusesAnIdentityThatIsAlreadyKnown)
 {
     Game mover = newGame(host, Variant::Mystery);
@@ -185,14 +197,16 @@ TEST(Game, ChecksInARowAreLimited)
 
     for (int row = 5; row < 9; ++row)
         ASSERT_TRUE(plays({{row, 5}, {row + 1, 5}}));
-    EXPECT_FALSE(game.mayPlay({{9, 5}, {8, 5}})) << "a piece's fifth";
+    EXPECT_EQ(game.judge({{9, 5}, {8, 5}}), Verdict::TooManyChecks) << "a piece's fifth";
 
     for (const Move move : {Move{{1, 1}, {1, 2}}, {{9, 5}, {8, 5}}, {{1, 2}, {1, 3}}, {{1, 3}, {2, 3}}})
         ASSERT_TRUE(plays(move));
-    EXPECT_FALSE(game.mayPlay({{10, 9}, {8, 8}})) << "a player's ninth";
+    EXPECT_EQ(game.judge({{10, 9}, {8, 8}}), Verdict::TooManyChecks) << "a player's ninth";
+    EXPECT_EQ(game.judge({{10, 9}, {9, 9}}), Verdict::Illegal) << "no horse's move at all";
+    EXPECT_EQ(game.targetsOf({10, 9}), std::vector<Square>{}) << "the chariots check whatever the horse does";
 
     ASSERT_TRUE(plays({{8, 5}, {8, 1}}));
-    EXPECT_TRUE(game.mayPlay({{8, 1}, {8, 5}})) << "after a quiet move";
+    EXPECT_EQ(game.judge({{8, 1}, {8, 5}}), Verdict::Allowed) << "after a quiet move";
 }
 
 TEST(IdentityPool, GivesEachIdentityOnceAndKeepsTheLast)

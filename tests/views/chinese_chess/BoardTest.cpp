@@ -14,6 +14,7 @@ namespace {
 
 using namespace rules::chess;
 using base::Json;
+using Constants::MUI;
 using protocol::GAME_DATA, protocol::GAME_STATUS, protocol::Role, protocol::TYPE;
 using Names = std::vector<std::string>;
 
@@ -251,7 +252,7 @@ TEST_F(ChessBoard, TapsSelectHintAndMove)
     EXPECT_EQ(host.all<OwnMove>().size(), 1U) << "out of turn";
 }
 
-TEST_F(ChessBoard, APinnedPieceHintsAtItsWholeReachButOnlyMovesAlongThePin)
+TEST_F(ChessBoard, APinnedPieceHintsAndMovesOnlyAlongThePin)
 {
     using rules::Seat;
     const rules::chess::Setup pinned{.pawns = {{.square = {10, 5}, .kind = Kind::General, .player = Seat::Host},
@@ -263,7 +264,8 @@ TEST_F(ChessBoard, APinnedPieceHintsAtItsWholeReachButOnlyMovesAlongThePin)
 
     tap(centerOf({9, 5}));
     wait(100ms);
-    EXPECT_EQ(host.on({9, 1}), Names{"dot.png"}) << "a hint off the pin";
+    EXPECT_EQ(host.on({9, 1}), Names{}) << "no hint off the pin";
+    EXPECT_EQ(host.on({6, 5}), Names{"dot.png"});
     tap(centerOf({9, 1}));
     wait(400ms);
     EXPECT_TRUE(host.all<OwnMove>().empty());
@@ -272,6 +274,39 @@ TEST_F(ChessBoard, APinnedPieceHintsAtItsWholeReachButOnlyMovesAlongThePin)
     tap(centerOf({6, 5}));
     wait(400ms);
     EXPECT_EQ(host.all<OwnMove>().size(), 1U);
+}
+
+TEST_F(ChessBoard, AChariotThatHasCheckedFourTimesInARowHintsOnlyAtQuietSquaresAndSaysWhy)
+{
+    using rules::Seat;
+    startTable({.pawns = {{.square = {10, 6}, .kind = Kind::General, .player = Seat::Host},
+                          {.square = {5, 1}, .kind = Kind::Chariot, .player = Seat::Host},
+                          {.square = {1, 4}, .kind = Kind::General, .player = Seat::Guest}}});
+    // The general steps aside each time, and the chariot follows it.
+    for (int check = 0; check < 4; ++check) {
+        const int column = 4 + check % 2;
+        play({5, check == 0 ? 1 : 9 - column}, {5, column});
+        play(turned({1, column}), turned({1, 9 - column}));
+    }
+    ASSERT_EQ(host.all<Check>().size(), 4U);
+
+    tap(centerOf({5, 5}));
+    wait(100ms);
+    EXPECT_EQ(host.on({5, 4}), Names{}) << "its fifth check";
+    EXPECT_EQ(host.on({5, 6}), Names{"dot.png"});
+    EXPECT_EQ(host.on({6, 5}), Names{"dot.png"});
+
+    tap(centerOf({5, 4}));
+    wait(400ms);
+    EXPECT_EQ(host.all<OwnMove>().size(), 4U);
+    EXPECT_EQ(barMessages(), std::vector<std::string>{MUI.CHECK_LIMIT_REACHED_LABEL});
+
+    tap(centerOf({6, 6}));
+    wait(400ms);
+    EXPECT_EQ(barMessages().size(), 1U) << "a square it cannot reach at all";
+    tap(centerOf({5, 6}));
+    wait(400ms);
+    EXPECT_EQ(host.all<OwnMove>().size(), 5U);
 }
 
 TEST_F(ChessBoard, TakesNoTapsWhileTheRoomIsSlidAside)

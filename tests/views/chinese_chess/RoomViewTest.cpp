@@ -1,10 +1,13 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "drive/Sight.h"
 #include "engine/Runtime.h"
 #include "support/ViewTest.h"
 #include "views/chinese_chess/Board.h"
 #include "views/chinese_chess/Objects.h"
 #include "views/chinese_chess/View.h"
+
+#include <algorithm>
 
 namespace views::chess {
 namespace {
@@ -361,6 +364,24 @@ TEST_F(ChessRoomView, EachGlimpseOfACapturedPieceLastsThreeSeconds)
     EXPECT_EQ(countPictures("bluehorse.png"), 2U);
 }
 
+TEST_F(ChessRoomView, TheGlimpseOfACapturedPieceLiesOverTheBottomPlayersBubble)
+{
+    auto& room = open(GAME_STATUS.PLAYING);
+    // On two lines, it reaches up over the lower half of the glimpse.
+    room.chat().showBottomMsg("Cảm ơn bạn, ván sau mình sẽ thử khai cuộc bình phong mã xem sao");
+    room.captured().showEatingChess(picturePath({Seat::Guest, Kind::Chariot}));
+    wait(100ms);
+    const drive::Sight sight;
+    const auto pieces = sight.findPicture("bluechariot.png");
+    ASSERT_EQ(pieces.size(), 3U);
+    const auto* glimpse = std::ranges::max(pieces, {}, [](const drive::Sighting* seen) { return seen->box.y; });
+    const std::size_t above = glimpse - sight.all().data() + 1;
+    const engine::Rect back = (glimpse - 1)->box;  // The picture behind it, which it mostly hides.
+    for (const Point corner : {back.corner(), Point{back.x, back.bottom()}, Point{back.right(), back.bottom()}})
+        EXPECT_EQ(sight.coverAt(corner + (back.center() - corner) * 0.2, above), drive::Cover::None)
+            << "near " << corner.x << ',' << corner.y;
+}
+
 TEST_F(ChessRoomView, AViewerWithAnAccentedNameCanBeMutedAndKicked)
 {
     const std::string name = "Đức Việt Hưng";
@@ -411,6 +432,28 @@ TEST_F(ChessRoomView, EachPlayerIsInvitedOnceAndTheLatestListIsNeverLost)
     invitations.updateInviteListState(GAME_STATUS.WAITING);
     slideTo(room, POSITION_LEFT);
     EXPECT_FALSE(shows(MUI.INVITE_ALL_USERS_BUTTON_LABEL));
+}
+
+TEST_F(ChessRoomView, ViewerAndInviteRowsTakeATouchThatMovesALittle)
+{
+    // Too far for a tap, too short for a swipe.
+    const auto slideOn = [this](const std::string& text) {
+        const Point at = boxOfText(text).center();
+        drag(at, at + Point{16, 0});
+    };
+    auto& watched = open(GAME_STATUS.PLAYING);
+    watched.updateInfo({}, {{"thuhuong", "003", 500, 4}}, {});
+    slideTo(watched, POSITION_LEFT);
+    slideOn("thuhuong");
+    EXPECT_EQ(countText(MUI.MUTE), 1U);
+
+    auto& waiting = open(GAME_STATUS.NEW);
+    slideTo(waiting, POSITION_LEFT);
+    waiting.invitations().showInviteList();
+    waiting.invitations().updateInviteList({{"minhquan", "014", 2'000}});
+    wait(600ms);
+    slideOn("minhquan");
+    EXPECT_EQ(heard(), Events{Invite{"minhquan"}});
 }
 
 TEST_F(ChessRoomView, TheCaptureButtonAsksFirstAndRestsDuringTheUpload)

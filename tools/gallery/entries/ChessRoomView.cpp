@@ -137,6 +137,8 @@ void playing(Studio& studio)
     view.chat().showViewerMsg("nguyenthilan: 今晚八点在业余房间再下一盘吧，我请客！");
     view.chat().showBottomMsg("Cảm ơn bạn, ván sau mình sẽ thử khai cuộc bình phong mã xem sao");
     studio.shoot("bubbles-long");
+    view.captured().showEatingChess(picturePath({rules::Seat::Guest, rules::chess::Kind::Horse}));
+    studio.shoot("bubbles-captured");
 
     auto hurried = tableAt(GAME_STATUS.PLAYING);
     hurried.host->remainingTime = 8s;
