@@ -19,7 +19,7 @@ struct Outcome {
     /// offer a player who cannot pay a viewer's place.
     protocol::Role roleSwitch = protocol::Role::None;
 
-    double bonusSum = 0;  ///< What the viewers who backed the winner gain together.
+    protocol::Money bonusSum = 0;  ///< What the viewers who backed the winner gain together, in whole Ruby.
     std::vector<std::string> winnerBettors;
     std::vector<std::string> loserBettors;
 };

@@ -95,13 +95,14 @@ private:
         return popup::addRuby(row, amount, fontSize);
     }
 
-    void addBettors(const std::vector<std::string>& names, double bonusSum)
+    void addBettors(const std::vector<std::string>& names, protocol::Money bonusSum)
     {
         const double middle = rowHeight - stripHeight / 2;
         addRect({WIDTH, stripHeight}, {0, middle}, stripColor, anchor::CenterLeft);
 
         const Point end{WIDTH - margin, middle};
-        auto& result = hasWon_ ? addSigned(bonusSum, end) : add<InlineRow>(end).text(MUI.LOSE_MSG, lostBetColor);
+        auto& result = hasWon_ ? addSigned(static_cast<double>(bonusSum), end)
+                               : add<InlineRow>(end).text(MUI.LOSE_MSG, lostBetColor);
         result.alignRight();
 
         auto& line = add<InlineRow>(Point{margin, middle});

@@ -47,7 +47,7 @@ void settle(const std::vector<ViewerBet>& bets, const std::string& winner, Outco
         const bool offerWon = bet.betForUser == winner;
         listOnce(offerWon ? outcome.winnerBettors : outcome.loserBettors, bet.betHost);
         listOnce(offerWon ? outcome.loserBettors : outcome.winnerBettors, bet.betGuest.value_or(""));
-        outcome.bonusSum += static_cast<double>(Util::bonusBettingForUserWin(bet.amount, playersSharePercent));
+        outcome.bonusSum += Util::bonusBettingForUserWin(bet.amount, playersSharePercent);
     }
 }
 
