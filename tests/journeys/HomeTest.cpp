@@ -79,10 +79,8 @@ TEST_F(Home, ALockedRoomOffersAKeyOnlyToThoseWhomVipDoesNotLetIn)
     };
     const std::string upgrade = MUI.SUGGEST_UPGRADE_TO_VIP_LABEL_2 + " " + MUI.SUGGEST_UPGRADE_TO_VIP_LABEL_3;
     const Case cases[] = {
-        {0, GAME_DATA.REGULAR, upgrade},
-        {0, GAME_DATA.VIP1, MUI.CONTINUE_TO_JOIN_ROOM},
-        {3, GAME_DATA.REGULAR, "x3"},
-        {3, GAME_DATA.VIP1, MUI.CONTINUE_TO_JOIN_ROOM},
+        {0, GAME_DATA.REGULAR, upgrade}, {0, GAME_DATA.VIP1, MUI.CONTINUE_TO_JOIN_ROOM}, {1, GAME_DATA.REGULAR, "x1"},
+        {3, GAME_DATA.REGULAR, "x3"},    {3, GAME_DATA.VIP1, MUI.CONTINUE_TO_JOIN_ROOM},
     };
     for (const auto& [keys, type, action] : cases) {
         SCOPED_TRACE(testing::Message() << keys << " keys, type " << type);
