@@ -24,7 +24,7 @@ void splash(Studio& studio)
 /// A server that takes the connection but leaves the environment unanswered.
 void silentServer(Studio& studio)
 {
-    studio.link().intercept = [](const auto&) { return std::optional(platform::HttpResponse{503}); };
+    studio.link().loseReceived(TYPE.GET_ENVIRONMENT, 100);
     studio.waitText(MUI.EXIT_BUTTON_LABEL, 30s);
     studio.wait(500ms);
     studio.shoot();
