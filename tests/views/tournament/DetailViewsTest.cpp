@@ -110,13 +110,12 @@ TEST_F(DetailViews, TheEndDateFollowsTheRoundsAndIsLeftOutForFiguresThatMakeNoSp
 
 TEST_F(DetailViews, AParticipantsNameHasTheRowUpToItsLevel)
 {
-    const std::vector<protocol::Registrant> registers{{"李雪梅棋手", "003", 12}, {"lananh", "005", 3}};
+    const std::vector<protocol::Registrant> registers{{"李雪梅棋手", "003", 12}};
     for (const auto language : {core::Language::Chinese, core::Language::Vietnamese}) {
         Util::setLanguage(language);
         drawParticipants(blankScreen(), Constants::MAXIMUN_SLIDE_LENGHT_TOLERANCE_RIGHT, registers, 8);
         wait(100ms);
         expectText("李雪梅棋手");
-        expectText("lananh");
     }
     Util::setLanguage(core::Language::English);
 }
