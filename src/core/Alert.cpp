@@ -25,27 +25,40 @@ void Alert::showInTurn(std::string message, std::vector<std::string> buttons, ba
         open(std::move(request));
 }
 
+void Alert::withdraw(std::string_view message)
+{
+    if (!isOpen_ || openMessage_ != message)
+        return;
+    openView_.remove();
+    isOpen_ = false;
+    openNext();
+}
+
 void Alert::open(Request request)
 {
     isOpen_ = true;
+    openMessage_ = request.message;
     sound_.playEffect(Util::getSoundPath("alert.mp3"));
     const auto onAnswer = [this, onClick = std::move(request.onClick)](int button) {
         // What waits shows even when the answer throws.
-        const base::ScopeExit next([this] {
-            if (waiting_.empty())
-                return;
-            auto request = std::move(waiting_.front());
-            waiting_.pop_front();
-            open(std::move(request));
-        });
+        const base::ScopeExit next([this] { openNext(); });
         const base::ScopeExit close([this] { isOpen_ = false; });
         onClick(button);
     };
-    engine::runtime().alerts().show({.title = AppIdentifier::APP_NAME,
-                                     .message = std::move(request.message),
-                                     .buttons = std::move(request.buttons),
-                                     .mainButton = Constants::MUI.OK_BUTTON_LABEL},
-                                    {lifetime_, onAnswer});
+    openView_ = engine::runtime().alerts().show({.title = AppIdentifier::APP_NAME,
+                                                 .message = std::move(request.message),
+                                                 .buttons = std::move(request.buttons),
+                                                 .mainButton = Constants::MUI.OK_BUTTON_LABEL},
+                                                {lifetime_, onAnswer});
+}
+
+void Alert::openNext()
+{
+    if (waiting_.empty())
+        return;
+    auto request = std::move(waiting_.front());
+    waiting_.pop_front();
+    open(std::move(request));
 }
 
 }  // namespace core

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "base/Handle.h"
 
 #include <deque>
 #include <string>
 #include <vector>
+
+namespace engine {
+class DisplayObject;
+}
 
 namespace platform {
 class Sound;
@@ -25,6 +30,9 @@ public:
     /// the player must not miss, such as Ruby received or a word from the service.
     void showInTurn(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick = {});
 
+    /// Closes the open alert unanswered when it says `message`, for what has stopped being so, and shows the next.
+    void withdraw(std::string_view message);
+
     [[nodiscard]] bool isOpen() const { return isOpen_; }
 
 private:
@@ -35,9 +43,12 @@ private:
     };
 
     void open(Request request);
+    void openNext();
 
     platform::Sound& sound_;
     bool isOpen_ = false;
+    std::string openMessage_;
+    base::Handle<engine::DisplayObject> openView_;
     std::deque<Request> waiting_;
     base::Lifetime lifetime_;
 };

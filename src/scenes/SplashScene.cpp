@@ -15,6 +15,8 @@ namespace scenes {
 namespace {
 
 constexpr auto environmentRetryPeriod = 1s;
+/// How long a server that was found may keep the environment and the token check back before the player is told.
+constexpr auto silenceLimit = 15s;
 constexpr Size nameSize{174, 68};
 constexpr double creditPitch = 20;
 /// Past the splash's first painting, which the sound device's opening would otherwise hold up.
@@ -41,6 +43,12 @@ void followCountry(int countryCode)
     const Locale locale = localeOf(countryCode);
     if (std::exchange(global().settings.countryCode, locale.countryCode) != locale.countryCode)
         Util::setLanguage(locale.language);
+}
+
+/// The alert of a start that is held up. Its one button ends the app.
+void alertToExit(const std::string& text, const base::Lifetime& lifetime)
+{
+    global().alert->show(text, {MUI.EXIT_BUTTON_LABEL}, {lifetime, [](int) { engine::runtime().requestExit(); }});
 }
 
 /// The first start of every version passes the sign-in screen.
@@ -87,8 +95,17 @@ void SplashScene::enterScene()
     const auto onFound = [this] {
         getEnvironment();
         timerGetEnvironment_.every(environmentRetryPeriod, [this] { getEnvironment(); });
+        silence_.once(silenceLimit, [this] { reportSilentServer(); });
     };
     global().network->pingTavoroServer({lifetime(), onFound}, {lifetime(), [this] { reportNoServer(); }});
+}
+
+void SplashScene::exitScene()
+{
+    timerGetEnvironment_.stop();
+    silence_.stop();
+    // The road went on after all.
+    global().alert->withdraw(MUI.CANNOT_CONNECT_TO_SERVER_LABEL);
 }
 
 void SplashScene::getEnvironment()
@@ -122,10 +139,15 @@ void SplashScene::reportNoServer()
 {
     global().network->tcpClose(core::CloseReason::NoServer);
     const auto explain = [this](bool isOnline) {
-        global().alert->show(isOnline ? MUI.CANNOT_CONNECT_TO_SERVER_LABEL : MUI.NETWORK_IS_UNREACHABLE_LABEL,
-                             {MUI.EXIT_BUTTON_LABEL}, {lifetime(), [](int) { engine::runtime().requestExit(); }});
+        alertToExit(isOnline ? MUI.CANNOT_CONNECT_TO_SERVER_LABEL : MUI.NETWORK_IS_UNREACHABLE_LABEL, lifetime());
     };
     global().network->pingGoogle({lifetime(), explain});
+}
+
+/// Said as when no server answers, but nothing stops asking, so that a server that answers late still leads on.
+void SplashScene::reportSilentServer()
+{
+    alertToExit(MUI.CANNOT_CONNECT_TO_SERVER_LABEL, lifetime());
 }
 
 void SplashScene::connectedToServerCallback()
@@ -140,6 +162,7 @@ void SplashScene::connectedToServerCallback()
 
 void SplashScene::invalidTokenCallback()
 {
+    silence_.stop();
     if (isNewVersion() || !signInAgain())
         gotoLogin();
 }

@@ -14,6 +14,7 @@ class SplashScene : public BaseScene {
 private:
     void createScene() override;
     void enterScene() override;
+    void exitScene() override;
     void serverCallback(const ServerMessage& message) override;
 
     void connectedToServerCallback() override;
@@ -32,8 +33,10 @@ private:
     void getEnvironment();
     void applyEnvironment(const protocol::Environment& environment);
     void reportNoServer();
+    void reportSilentServer();
 
     engine::Timer timerGetEnvironment_;
+    engine::Timer silence_;
     bool isAsking_ = false;
 };
 

@@ -282,10 +282,8 @@ void ThreeViewScene::serverCallback(const ServerMessage& message)
         Util::setProfile(message.dataAs<std::optional<protocol::Profile>>());
         reloadActionBar();
         profileArrived();
-    } else if (message.type == TYPE.GET_TOP_PLAYERS && message.succeeded()) {
-        if (const auto players = message.dataAs<std::vector<protocol::TopPlayer>>();
-            leftViewTopPlayer_ && !players.empty())
-            leftViewTopPlayer_->reload(players);
+    } else if (message.type == TYPE.GET_TOP_PLAYERS && message.succeeded() && leftViewTopPlayer_) {
+        leftViewTopPlayer_->reload(message.dataAs<std::vector<protocol::TopPlayer>>());
     }
 }
 

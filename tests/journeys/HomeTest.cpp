@@ -37,19 +37,60 @@ protected:
     }
 
     static bool hasEnded() { return engine::runtime().isExitRequested(); }
+
+    /// Those of "beginner", "amateur" and "professional" whose buttons carry a lock, in that order.
+    static std::string lockedRooms()
+    {
+        std::string locked;
+        for (const std::string room : {"beginner", "amateur", "professional"}) {
+            const engine::Rect button = boxOfPicture("btn_" + room + "_en.png");
+            for (std::size_t lock = 0; lock < countPictures("btn_room_lock.png"); ++lock) {
+                const double y = boxOfPicture("btn_room_lock.png", lock).center().y;
+                if (y > button.y && y < button.bottom())
+                    locked += (locked.empty() ? "" : " ") + room;
+            }
+        }
+        return locked;
+    }
 };
 
 TEST_F(Home, LocksTheRoomsThatDoNotSuitTheLevelOfEachNewProfile)
 {
     signIn();
-    const std::pair<int, std::size_t> locksAtLevel[] = {{1, 2}, {2, 1}, {3, 2}, {9, 2}, {0, 3}};
-    for (const auto& [level, locks] : locksAtLevel) {
+    const std::pair<int, std::string> lockedAtLevel[] = {
+        {1, "amateur professional"}, {2, "professional"},     {3, "beginner professional"},
+        {4, "beginner amateur"},     {9, "beginner amateur"}, {0, "beginner amateur professional"},
+    };
+    for (const auto& [level, locked] : lockedAtLevel) {
         account("lananh").chess.level = level;
         push(GROUP.USER, TYPE.GET_PROFILE, account("lananh").profile());
-        EXPECT_EQ(countPictures("btn_room_lock.png"), locks) << "level " << level;
+        EXPECT_EQ(lockedRooms(), locked) << "level " << level;
     }
     push(GROUP.USER, TYPE.GET_PROFILE, protocol::Profile{.premiumUser = true});
-    EXPECT_EQ(countPictures("btn_room_lock.png"), 0U);
+    EXPECT_EQ(lockedRooms(), "");
+}
+
+TEST_F(Home, ALockedRoomOffersAKeyOnlyToThoseWhomVipDoesNotLetIn)
+{
+    struct Case {
+        int keys;
+        int type;
+        std::string action;
+    };
+    const std::string upgrade = MUI.SUGGEST_UPGRADE_TO_VIP_LABEL_2 + " " + MUI.SUGGEST_UPGRADE_TO_VIP_LABEL_3;
+    const Case cases[] = {
+        {0, GAME_DATA.REGULAR, upgrade}, {0, GAME_DATA.VIP1, MUI.CONTINUE_TO_JOIN_ROOM}, {1, GAME_DATA.REGULAR, "x1"},
+        {3, GAME_DATA.REGULAR, "x3"},    {3, GAME_DATA.VIP1, MUI.CONTINUE_TO_JOIN_ROOM},
+    };
+    for (const auto& [keys, type, action] : cases) {
+        SCOPED_TRACE(testing::Message() << keys << " keys, type " << type);
+        account("lananh").keys = keys;
+        account("lananh").type = type;
+        signIn();
+        tapPicture("btn_professional_en.png");
+        expectText(action);
+        EXPECT_EQ(shows(MUI.OPEN_ROOM), keys > 0 && type == GAME_DATA.REGULAR);
+    }
 }
 
 TEST_F(Home, AnOpenRoomIsJoinedAndALockedOneAsksForVipOrAKey)
@@ -68,6 +109,20 @@ TEST_F(Home, AnOpenRoomIsJoinedAndALockedOneAsksForVipOrAKey)
     tapText(MUI.OK_BUTTON_LABEL);
     EXPECT_EQ(lastSent(TYPE.JOIN_ROOM).dataAs<protocol::JoinRoom>().roomType, GAME_DATA.ROOMNORMAL);
     EXPECT_EQ(lastSent(TYPE.JOIN_GAME_CATEGORY).dataAs<protocol::JoinGameCategory>().id, GAME_ID::CHINESE_CHESS);
+}
+
+TEST_F(Home, AnEmptyRankingStopsTheTopPlayersIndicator)
+{
+    link().loseReceived(TYPE.GET_TOP_PLAYERS, 10);
+    signIn();
+    drag({20, 240}, {80, 240});
+    expectText(MUI.TOP_PLAYER_RUBY_TITLE);
+    EXPECT_TRUE(showsPicture("icon_loading.png"));
+    link().loseReceived(TYPE.GET_TOP_PLAYERS, 0);
+
+    answer(GROUP.COMMON, TYPE.GET_TOP_PLAYERS, base::Json::array());
+
+    EXPECT_FALSE(showsPicture("icon_loading.png"));
 }
 
 TEST_F(Home, OnlyTheFirstProfileHoldsTheEntriesBack)

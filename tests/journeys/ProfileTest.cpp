@@ -136,6 +136,9 @@ TEST_F(PublicProfile, FailuresAreToldAndLeaveNoIndicator)
     tapText(MUI.PROFILE__NUMBER_FOLLOW_BUTTON);
     expectText(MUI.PROFILE__ERROR_FRIEND_SELF_FOLLOW);
     tapText("OK");
+    tapText(MUI.PROFILE__OPEN_CONVERSATION);
+    expectText(MUI.VALIDATION_FAILED_LABEL);
+    tapText("OK");
 
     link().weather = rig::Link::Weather::Refusing;
     open();

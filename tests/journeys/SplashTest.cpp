@@ -49,6 +49,34 @@ TEST_F(Splash, AsksForTheEnvironmentUntilItIsAnsweredAndOpensOneSocket)
     EXPECT_EQ(link().openSockets(), 1);
 }
 
+TEST_F(Splash, SaysSoWhenAFoundServerKeepsSilentAndGoesOnWhenItAnswersLate)
+{
+    const std::pair<const char*, std::function<void(bool)>> faults[] = {
+        {"no environment",
+         [&](bool on) {
+             link().intercept = [on](const auto&) {
+                 return on ? std::optional(platform::HttpResponse{200, R"({"group":)"}) : std::nullopt;
+             };
+         }},
+        {"no token check", [&](bool on) { link().fate = [on] { return rig::Link::Fate{.isLost = on}; }; }},
+    };
+    for (const auto& [name, setFault] : faults) {
+        SCOPED_TRACE(name);
+        signIn();
+        setFault(true);
+        restart();
+        wait(14s);
+        EXPECT_FALSE(shows(MUI.CANNOT_CONNECT_TO_SERVER_LABEL));
+        waitText(MUI.CANNOT_CONNECT_TO_SERVER_LABEL, 4s);
+
+        setFault(false);
+
+        waitScene(SCR_GAME_CATEGORY, 20s);
+        expectNoText(MUI.CANNOT_CONNECT_TO_SERVER_LABEL);
+        EXPECT_FALSE(engine::runtime().isExitRequested());
+    }
+}
+
 TEST_F(Splash, SignsInAgainWhenTheTokenHasEndedAndTellsOfTheDailyBonus)
 {
     signIn("lananh");

@@ -3,6 +3,7 @@
 #include "engine/Codecs.h"
 #include "local_server/Ledger.h"
 #include "local_server/Server.h"
+#include "protocol/Transactions.h"
 #include "scenes/Services.h"
 #include "support/Journey.h"
 #include "support/Reports.h"
@@ -105,6 +106,7 @@ TEST_F(UserPanel, OnlyATapOnAnotherAvatarChangesIt)
     wait(500ms);
     tapPicture("001.png", 1);
     drag(boxOfPicture("006.png").center(), boxOfPicture("004.png").center());
+    drag(boxOfPicture("004.png").center(), boxOfPicture("004.png").center() + engine::Point{0, 6});
     wait(500ms);
     EXPECT_TRUE(sent(TYPE.UPDATE_PROFILE).empty());
 
@@ -138,6 +140,32 @@ TEST_F(UserPanel, PagesThroughTransactionsAndStartsAgainForAnotherKind)
     openTab(MUI.ALL_TRADE_LABEL);
     expectText(MUI.TRADE_ADD_MSG + "20,000đ" + MUI.TRADE_CARD_MSG + "Sandbox");
     EXPECT_FALSE(shows(MUI.NO_TRANSACTION_LABEL));
+}
+
+TEST_F(UserPanel, APageThatComesAfterTheWaitIsNotListedUnderTheNextKind)
+{
+    open();
+    server().handle(GROUP.USER, {{TYPE.GET_TRANSACTION, [](const local_server::Request&) {}}});
+    openTab(MUI.TRADE_MENU_LABEL);
+    wait(10s);
+    openTab(MUI.ALL_TRADE_LABEL);
+    const auto page = [this](const char* opponent) {
+        deliver({GROUP.USER,
+                 TYPE.GET_TRANSACTION,
+                 CODE.SUCCESSFUL_REQUEST,
+                 {},
+                 {},
+                 base::toJson(std::vector{protocol::Transaction{.transactionType = GAME_DATA.BET,
+                                                                .virtualMoney = 450,
+                                                                .gameId = GAME_ID::CHINESE_CHESS,
+                                                                .referenceUser = opponent}})});
+    };
+
+    page("late");
+    page("due");
+
+    expectText(MUI.WIN_TITLE + " due");
+    EXPECT_FALSE(shows(MUI.WIN_TITLE + " late"));
 }
 
 TEST_F(UserPanel, LiftsTheVeilWhenAPageIsRefusedOrNeverComes)

@@ -15,10 +15,11 @@ constexpr double titleHeight = 36;
 constexpr double subtitleHeight = 24;
 constexpr double rowHeight = 40;
 constexpr double avatarSide = 20;
-constexpr double numberX = 14;
-constexpr double avatarX = 38;
-constexpr double nameX = 54;
 constexpr double figureInset = 10;
+constexpr double numberX = 14;
+constexpr double avatarAfterNumberX = 38;
+constexpr double avatarX = figureInset + avatarSide / 2;
+constexpr double avatarToName = 16;
 constexpr double figureGap = 4;
 constexpr double nameGap = 4;
 constexpr double starSide = 10;
@@ -44,18 +45,25 @@ double widestOf(const std::vector<std::string>& figures)
     return widest;
 }
 
-/// The name has the row up to `nameEnd`, and is cut only where it does not fit there.
-void addPerson(const Row& row, const std::string& avatar, const std::string& name, double nameEnd)
+/// The name has the row from beside the avatar up to `nameEnd`, and is cut only where it does not fit there.
+void addPerson(const Row& row, double atX, const std::string& avatar, const std::string& name, double nameEnd)
 {
     const double middle = rowHeight / 2;
-    row.group.add<Label>({.text = std::to_string(row.index + 1), .at = {numberX, middle}, .textColor = grey});
-    row.group.add<Avatar>({.id = avatar, .at = {avatarX, middle}, .size = {avatarSide, avatarSide}, .noTouch = true});
+    const double nameX = atX + avatarToName;
+    row.group.add<Avatar>({.id = avatar, .at = {atX, middle}, .size = {avatarSide, avatarSide}, .noTouch = true});
     row.group.add<Label>({.text = name,
                           .at = {nameX, middle},
                           .width = nameEnd - nameGap - nameX,
                           .textFontSize = 13,
                           .textAlign = Align::Left,
                           .keepsWhatFits = true});
+}
+
+/// A standing leads with its place.
+void addRankedPerson(const Row& row, const std::string& avatar, const std::string& name, double nameEnd)
+{
+    row.group.add<Label>({.text = std::to_string(row.index + 1), .at = {numberX, rowHeight / 2}, .textColor = grey});
+    addPerson(row, avatarAfterNumberX, avatar, name, nameEnd);
 }
 
 }  // namespace
@@ -78,7 +86,7 @@ void drawStandings(Group& pane, double width, const std::vector<protocol::Standi
     const double nameEnd = width - figureInset - widestOf(scores);
     addRows(pane, width, titleHeight + subtitleHeight, shown.size(), [shown, scores, width, nameEnd](const Row& row) {
         const auto& standing = shown[row.index];
-        addPerson(row, standing.user.avatar, standing.username, nameEnd);
+        addRankedPerson(row, standing.user.avatar, standing.username, nameEnd);
         row.group.add<Label>({.text = scores[row.index],
                               .at = {width - figureInset, rowHeight / 2},
                               .textColor = yellow,
@@ -116,7 +124,7 @@ void drawParticipants(Group& pane, double width, const std::vector<protocol::Reg
     const double nameEnd = starX - starSide / 2;
     addRows(pane, width, titleHeight + subtitleHeight, registers.size(),
             [registers, levels, width, starX, nameEnd](const Row& row) {
-                addPerson(row, registers[row.index].avatar, registers[row.index].username, nameEnd);
+                addPerson(row, avatarX, registers[row.index].avatar, registers[row.index].username, nameEnd);
                 const double middle = rowHeight / 2;
                 row.group.addImage(getImagePath("icon_star_level.png"), {starSide, starSide}, {starX, middle});
                 row.group.add<Label>({.text = levels[row.index],

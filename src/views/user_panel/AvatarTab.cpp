@@ -10,6 +10,8 @@ namespace {
 
 constexpr int AVATARS = 26;
 constexpr double bottomMargin = 35;
+/// A finger that goes further up or down scrolls the pictures instead of choosing one.
+constexpr double scrollSlop = 5;
 
 struct Grid {
     int columns;
@@ -46,7 +48,8 @@ Avatar& addTile(Group& parent, const std::string& id, const Rect& cell)
 AvatarTab::AvatarTab()
 {
     const Grid& grid = Constants::ORIGIN_X == 0 ? narrowGrid : wideGrid;
-    auto& scroller = add<ScrollView>({.size = {area().width, HEIGHT - bottomMargin}, .endPadding = grid.corner.y});
+    auto& scroller = add<ScrollView>(
+        {.size = {area().width, HEIGHT - bottomMargin}, .endPadding = grid.corner.y, .dragSlop = scrollSlop});
     for (int index = 0; index < AVATARS; ++index) {
         const auto id = "0" + Util::convertTo2Digit(index + 1);
         addTile(scroller.content(), id, grid.cell(index)).onTap([this, id] { avatarEvent.emit(id); });

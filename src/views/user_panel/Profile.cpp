@@ -89,6 +89,11 @@ Profile::Profile(SendChange sendChange)
 {
     blockTouches();
     global().network->addCallback(lifetime(), [this](const protocol::ServerMessage& message) { hear(message); });
+    // The answers to what was asked on a closed socket never come.
+    global().notice->addCallback(lifetime(), [this](const core::Notice& notice) {
+        if (notice == core::NetworkNotice::CONNECTION_IS_CLOSED)
+            transactionAnswersDue_ = 0;
+    });
     requestProfile();
     reload();
 }
@@ -170,7 +175,7 @@ void Profile::showAvatars()
 
 void Profile::showTransactions()
 {
-    auto& tab = content_.add<TransactionsTab>();
+    auto& tab = content_.add<TransactionsTab>(transactionAnswersDue_);
     transactions_ = tab;
     tab.tradeEvent.listen(lifetime(), [this](TradeEvent event) {
         if (event == TradeEvent::Finish)
@@ -203,10 +208,8 @@ void Profile::hear(const protocol::ServerMessage& message)
     } else if (message.type == TYPE.UPDATE_PROFILE) {
         tellOfChange(message);
     } else if (message.type == TYPE.GET_TRANSACTION && transactions_) {
-        if (message.succeeded())
-            transactions_->updatePaymentList(message.dataAs<std::vector<protocol::Transaction>>());
-        else
-            transactions_->stopWaiting();
+        transactions_->takeAnswer(
+            message.succeeded() ? std::optional(message.dataAs<std::vector<protocol::Transaction>>()) : std::nullopt);
     }
 }
 

@@ -55,6 +55,7 @@ private:
     Group& column_;
     Group& content_;
     Handle<TransactionsTab> transactions_;
+    int transactionAnswersDue_ = 0;  ///< Of requests on the present socket, whose answers come in their order.
     Handle<Group> veil_;
 };
 

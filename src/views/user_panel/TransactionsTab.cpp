@@ -95,7 +95,7 @@ void drawTransaction(const Row& row, const Transaction& transaction)
 
 }  // namespace
 
-TransactionsTab::TransactionsTab()
+TransactionsTab::TransactionsTab(int& answersDue) : answersDue_(answersDue)
 {
     addList();
     addKindButtons();
@@ -167,15 +167,26 @@ void TransactionsTab::requestPage()
 {
     isLoading_ = true;
     patience_.once(answerTimeout, [this] { stopWaiting(); });
+    if (global().network->isExistingSocket())  // Else the request is dropped, and no answer will come.
+        ++answersDue_;
     global().network->tcpSend({Constants::GROUP.USER, Constants::TYPE.GET_TRANSACTION,
                                protocol::TransactionRequest{global().user.username, kind_, nextPage_}});
     tradeEvent.emit(TradeEvent::Loading);
 }
 
+void TransactionsTab::takeAnswer(const std::optional<std::vector<Transaction>>& page)
+{
+    const bool isToLast = answersDue_ > 0 && --answersDue_ == 0;
+    if (!isToLast || !isLoading_)
+        return;
+    if (page)
+        updatePaymentList(*page);
+    else
+        stopWaiting();
+}
+
 void TransactionsTab::updatePaymentList(const std::vector<Transaction>& page)
 {
-    if (!isLoading_)
-        return;
     ++nextPage_;
     isAll_ = page.empty();
     for (const Transaction& transaction : page) {

@@ -20,18 +20,17 @@ enum class TradeEvent {
 /// hands it the answers.
 class TransactionsTab : public TabContent {
 public:
-    TransactionsTab();
+    /// Counts its requests that wait for answers in `answersDue`, which outlives the tab as the answers do.
+    explicit TransactionsTab(int& answersDue);
 
     Signal<TradeEvent> tradeEvent;
 
     /// Asks for the first page of games.
     void open();
 
-    /// A page that nothing waits for is ignored.
-    void updatePaymentList(const std::vector<protocol::Transaction>& page);
-
-    /// For a request that has failed. Scrolling on asks for its page again.
-    void stopWaiting();
+    /// The answer to a request: a page, or nothing for a refusal, after which scrolling on asks for the page again.
+    /// The answer to an earlier request, which waiting gave up on, is ignored, as is one that nothing waits for.
+    void takeAnswer(const std::optional<std::vector<protocol::Transaction>>& page);
 
 private:
     void addKindButtons();
@@ -39,11 +38,14 @@ private:
     void chooseKind(int kind);
     void requestPage();
     void requestMore();
+    void updatePaymentList(const std::vector<protocol::Transaction>& page);
+    void stopWaiting();
 
     int kind_ = 0;
     int nextPage_ = 0;
     bool isAll_ = false;
     bool isLoading_ = false;
+    int& answersDue_;
     std::vector<protocol::Transaction> transactions_;
     engine::Timer patience_;
     RadioButtons* kinds_ = nullptr;

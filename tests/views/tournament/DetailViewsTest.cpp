@@ -2,6 +2,7 @@
 #include "core/util/Dates.h"
 #include "support/ViewTest.h"
 #include "views/Controls.h"
+#include "views/tournament/DetailPanes.h"
 #include "views/tournament/DetailTabBar.h"
 #include "views/tournament/InformationTab.h"
 #include "views/tournament/RoundTab.h"
@@ -105,6 +106,18 @@ TEST_F(DetailViews, TheEndDateFollowsTheRoundsAndIsLeftOutForFiguresThatMakeNoSp
         EXPECT_EQ(std::ranges::any_of(shown, [&](const std::string& text) { return text.starts_with(endLabel); }), ends)
             << figures;
     }
+}
+
+TEST_F(DetailViews, AParticipantsNameHasTheRowUpToItsLevel)
+{
+    const std::vector<protocol::Registrant> registers{{"李雪梅棋手", "003", 12}};
+    for (const auto language : {core::Language::Chinese, core::Language::Vietnamese}) {
+        Util::setLanguage(language);
+        drawParticipants(blankScreen(), Constants::MAXIMUN_SLIDE_LENGHT_TOLERANCE_RIGHT, registers, 8);
+        wait(100ms);
+        expectText("李雪梅棋手");
+    }
+    Util::setLanguage(core::Language::English);
 }
 
 TEST_F(DetailViews, ScoresShowFromTheSecondRoundAndViewersAsUpToFiveStars)

@@ -118,6 +118,10 @@ void profile(Studio& studio)
     studio.wait(500ms);
     studio.shoot("history-refused");
     studio.tapText(MUI.DISMISS_BUTTON_LABEL);
+    studio.tapText(MUI.PROFILE__OPEN_CONVERSATION);
+    studio.wait(500ms);
+    studio.shoot("conversation-refused");
+    studio.tapText("OK");
 
     studio.link().weather = rig::Link::Weather::Silent;
     core::showProfile("minhkhoa");

@@ -21,6 +21,15 @@ void splash(Studio& studio)
     studio.shoot("no-server");
 }
 
+/// A server that takes the connection but leaves the environment unanswered.
+void silentServer(Studio& studio)
+{
+    studio.link().loseReceived(TYPE.GET_ENVIRONMENT, 100);
+    studio.waitText(MUI.EXIT_BUTTON_LABEL, 30s);
+    studio.wait(500ms);
+    studio.shoot();
+}
+
 void form(Studio& studio)
 {
     studio.waitScene(SCR_LOGIN);
@@ -78,6 +87,7 @@ void languageChooser(Studio&)
 
 const Entries entries{
     {"start-splash", splash},
+    {"start-splash-silent-server", silentServer},
     {"start-sign-in", form},
     {"start-languages", languages},
     {"start-password-reset", passwordReset},

@@ -156,6 +156,7 @@ protocol::TournamentDetail sampleDetail(Studio& studio)
                                       .roundWaitingTime = 300};
     for (std::size_t player = 0; player < std::size(players); ++player)
         detail.registers.push_back({players[player], avatarOf(player), 20 - static_cast<int>(player) * 2});
+    detail.registers[3].username = "李雪梅棋手";  // A long name in Chinese, which has the row but for the level.
     detail.awards = {{.quantity = 1, .money = 20'000, .rank = 1}, {.quantity = 1, .money = 10'000, .rank = 2}};
     detail.listRounds = {{.status = static_cast<int>(protocol::TournamentRoundStatus::FINISHED)},
                          {.status = static_cast<int>(protocol::TournamentRoundStatus::IN_PROGRESS),
