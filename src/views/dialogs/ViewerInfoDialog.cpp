@@ -46,7 +46,7 @@ void ViewerInfoDialog::addRows(const Rect& area, std::size_t count)
                                 .isLocked = true,
                                 .onRowRender = [this](const Row& row) { drawRow(row); }});
     setRows(list, count, {.height = rowHeight, .color = {palette::white, COLOR::ORANGE}, .lineColor = boxColor});
-    onRowTap(list, [this, &list](std::size_t index) {
+    onRowRelease(list, [this, &list](std::size_t index) {
         if (index != muteRow) {
             kick();
             return;

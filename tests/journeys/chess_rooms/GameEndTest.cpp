@@ -262,6 +262,7 @@ struct Ending {
     enum { Nobody, User, Opponent } putOut;
     bool hostQuit;
     Lead lead;
+    enum { ForMoney, ForAnotherReason } kick;  ///< Why the player named is put out.
 };
 
 std::ostream& operator<<(std::ostream& out, const Ending& ending)
@@ -284,8 +285,9 @@ TEST_P(RoomRoleSuggestion, FollowsTheEndOfTheGame)
                       .reason = ending.hostQuit ? GAME_DATA.QUIT : GAME_DATA.RESIGNED,
                       .state = GAME_STATUS.FINISHED};
     if (ending.putOut != Ending::Nobody)
-        finish.set.kickReason = KickReason{GAME_DATA.UNQUALIFIED_SET_GAME,
-                                           ending.putOut == Ending::User ? user.username : opponent.username};
+        finish.set.kickReason =
+            KickReason{ending.kick == Ending::ForMoney ? GAME_DATA.UNQUALIFIED_SET_GAME : GAME_DATA.KICK_QUEST,
+                       ending.putOut == Ending::User ? user.username : opponent.username};
     if (ending.isOwnReport)
         answer(TYPE.FINISHES_CHINESE_CHESS_TABLE, base::toJson(finish));
     else
@@ -307,18 +309,21 @@ TEST_P(RoomRoleSuggestion, FollowsTheEndOfTheGame)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Endings, RoomRoleSuggestion, testing::Values(
-    //     name                               guest  own    switch putOut            quit   lead
-    Ending{"OwnLossWithoutSwitching",         false, true,  false, Ending::User,     false, Lead::NextGame},
-    Ending{"HostsOwnLoss",                    false, true,  true,  Ending::Nobody,   false, Lead::NextGame},
-    Ending{"HostsOwnLossPuttingHimOut",       false, true,  true,  Ending::User,     false, Lead::OfferOfViewersSeat},
-    Ending{"GuestsOwnLossPuttingHimOut",      true,  true,  true,  Ending::User,     false, Lead::OfferOfViewersSeat},
-    Ending{"GuestsOwnLossPuttingTheHostOut",  true,  true,  true,  Ending::Opponent, false, Lead::NextGame},
-    Ending{"HostsWinWhenTheGuestQuits",       false, false, true,  Ending::Nobody,   true,  Lead::NextGame},
-    Ending{"GuestsWinWhenTheHostQuits",       true,  false, true,  Ending::Nobody,   true,  Lead::HostsSeat},
-    Ending{"GuestsWinPuttingTheHostOut",      true,  false, true,  Ending::Opponent, true,  Lead::OfferOfHostsSeat},
-    Ending{"GuestsWinWithoutSwitching",       true,  false, false, Ending::Opponent, true,  Lead::NextGame},
-    Ending{"HostsWinNamingHim",               false, false, true,  Ending::User,     false, Lead::NextGame},
-    Ending{"GuestsWinNamingHim",              true,  false, true,  Ending::User,     false, Lead::NextGame}),
+    //     name                               guest  own    switch putOut            quit   lead                      kick
+    Ending{"OwnLossWithoutSwitching",         false, true,  false, Ending::User,     false, Lead::NextGame,           Ending::ForMoney},
+    Ending{"HostsOwnLoss",                    false, true,  true,  Ending::Nobody,   false, Lead::NextGame,           Ending::ForMoney},
+    Ending{"HostsOwnLossPuttingHimOut",       false, true,  true,  Ending::User,     false, Lead::OfferOfViewersSeat, Ending::ForMoney},
+    Ending{"GuestsOwnLossPuttingHimOut",      true,  true,  true,  Ending::User,     false, Lead::OfferOfViewersSeat, Ending::ForMoney},
+    Ending{"GuestsOwnLossPuttingTheHostOut",  true,  true,  true,  Ending::Opponent, false, Lead::NextGame,           Ending::ForMoney},
+    Ending{"HostsWinWhenTheGuestQuits",       false, false, true,  Ending::Nobody,   true,  Lead::NextGame, Ending::ForMoney},
+    Ending{"GuestsWinWhenTheHostQuits",       true,  false, true,  Ending::Nobody,   true,  Lead::HostsSeat, Ending::ForMoney},
+    Ending{"GuestsWinPuttingTheHostOut",      true,  false, true,  Ending::Opponent, true,  Lead::OfferOfHostsSeat, Ending::ForMoney},
+    Ending{"GuestsWinWithoutSwitching",       true,  false, false, Ending::Opponent, true,  Lead::NextGame, Ending::ForMoney},
+    Ending{"HostsWinNamingHim",               false, false, true,  Ending::User,     false, Lead::NextGame,           Ending::ForMoney},
+    Ending{"GuestsWinNamingHim",              true,  false, true,  Ending::User,     false, Lead::NextGame,           Ending::ForMoney},
+    Ending{"HostsWinPuttingTheGuestOut",      false, false, true,  Ending::Opponent, false, Lead::NextGame,           Ending::ForMoney},
+    Ending{"HostsOwnLossWithAnotherKick",     false, true,  true,  Ending::User,     false, Lead::NextGame,           Ending::ForAnotherReason},
+    Ending{"GuestsWinWithAnotherKick",        true,  false, true,  Ending::Opponent, true,  Lead::HostsSeat, Ending::ForAnotherReason}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 // clang-format on
 

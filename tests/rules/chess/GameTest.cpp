@@ -164,7 +164,7 @@ TEST(Game, ImpossibleRecordsAreRefused)
     }
 }
 
-// Every horse of the table above stands on its back row, where a step read the wrong way leaves the board anyhow.
+// The table above forges a cannon's record on a fresh board, where no horse could step sideways and stay on it.
 TEST(Game, AHorseRecordGoesForwardOrBackwardOnly)
 {
     const auto setup = perft::readFen("3k5/9/9/9/4N4/9/9/9/9/4K4 w").value().setup;

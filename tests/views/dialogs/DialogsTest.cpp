@@ -170,6 +170,14 @@ TEST_F(ViewerDialog, LetsAViewerMuteAndUnmuteButNotKick)
     EXPECT_FALSE(dialog);
 }
 
+TEST_F(ViewerDialog, TakesATouchThatMovesALittleButEndsOnARow)
+{
+    open(true);
+    const Point at = boxOfText(MUI.MUTE).center();
+    drag(at, at + Point{16, 0});
+    EXPECT_EQ(reported, std::vector{Type::Mute});
+}
+
 TEST_F(ViewerDialog, KicksUnlessTheVipRulesForbidItAndThenOffersVip)
 {
     open();
