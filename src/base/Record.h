@@ -21,7 +21,8 @@
 //         }
 //     };
 //
-// A field that is missing or of the wrong type keeps its default. An empty optional is left out when writing.
+// A field that is missing or of the wrong type keeps its default; `readWholeJson` reads only what has no wrong type in
+// it. An empty optional is left out when writing.
 
 namespace base {
 
