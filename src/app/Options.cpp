@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,8 @@ Options parseOptions(const Arguments& arguments)
 
 int runProgram(const Program& program, const Arguments& arguments)
 {
+    // A file that would pass the limit on its size is a failed write like any other, which the app outlives.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const Options options = parseOptions(arguments);
         if (options.help)

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -20,7 +21,8 @@
 //         }
 //     };
 //
-// A field that is missing or of the wrong type keeps its default. An empty optional is left out when writing.
+// A field that is missing or of the wrong type keeps its default; `readWholeJson` reads only what has no wrong type in
+// it. An empty optional is left out when writing.
 
 namespace base {
 
@@ -51,6 +53,25 @@ T fromJson(const Json& json)
     T value{};
     readJson(json, value);
     return value;
+}
+
+/// Whether all of `json` reads as the type of `like`: false when a field, item or member of it is of the wrong type,
+/// so that a reading would keep a default or leave something out. A missing field is no fault, nor is a key that a
+/// record does not list. Specialise it beside a JsonCodec whose reading leaves things out.
+template <class T>
+struct JsonShape {
+    static bool fits(const Json& json, const T&)
+    {
+        T value{};
+        return readJson(json, value);
+    }
+};
+
+/// Reads over `value` as `readJson` does, but only when all of `json` reads: false, leaving `value` alone, otherwise.
+template <class T>
+bool readWholeJson(const Json& json, T& value)
+{
+    return JsonShape<T>::fits(json, value) && readJson(json, value);
 }
 
 /// The `field` that a record's `fields` is given for writing.
@@ -97,6 +118,27 @@ concept Record = requires(T& record, FieldReader& reader)
     record.fields(reader);
 };
 
+/// The `field` that a record's `fields` is given by `JsonShape`.
+class FieldShapes {
+public:
+    explicit FieldShapes(const Json& object) : object_(object) {}
+
+    template <class T>
+    void operator()(std::string_view key, const T& value)
+    {
+        const Json& member = object_[key];
+        fit_ = fit_ && (member.isNull() || JsonShape<T>::fits(member, value));
+    }
+
+    void unknown(const Json&) const {}
+
+    bool fit() const { return fit_; }
+
+private:
+    const Json& object_;
+    bool fit_ = true;
+};
+
 template <Record T>
 struct JsonCodec<T> {
     static Json write(const T& record)
@@ -113,6 +155,18 @@ struct JsonCodec<T> {
         FieldReader reader(json);
         record.fields(reader);
         return true;
+    }
+};
+
+template <Record T>
+struct JsonShape<T> {
+    static bool fits(const Json& json, const T& record)
+    {
+        if (!json.isObject())
+            return false;
+        FieldShapes shapes(json);
+        const_cast<T&>(record).fields(shapes);  // The shapes only look.
+        return shapes.fit();
     }
 };
 
@@ -205,6 +259,11 @@ struct JsonCodec<std::optional<T>> {
     }
 };
 
+template <class T>
+struct JsonShape<std::optional<T>> {
+    static bool fits(const Json& json, const std::optional<T>&) { return JsonShape<T>::fits(json, T{}); }
+};
+
 /// Items of the wrong type are left out.
 template <class T>
 struct JsonCodec<std::vector<T>> {
@@ -229,6 +288,16 @@ struct JsonCodec<std::vector<T>> {
     }
 };
 
+template <class T>
+struct JsonShape<std::vector<T>> {
+    static bool fits(const Json& json, const std::vector<T>&)
+    {
+        T like{};
+        return json.isArray() &&
+               std::ranges::all_of(json.items(), [&](const Json& item) { return JsonShape<T>::fits(item, like); });
+    }
+};
+
 /// Keys are texts, or numbers and enums written as text. Members of the wrong type are left out.
 template <class Key, class T, class Order>
 struct JsonCodec<std::map<Key, T, Order>> {
@@ -250,12 +319,28 @@ struct JsonCodec<std::map<Key, T, Order>> {
             return false;
         values.clear();
         for (const auto& [text, member] : json.members()) {
-            const Json name = std::same_as<Key, std::string> ? Json(text) : Json::parse(text).value_or(Json());
             Key key{};
-            if (T value{}; readJson(name, key) && readJson(member, value))
+            if (T value{}; readJson(nameOf(text), key) && readJson(member, value))
                 values.emplace(std::move(key), std::move(value));
         }
         return true;
+    }
+
+    static Json nameOf(const std::string& text)
+    {
+        return std::same_as<Key, std::string> ? Json(text) : Json::parse(text).value_or(Json());
+    }
+};
+
+template <class Key, class T, class Order>
+struct JsonShape<std::map<Key, T, Order>> {
+    static bool fits(const Json& json, const std::map<Key, T, Order>&)
+    {
+        T like{};
+        return json.isObject() && std::ranges::all_of(json.members(), [&](const auto& member) {
+                   return JsonShape<Key>::fits(JsonCodec<std::map<Key, T, Order>>::nameOf(member.first), Key{}) &&
+                          JsonShape<T>::fits(member.second, like);
+               });
     }
 };
 

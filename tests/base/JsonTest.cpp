@@ -87,5 +87,21 @@ TEST(Record, WrongTypesKeepTheDefaults)
     EXPECT_FALSE(fromJson<std::optional<Seat>>(7));
 }
 
+TEST(Record, AWholeReadingRefusesWhatALenientOneWouldDropOrDefault)
+{
+    for (const auto* text :
+         {"[]", R"({"name":1})", R"({"level":"2"})", R"({"level":4294967297})", R"({"money":1.5})", R"({"ready":0})",
+          R"({"ratios":{}})", R"({"ratios":[0.5,"x"]})", R"({"clocks":[]})", R"({"clocks":{"red":{}}})",
+          R"({"clocks":{"1":7}})", R"({"clocks":{"1":{"left":1e300}}})"}) {
+        Seat seat;
+        EXPECT_FALSE(readWholeJson(Json::parse(text).value(), seat)) << text;
+        EXPECT_EQ(toJson(seat), toJson(Seat{})) << text;
+    }
+    for (const auto* text : {"{}", R"({"name":null,"retired":true,"clocks":{"2":{}}})"}) {
+        Seat seat;
+        EXPECT_TRUE(readWholeJson(Json::parse(text).value(), seat)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace base

@@ -180,6 +180,14 @@ TEST(KeptState, WhatTheServerConfirmedSurvivesAKillAndACardOnTrialIsCreditedAfte
     EXPECT_EQ(restarted.accounts().find("lanh")->money, before - 20'000 + 115'000);
 }
 
+TEST(KeptState, ARecordOfTheWrongShapeStopsTheStart)
+{
+    EXPECT_THROW(Server({.saved = base::Json::array()}), MisshapenState);
+    for (const auto* name : {"accounts", "avatars", "checkout", "chessEscrow", "conversations", "football", "friends",
+                             "history", "presence", "receipts", "rewards", "tournaments", "transactions"})
+        EXPECT_THROW(Server({.saved = base::Json::object({{name, "?"}})}), MisshapenState) << name;
+}
+
 TEST_F(LocalServer, AProfileChangeIsAllOrNothing)
 {
     const auto hash = md5(Client::password);

@@ -8,7 +8,7 @@ constexpr int patienceInMs = 60'000;
 
 }  // namespace
 
-Program::Program(const char* path, const QStringList& arguments)
+Program::Program(const char* path, const QStringList& arguments, ProgramSetup setup)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DBUS_SESSION_BUS_ADDRESS");  // Keeps the test's secrets out of the developer's keyring.
@@ -16,7 +16,9 @@ Program::Program(const char* path, const QStringList& arguments)
     if (!environment.contains("LSAN_OPTIONS"))
         environment.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
     process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.setProcessChannelMode(setup.readsErrors ? QProcess::MergedChannels : QProcess::ForwardedErrorChannel);
+    if (setup.beforeStart)
+        process_.setChildProcessModifier(setup.beforeStart);
     process_.start(path, arguments);
 }
 

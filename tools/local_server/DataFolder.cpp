@@ -23,11 +23,13 @@ std::optional<std::string> readFile(const std::string& path)
     return file.readAll().toStdString();
 }
 
+/// Done only when every byte is written and the file closed without error; otherwise the old file stays.
 void writeFile(const std::string& path, const std::string& content)
 {
+    const auto bytes = QByteArray::fromStdString(content);
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(QByteArray::fromStdString(content)) < 0 || !file.commit())
+        file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw std::runtime_error("cannot write " + path);
 }
 
@@ -58,8 +60,13 @@ base::Json DataFolder::loadState() const
 {
     const auto state = base::Json::parse(readFile(pathOf(stateFile)).value_or("null"));
     if (!state)
-        throw std::runtime_error(pathOf(stateFile) + " is damaged; mend or remove it");
+        throw damage();
     return *state;
+}
+
+std::runtime_error DataFolder::damage() const
+{
+    return std::runtime_error(pathOf(stateFile) + " is damaged; mend or remove it");
 }
 
 void DataFolder::saveState(const base::Json& state)

@@ -3,6 +3,8 @@
 #include "base/Json.h"
 #include "local_server/net/Certificates.h"
 
+#include <stdexcept>
+
 namespace local_server {
 
 /// Where the program keeps its state and its certificates, readable by their owner alone.
@@ -19,6 +21,9 @@ public:
 
     /// Null at the first start. A damaged file is an error, so that it is not overwritten.
     base::Json loadState() const;
+
+    /// What `loadState` throws for a damaged file; also for one that reads, but not wholly as a state.
+    std::runtime_error damage() const;
 
     /// Writes only what differs from the last call's.
     void saveState(const base::Json& state);

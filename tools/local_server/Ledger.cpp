@@ -103,6 +103,7 @@ void announceStanding(Server& server, const Account& account)
 
 void addTransactions(Server& server)
 {
+    server.restore<Transactions>();
     server.handle(GROUP.USER, {{TYPE.GET_TRANSACTION, listTransactions}});
 }
 

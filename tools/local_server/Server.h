@@ -72,6 +72,14 @@ public:
             return states_.get<T>();
     }
 
+    /// Restores T's saved record now, at the start, which a record of the wrong shape stops: T is otherwise made on
+    /// first use, by when the server would have started without a word.
+    template <class T>
+    void restore()
+    {
+        state<T>();
+    }
+
     Accounts& accounts() { return state<Accounts>(); }
     Connections& connections() { return connections_; }
     Console& console() { return console_; }

@@ -3,9 +3,16 @@
 #include "base/Record.h"
 
 #include <functional>
+#include <stdexcept>
 #include <typeindex>
 
 namespace local_server {
+
+/// A saved state of which something is of the wrong type. Read as far as it goes, it would lose the rest at its
+/// next save, so it is not read at all.
+struct MisshapenState : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// One object of each type that is asked for, made on first use. A record type that has a
 /// `static constexpr std::string_view savedAs` is restored from, and saved under, that name. One that also has
@@ -13,9 +20,15 @@ namespace local_server {
 /// kept from an earlier call, so `saveChanged` writes its record anew only after it has been asked for.
 class States {
 public:
-    explicit States(base::Json saved) : saved_(std::move(saved)) {}
+    /// `saved` is null, or an object.
+    explicit States(base::Json saved) : saved_(std::move(saved))
+    {
+        if (!saved_.isNull() && !saved_.isObject())
+            throw MisshapenState("the saved state is no object");
+    }
 
-    /// `arguments` go to T's constructor, the first time.
+    /// `arguments` go to T's constructor, the first time. Throws MisshapenState when T's saved record is not wholly
+    /// a T.
     template <class T>
     T& get(auto&... arguments)
     {
@@ -25,10 +38,13 @@ public:
             return *static_cast<T*>(found->second.object.get());
         }
         const auto object = std::make_shared<T>(arguments...);
+        if constexpr (requires { T::savedAs; }) {
+            if (const auto& saved = saved_[T::savedAs]; !saved.isNull() && !base::readWholeJson(saved, *object))
+                throw MisshapenState("the saved \"" + std::string(T::savedAs) + "\" is of the wrong shape");
+        }
         auto& entry = objects_[typeid(T)];
         entry.object = object;
         if constexpr (requires { T::savedAs; }) {
-            base::readJson(saved_[T::savedAs], *object);
             constexpr bool onlyWhenAskedFor = requires
             {
                 requires T::changesOnlyWhenAskedFor;

@@ -120,9 +120,8 @@ private:
     std::string line_;
 };
 
-void run(const Settings& settings)
+void serve(const Settings& settings, DataFolder& folder)
 {
-    DataFolder folder(settings.dataDir);
     Server server(
         {.now = systemTime(), .saved = folder.loadState(), .log = say, .keep = [&folder](const base::Json& state) {
              folder.saveState(state);
@@ -151,6 +150,16 @@ void run(const Settings& settings)
     folder.saveState(server.save());  // What was made before the first request, such as the lobbies' tables.
 }
 
+void run(const Settings& settings)
+{
+    DataFolder folder(settings.dataDir);
+    try {
+        serve(settings, folder);
+    } catch (const MisshapenState&) {
+        throw folder.damage();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -158,9 +167,11 @@ int main(int argc, char* argv[])
     const QCoreApplication application(argc, argv);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { stopAsked = 1; });
-    // Neither a closed output pipe nor reading a terminal from the background may stop the server.
+    // Neither a closed output pipe nor reading a terminal from the background may stop the server, and a file that
+    // would pass the limit on its size is a failed write like any other.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGTTIN, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
     try {
         run(readSettings());

@@ -270,6 +270,36 @@ TEST_F(ChessTables, AMatchGoesOnByItselfAfterEachBreak)
     EXPECT_EQ(table.currentSet, 1);
 }
 
+TEST_F(ChessTables, WinsAreCountedWhileTheSameTwoPlayersSit)
+{
+    const auto wins = [](const Table& table) {
+        const auto details = table.details();
+        return std::pair(details.hostWinCount, details.guestWinCount);
+    };
+    auto& single = seatAll({.bet = 100});
+    begin();
+    minh.resign();
+    EXPECT_EQ(wins(single), std::pair(1, 0));
+    begin();
+    lan.resign();
+    EXPECT_EQ(wins(single), std::pair(1, 1));
+    minh.leave();
+    hoa.sitAt(single);
+    EXPECT_EQ(wins(single), std::pair(0, 0)) << "a new guest";
+    lan.leave();
+
+    // A match of two games keeps its score until the next match begins.
+    auto& match = seatAll({.bet = 100, .setNumber = 2});
+    lan.habits.starts = true;
+    begin();
+    minh.resign();
+    wait(breakTime);
+    lan.resign();
+    EXPECT_EQ(wins(match), std::pair(1, 1));
+    begin();
+    EXPECT_EQ(wins(match), std::pair(0, 0));
+}
+
 TEST_F(ChessTables, AHostWhoCannotPayAgainWatchesWhileHisGuestTakesOver)
 {
     auto& table = seatAll({.bet = 6'000, .setNumber = 3});

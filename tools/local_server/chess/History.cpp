@@ -258,6 +258,7 @@ FinishedGame* History::find(const Id& gameId)
 
 void addHistory(Server& server)
 {
+    server.restore<History>();
     auto& recordings = server.state<Recordings>();
     auto& all = tables(server);
     all.gameStarted.listen(server.lifetime(), [&recordings](const Table& table) { begin(recordings, table); });

@@ -96,6 +96,8 @@ void noteHackedMove(const Request& request)
 
 void startGame(Table& table, const Request* request)
 {
+    if (table.currentSet == 1 && table.terms.setNumber > 1)
+        table.countWinsAnew();
     table.status = GAME_STATUS.PLAYING;
     table.isOnBreak = false;
     table.turnStart = table.server.now();

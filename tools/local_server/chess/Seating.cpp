@@ -25,6 +25,7 @@ void vacate(Table& table, Seat seat)
         table.host = table.guest;
     }
     table.guest = {};
+    table.countWinsAnew();
     refundBets(table, table.nextGameBets);
     table.prepareMatch();
 }

@@ -161,7 +161,6 @@ void Table::prepareGame(GameStatus newStatus)
 void Table::prepareMatch()
 {
     currentSet = 1;
-    host.wins = guest.wins = 0;
     prepareGame(guest.user ? GAME_STATUS.WAITING : GAME_STATUS.NEW);
 }
 

@@ -87,8 +87,11 @@ struct Table {
     /// Lays out the pieces and winds the clocks. The host opens the odd games of a match, the guest the even ones.
     void prepareGame(protocol::GameStatus newStatus);
 
-    /// Back to the first game, with no wins.
+    /// Back to the first game. The wins stay while the same two players sit.
     void prepareMatch();
+
+    /// For new players, or a new match of several games.
+    void countWinsAnew() { host.wins = guest.wins = 0; }
 
     /// Replaces the position. Nobody is told.
     void arrange(const rules::chess::Setup& setup);

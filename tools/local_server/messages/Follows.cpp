@@ -86,6 +86,7 @@ void keepPresence(Server& server)
 
 void addFollows(Server& server)
 {
+    server.restore<Presence>();
     keepPresence(server);
     server.handle(GROUP.FRIEND, {
                                     {TYPE.GET_ALL_FOLLOWS, listFollows},

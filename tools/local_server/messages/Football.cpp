@@ -444,6 +444,7 @@ void setResult(CommandLine& line)
 
 void addFootball(Server& server)
 {
+    server.restore<Football>();
     server.handle(GROUP.MINI_GAME, {
                                        {TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES, listActive},
                                        {TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES, listFinished},

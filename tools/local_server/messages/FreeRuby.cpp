@@ -128,6 +128,7 @@ void trackInvitation(const Request& request)
 
 void addFreeRuby(Server& server)
 {
+    server.restore<Rewards>();
     server.handle(GROUP.USER, {{TYPE.EARN_RUBY_BY_RATING_APP, rewardRating},
                                {TYPE.GET_FACEBOOK_FRIENDS, listInvited},
                                {TYPE.EARN_RUBY_BY_INVITING_FRIENDS, rewardInvitation},

@@ -84,6 +84,7 @@ void setKeys(CommandLine& line)
 
 void addStore(Server& server)
 {
+    server.restore<Receipts>();
     server.handle(GROUP.USER, {{TYPE.GET_USER_GAME_DATA, listOwnItems}, {TYPE.IN_APP_PURCHASE, redeemReceipt}});
     server.handle(GROUP.STORE,
                   {

@@ -1,0 +1,156 @@
+#include "Program.h"
+#include "base/Json.h"
+#include "rig/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::EndsWith;
+using testing::StartsWith;
+
+std::string contentOf(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void writeFile(const fs::path& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+/// Each file under the folder, by its path, with its content.
+std::map<fs::path, std::string> filesIn(const std::string& folder)
+{
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[entry.path()] = contentOf(entry.path());
+    }
+    return files;
+}
+
+/// In the program's process: no file may grow past that many bytes.
+ProgramSetup limitFilesTo(rlim_t bytes)
+{
+    return {.beforeStart = [bytes] {
+        const rlimit limit{bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }};
+}
+
+/// `local-server` started again and again on one data folder. What it writes to its standard error comes among its
+/// lines.
+class ServerDataFolder : public testing::Test {
+protected:
+    Program& start(ProgramSetup setup = {})
+    {
+        setup.readsErrors = true;
+        const QStringList arguments{"--data-dir", folder.path().c_str(), "--port", "0", "--web-port",
+                                    "0",          "--no-house-players"};
+        return server.emplace(SERVER_PROGRAM, arguments, std::move(setup));
+    }
+
+    /// Starts the server and has it run the command; gives its answer.
+    std::string startAndRun(const std::string& command)
+    {
+        auto& program = start();
+        EXPECT_THAT(program.readLine(), StartsWith("Ready: "));
+        program.writeLine(command);
+        return program.readLine();
+    }
+
+    /// Has the server save and stop; gives its exit status.
+    int quit()
+    {
+        server->writeLine("quit");
+        return server->finish();
+    }
+
+    fs::path statePath() const { return fs::path(folder.path()) / "state.json"; }
+
+    rig::TemporaryFolder folder;
+    std::optional<Program> server;
+};
+
+TEST_F(ServerDataFolder, AChangeThatCannotBeKeptIsNotConfirmedAndTheStateStaysWhole)
+{
+    // Written through a buffer, and past it.
+    for (const int accounts : {1, 16}) {
+        fs::remove(statePath());
+        ASSERT_EQ(startAndRun("register player0 lotus-2468"), "ok");
+        for (int number = 1; number < accounts; ++number) {
+            server->writeLine("register player" + std::to_string(number) + " lotus-2468");
+            ASSERT_EQ(server->readLine(), "ok");
+        }
+        ASSERT_EQ(quit(), EXIT_SUCCESS);
+
+        // Room for the state as it is, but not for another account.
+        auto& full = start(limitFilesTo(fs::file_size(statePath()) + 64));
+        ASSERT_THAT(full.readLine(), StartsWith("Ready: "));
+        full.writeLine("register minh lotus-2468");
+        EXPECT_THAT(full.readLine(), EndsWith("cannot write " + statePath().string())) << accounts;
+        EXPECT_EQ(full.finish(), EXIT_FAILURE);
+
+        EXPECT_EQ(startAndRun("register player0 lotus-2468"), "error: that name is taken or not allowed");
+        server->writeLine("register minh lotus-2468");
+        EXPECT_EQ(server->readLine(), "ok") << accounts;
+    }
+}
+
+TEST_F(ServerDataFolder, AStateOfTheWrongShapeIsRefusedAndLeftAsItIs)
+{
+    ASSERT_EQ(startAndRun("register lanh lotus-2468"), "ok");
+    ASSERT_EQ(quit(), EXIT_SUCCESS);
+    const auto saved = base::Json::parse(contentOf(statePath())).value();
+    const auto withAccounts = [&](const base::Json& byName) {
+        auto accounts = saved["accounts"];
+        auto state = saved;
+        return state.set("accounts", accounts.set("byName", byName)).dump();
+    };
+    const auto withLanh = [&](const std::string& field, const base::Json& value) {
+        auto byName = saved["accounts"]["byName"];
+        auto lanh = byName["lanh"];
+        return withAccounts(byName.set("lanh", field.empty() ? value : lanh.set(field, value)));
+    };
+
+    for (const auto& misshapen : {withLanh("money", "10000"), withLanh("money", 1.5), withLanh("", base::Json::array()),
+                                  withAccounts(base::Json::array()), std::string("[1,2,3]"), std::string("42")}) {
+        writeFile(statePath(), misshapen);
+        auto& program = start();
+        EXPECT_EQ(program.readLine(), "local-server: " + statePath().string() + " is damaged; mend or remove it")
+            << misshapen.substr(0, 100);
+        EXPECT_EQ(program.finish(), EXIT_FAILURE);
+        EXPECT_EQ(contentOf(statePath()), misshapen);
+    }
+}
+
+TEST(ClientDataFolder, TheClientOutlivesAFileThatCannotGrowAndKeepsItsFilesWhole)
+{
+    const rig::TemporaryFolder folder;
+    const QStringList arguments{"--server", "127.0.0.1:1", "--data-dir", folder.path().c_str()};
+    const auto runToSplash = [&](ProgramSetup setup) {
+        Program client(DRIVE_PROGRAM, arguments, std::move(setup));
+        client.writeLine("wait-scene scenes.SplashScene");
+        EXPECT_EQ(client.readLine(), "ok");
+        EXPECT_EQ(client.finish(), EXIT_SUCCESS);
+    };
+    runToSplash({});
+    const auto files = filesIn(folder.path());
+    ASSERT_FALSE(files.empty());
+
+    runToSplash(limitFilesTo(0));
+    EXPECT_EQ(filesIn(folder.path()), files);
+}
+
+}  // namespace
