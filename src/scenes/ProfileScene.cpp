@@ -24,8 +24,7 @@ std::string failureText(protocol::Error error)
                 {ERROR.FRIEND_STILL_NOT_FOLLOWED, MUI.PROFILE__ERROR_FRIEND_STILL_NOT_FOLLOWED},
                 {ERROR.FRIEND_SELF_FOLLOW, MUI.PROFILE__ERROR_FRIEND_SELF_FOLLOW},
                 {ERROR.INVALID_REQUEST_FIND_USER, MUI.PROFILE__ERROR_INVALID_REQUEST_FIND_USER},
-                {ERROR.INVALID_USER_TOKEN, MUI.PROFILE__ERROR_INVALID_USER_TOKEN},
-                {ERROR.VALIDATION_FAILED, MUI.VALIDATION_FAILED_LABEL}})
+                {ERROR.INVALID_USER_TOKEN, MUI.PROFILE__ERROR_INVALID_USER_TOKEN}})
         .value_or(MUI.PROFILE__ERROR_OTHER);
 }
 
@@ -80,8 +79,11 @@ void ProfileScene::setWaiting(bool isWaiting)
 void ProfileScene::serverCallback(const ServerMessage& message)
 {
     // An accepted conversation opens its chat by itself; a refused one is told here.
-    if (message.is(GROUP.CONVERSATION, TYPE.CREATE_CONVERSATION) && message.failed())
+    if (message.is(GROUP.CONVERSATION, TYPE.CREATE_CONVERSATION) && message.failed()) {
+        if (message.errorType() == ERROR.VALIDATION_FAILED)  // A conversation with oneself, for one.
+            return global().showAlert(MUI.VALIDATION_FAILED_LABEL);
         return onFailure(message.errorType());
+    }
     if (message.group != GROUP.FRIEND)
         return;
     if (message.failed())

@@ -106,6 +106,7 @@ TEST_F(UserPanel, OnlyATapOnAnotherAvatarChangesIt)
     wait(500ms);
     tapPicture("001.png", 1);
     drag(boxOfPicture("006.png").center(), boxOfPicture("004.png").center());
+    wait(1s);  // The pictures rest, so that the next touch is not taken to stop them.
     drag(boxOfPicture("004.png").center(), boxOfPicture("004.png").center() + engine::Point{0, 6});
     wait(500ms);
     EXPECT_TRUE(sent(TYPE.UPDATE_PROFILE).empty());
