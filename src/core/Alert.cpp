@@ -1,22 +1,20 @@
 #include "core/Alert.h"
 
 #include "base/ScopeExit.h"
-#include "core/Constants.h"
 #include "core/constants/Edition.h"
 #include "core/util/Assets.h"
-#include "engine/Alerts.h"
 #include "engine/Runtime.h"
 #include "platform/Sound.h"
 
 namespace core {
 
-void Alert::show(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick)
+void Alert::show(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick)
 {
     if (!isOpen_)
         open({std::move(message), std::move(buttons), std::move(onClick)});
 }
 
-void Alert::showInTurn(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick)
+void Alert::showInTurn(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick)
 {
     Request request{std::move(message), std::move(buttons), std::move(onClick)};
     if (isOpen_)
@@ -47,8 +45,7 @@ void Alert::open(Request request)
     };
     openView_ = engine::runtime().alerts().show({.title = AppIdentifier::APP_NAME,
                                                  .message = std::move(request.message),
-                                                 .buttons = std::move(request.buttons),
-                                                 .mainButton = Constants::MUI.OK_BUTTON_LABEL},
+                                                 .buttons = std::move(request.buttons)},
                                                 {lifetime_, onAnswer});
 }
 

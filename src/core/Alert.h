@@ -2,14 +2,10 @@
 
 #include "base/Callback.h"
 #include "base/Handle.h"
+#include "engine/Alerts.h"
 
 #include <deque>
 #include <string>
-#include <vector>
-
-namespace engine {
-class DisplayObject;
-}
 
 namespace platform {
 class Sound;
@@ -24,11 +20,11 @@ public:
 
     /// Is dropped while another is open, which lasts until that one's `onClick` has returned.
     /// `onClick` gets the number of the button pressed, counted from 1.
-    void show(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick = {});
+    void show(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick = {});
 
     /// As `show`, but waits for the open alert, and for those that wait before it, instead of being dropped: for what
     /// the player must not miss, such as Ruby received or a word from the service.
-    void showInTurn(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick = {});
+    void showInTurn(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick = {});
 
     /// Closes the open alert unanswered when it says `message`, for what has stopped being so, and shows the next.
     void withdraw(std::string_view message);
@@ -38,7 +34,7 @@ public:
 private:
     struct Request {
         std::string message;
-        std::vector<std::string> buttons;
+        engine::AlertButtons buttons;
         base::Callback<int> onClick;
     };
 

@@ -197,7 +197,7 @@ void BaseScene::unsupportVersionCallback()
             Util::openMarket();
         engine::runtime().requestExit();
     };
-    global().alert->show(MUI.OLD_VERSION_LABEL, {MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL},
+    global().alert->show(MUI.OLD_VERSION_LABEL, {{MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL}, Update},
                          {global().lifetime(), onAnswer});
 }
 
