@@ -16,7 +16,8 @@ void Alert::show(std::string message, engine::AlertButtons buttons, base::Callba
 
 void Alert::showInTurn(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick)
 {
-    Request request{std::move(message), std::move(buttons), std::move(onClick)};
+    const bool isAwaited = static_cast<bool>(onClick);
+    Request request{std::move(message), std::move(buttons), std::move(onClick), isAwaited};
     if (isOpen_)
         waiting_.push_back(std::move(request));
     else
@@ -25,6 +26,7 @@ void Alert::showInTurn(std::string message, engine::AlertButtons buttons, base::
 
 void Alert::withdraw(std::string_view message)
 {
+    std::erase_if(waiting_, [message](const Request& request) { return request.message == message; });
     if (!isOpen_ || openMessage_ != message)
         return;
     openView_.remove();
@@ -51,11 +53,12 @@ void Alert::open(Request request)
 
 void Alert::openNext()
 {
-    if (waiting_.empty())
-        return;
-    auto request = std::move(waiting_.front());
-    waiting_.pop_front();
-    open(std::move(request));
+    while (!waiting_.empty()) {
+        auto request = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (!request.isAwaited || request.onClick)
+            return open(std::move(request));
+    }
 }
 
 }  // namespace core

@@ -23,10 +23,12 @@ public:
     void show(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick = {});
 
     /// As `show`, but waits for the open alert, and for those that wait before it, instead of being dropped: for what
-    /// the player must not miss, such as Ruby received or a word from the service.
+    /// the player must not miss, such as Ruby received or a word from the service, and for an alert whose button is
+    /// the way on from its screen. One whose `onClick` has ended before its turn is not shown: its screen is gone.
     void showInTurn(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick = {});
 
     /// Closes the open alert unanswered when it says `message`, for what has stopped being so, and shows the next.
+    /// Waiting ones that say it are dropped.
     void withdraw(std::string_view message);
 
     [[nodiscard]] bool isOpen() const { return isOpen_; }
@@ -36,6 +38,7 @@ private:
         std::string message;
         engine::AlertButtons buttons;
         base::Callback<int> onClick;
+        bool isAwaited = false;  ///< Its answer was awaited when it was asked.
     };
 
     void open(Request request);
