@@ -20,7 +20,9 @@ void post(std::function<void()> event)
 
 void showSheet(const platform::sandbox::Sheet& sheet, base::Callback<int> onAnswer)
 {
-    engine::runtime().alerts().show({sheet.title, sheet.message, sheet.buttons}, std::move(onAnswer));
+    // The usual outcome is the last.
+    const int usual = static_cast<int>(sheet.buttons.size());
+    engine::runtime().alerts().show({sheet.title, sheet.message, {sheet.buttons, usual}}, std::move(onAnswer));
 }
 
 std::string textOf(const std::optional<Constants::ServerAddress>& address)

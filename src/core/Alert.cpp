@@ -1,24 +1,23 @@
 #include "core/Alert.h"
 
 #include "base/ScopeExit.h"
-#include "core/Constants.h"
 #include "core/constants/Edition.h"
 #include "core/util/Assets.h"
-#include "engine/Alerts.h"
 #include "engine/Runtime.h"
 #include "platform/Sound.h"
 
 namespace core {
 
-void Alert::show(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick)
+void Alert::show(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick)
 {
     if (!isOpen_)
         open({std::move(message), std::move(buttons), std::move(onClick)});
 }
 
-void Alert::showInTurn(std::string message, std::vector<std::string> buttons, base::Callback<int> onClick)
+void Alert::showInTurn(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick)
 {
-    Request request{std::move(message), std::move(buttons), std::move(onClick)};
+    const bool isAwaited = static_cast<bool>(onClick);
+    Request request{std::move(message), std::move(buttons), std::move(onClick), isAwaited};
     if (isOpen_)
         waiting_.push_back(std::move(request));
     else
@@ -27,6 +26,7 @@ void Alert::showInTurn(std::string message, std::vector<std::string> buttons, ba
 
 void Alert::withdraw(std::string_view message)
 {
+    std::erase_if(waiting_, [message](const Request& request) { return request.message == message; });
     if (!isOpen_ || openMessage_ != message)
         return;
     openView_.remove();
@@ -47,18 +47,18 @@ void Alert::open(Request request)
     };
     openView_ = engine::runtime().alerts().show({.title = AppIdentifier::APP_NAME,
                                                  .message = std::move(request.message),
-                                                 .buttons = std::move(request.buttons),
-                                                 .mainButton = Constants::MUI.OK_BUTTON_LABEL},
+                                                 .buttons = std::move(request.buttons)},
                                                 {lifetime_, onAnswer});
 }
 
 void Alert::openNext()
 {
-    if (waiting_.empty())
-        return;
-    auto request = std::move(waiting_.front());
-    waiting_.pop_front();
-    open(std::move(request));
+    while (!waiting_.empty()) {
+        auto request = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (!request.isAwaited || request.onClick)
+            return open(std::move(request));
+    }
 }
 
 }  // namespace core

@@ -43,7 +43,7 @@ public:
         addParagraph(options.title, titleFont, palette::gold);
         addParagraph(options.message, {}, palette::ivory);
         bottom_ += gap / 2;
-        addButtons(options.buttons, options.mainButton);
+        addButtons(options.buttons);
 
         frame.setSize({panelWidth, bottom_ + margin - gap});
         panel_.setY(-frame.height() / 2);
@@ -63,9 +63,9 @@ private:
     }
 
     /// Side by side where the labels leave room for it, otherwise one under the other. The main one is golden.
-    void addButtons(const std::vector<std::string>& labels, const std::string& mainLabel)
+    void addButtons(const AlertButtons& buttons)
     {
-        const bool hasMain = std::ranges::count(labels, mainLabel) > 0;
+        const auto& labels = buttons.labels;
         const auto count = static_cast<int>(labels.size());
         const double shared = (innerWidth - gap * (count - 1)) / std::max(count, 1);
         const bool inOneRow = std::ranges::all_of(
@@ -74,7 +74,7 @@ private:
         for (int index = 0; const auto& label : labels) {
             const double x = inOneRow ? (index - (count - 1) / 2.0) * (shared + gap) : 0;
             const bool isLast = ++index == count;
-            const bool isMain = hasMain ? label == mainLabel : isLast;
+            const bool isMain = index == buttons.main;
             const Color ink = isMain ? palette::lacquer : palette::ivory;
             panel_.add<Button>({.at = {x, bottom_ + buttonHeight / 2},
                                 .size = {inOneRow ? shared : innerWidth, buttonHeight},

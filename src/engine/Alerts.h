@@ -4,15 +4,28 @@
 #include "engine/Group.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+/// The labels of an alert's buttons, and the one that stands out: the affirmative one. The caller names it by its
+/// place, since no label tells it in every language.
+struct AlertButtons {
+    /// One button, which stands out.
+    AlertButtons(std::string only) : labels{std::move(only)} {}
+
+    /// `main` is counted from 1, as answers are.
+    AlertButtons(std::vector<std::string> labels, int main) : labels(std::move(labels)), main(main) {}
+
+    std::vector<std::string> labels;  ///< One to three.
+    int main = 1;
+};
+
 struct AlertOptions {
     std::string title;
     std::string message;
-    std::vector<std::string> buttons;  ///< One to three.
-    std::string mainButton;            ///< The label of the one that stands out. Without such a button, the last does.
+    AlertButtons buttons;
 };
 
 /// What the system shows above the whole app: alerts and the activity indicator. Neither blocks the loop; both take

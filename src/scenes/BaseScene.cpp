@@ -197,16 +197,17 @@ void BaseScene::unsupportVersionCallback()
             Util::openMarket();
         engine::runtime().requestExit();
     };
-    global().alert->show(MUI.OLD_VERSION_LABEL, {MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL},
+    global().alert->show(MUI.OLD_VERSION_LABEL, {{MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL}, Update},
                          {global().lifetime(), onAnswer});
 }
 
 void BaseScene::invalidTokenCallback()
 {
     if (!signInAgain()) {
-        // The screen may well be gone when the player answers; the way to the sign-in must not go with it.
-        global().alert->show(MUI.TOKEN_IS_INVALID_LABEL, {MUI.DISMISS_BUTTON_LABEL},
-                             {global().lifetime(), [](int) { fadeTo(SCR_LOGIN); }});
+        // The screen may well be gone when the player answers; the way to the sign-in must not go with it, nor
+        // behind an alert that happens to be open.
+        global().alert->showInTurn(MUI.TOKEN_IS_INVALID_LABEL, {MUI.DISMISS_BUTTON_LABEL},
+                                   {global().lifetime(), [](int) { fadeTo(SCR_LOGIN); }});
     }
 }
 
@@ -228,8 +229,9 @@ void BaseScene::tryConnectToServerCallback()
 void BaseScene::cannotConnectDueServerCallback()
 {
     global().network->tcpClose(core::CloseReason::CannotRetry);
-    global().alert->show(MUI.CANNOT_CONNECT_TO_SERVER_LABEL, {MUI.EXIT_BUTTON_LABEL},
-                         {global().lifetime(), [](int) { engine::runtime().requestExit(); }});
+    // Nothing works without the server any more: the way out waits for an alert that is open.
+    global().alert->showInTurn(MUI.CANNOT_CONNECT_TO_SERVER_LABEL, {MUI.EXIT_BUTTON_LABEL},
+                               {global().lifetime(), [](int) { engine::runtime().requestExit(); }});
 }
 
 void BaseScene::connectedToServerCallback()

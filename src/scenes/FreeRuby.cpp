@@ -28,6 +28,9 @@ constexpr auto friendsPath = "me/invitable_friends?limit=200";
 /// names it.
 constexpr std::string_view linkedMark = "NOT NULL";
 
+/// Of the offer to link a Facebook account.
+constexpr int linkButton = 1;
+
 }  // namespace
 
 void FreeRuby::rate()
@@ -71,10 +74,10 @@ void FreeRuby::checkAccount(const std::string& facebookId)
     auto& user = global().user;
     if (!user.fbUserID) {
         global().alert->show(MUI.FREE_RUBY_BOX_ERROR_REQUIRED_FACEBOOK_ACCOUNT,
-                             {MUI.OK_BUTTON_LABEL, MUI.NOT_NOW_BUTTON_LABEL},
+                             {{MUI.OK_BUTTON_LABEL, MUI.NOT_NOW_BUTTON_LABEL}, linkButton},
                              {flow_, [this](int button) {
                                   end();
-                                  if (button == 1)
+                                  if (button == linkButton)
                                       Navigation().showAccountInfoDialog();
                               }});
         return;  // The flow ends with the user's answer.

@@ -142,10 +142,10 @@ TEST_F(App, AnAlertIsDroppedUntilTheOneBeforeHasBeenAnswered)
 {
     auto& alert = *global().alert;
     int pressed = 0;
-    alert.show("First", {"No", "Yes"}, {global().lifetime(), [&](int button) {
-                                            pressed = button;
-                                            alert.show("From the answer", {"OK"});
-                                        }});
+    alert.show("First", {{"No", "Yes"}, 2}, {global().lifetime(), [&](int button) {
+                                                 pressed = button;
+                                                 alert.show("From the answer", {"OK"});
+                                             }});
     alert.show("Second", {"OK"});
     tapText("Yes");
     EXPECT_EQ(pressed, 2);

@@ -57,6 +57,21 @@ TEST_F(Connection, AnEndedTokenWithoutCredentialsLeadsToTheSignInEvenFromTheNext
     waitScene(SCR_LOGIN);
 }
 
+TEST_F(Connection, AnEndedTokenIsToldAfterTheAlertThatIsOpen)
+{
+    signIn("lananh");
+    global().user.hashedPassword.reset();
+    console("announce Play fair");
+    waitText("Play fair");
+    console("invalidate lananh");
+    link().cut();
+    wait(10s);
+    tapText(MUI.OK_BUTTON_LABEL);
+    expectText(MUI.TOKEN_IS_INVALID_LABEL);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    waitScene(SCR_LOGIN);
+}
+
 TEST_F(Connection, LeavesNoSecretAmongTheDocuments)
 {
     signIn("lananh");

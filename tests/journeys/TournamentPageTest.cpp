@@ -1,10 +1,12 @@
 #include "core/Constants.h"
 #include "core/Global.h"
+#include "core/util/Assets.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "local_server/Features.h"
 #include "local_server/chess/Tables.h"
 #include "local_server/chess/TournamentTables.h"
@@ -96,6 +98,18 @@ std::string countdown()
     return shown;
 }
 
+/// The labels in the dark ink of the golden button of an alert.
+std::vector<std::string> standingOut()
+{
+    std::vector<std::string> labels;
+    const drive::Sight sight;
+    for (const auto* seen : sight.texts())
+        if (const auto* text = dynamic_cast<const engine::Text*>(seen->object);
+            text && text->color() == engine::palette::lacquer)
+            labels.push_back(seen->label);
+    return labels;
+}
+
 class TournamentPage : public Journey {
 protected:
     TournamentPage() : Journey({.language = core::Language::English}) {}
@@ -147,6 +161,24 @@ protected:
         return *table;
     }
 };
+
+TEST_F(TournamentPage, TheAgreeingButtonOfTheRegistrationQuestionStandsOutInEveryLanguage)
+{
+    for (const auto language : {core::Language::Vietnamese, core::Language::English, core::Language::Chinese}) {
+        Util::setLanguage(language);
+        scenes::sceneManager().gotoScene(SCR_TOURNAMENT_LOBBY, {});
+        waitScene(SCR_TOURNAMENT_LOBBY);
+        global().cookies.selectedTournament = local_server::findTournament(server(), "spring-cup");
+        scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
+        waitScene(SCR_TOURNAMENT_DETAILS);
+        wait(1s);
+        tapText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
+        EXPECT_EQ(standingOut(), std::vector{MUI.TOURNAMENT_CONFIRMATION_AGREE}) << core::codeOf(language);
+        tapText(MUI.TOURNAMENT_CONFIRMATION_DONT_AGREE);
+    }
+    wait(1s);
+    EXPECT_TRUE(sent(TYPE.REGISTER_TOURNAMENT).empty());
+}
 
 TEST_F(TournamentPage, ARunningOneShowsItsRoundCountsDownByTheServersClockAndSeatsTheUserAsHost)
 {

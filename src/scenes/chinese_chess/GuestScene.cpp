@@ -69,8 +69,7 @@ void GuestScene::askAboutStake(protocol::Money bet)
     stakeQuestion_.remove();  // Answered last, an earlier question would bring its stake back.
     stakeQuestion_ = engine::runtime().alerts().show({.title = MUI.CONFIRM_CHANGE_BET,
                                                       .message = base::formatPattern(MUI.BET_CHANGED_MESSAGE, stake),
-                                                      .buttons = {agree, MUI.CANCEL_BUTTON_LABEL},
-                                                      .mainButton = agree},
+                                                      .buttons = {{agree, MUI.CANCEL_BUTTON_LABEL}, agreeButton}},
                                                      {room().link.stay(), onAnswer});
 }
 

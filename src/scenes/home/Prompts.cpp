@@ -21,10 +21,13 @@ constexpr auto demandDelay = 1s;
 
 enum RatingAnswer { Later = 1, NoThanks, Rate };
 
+/// The agreeing button of the password prompts comes first.
+constexpr int agreeButton = 1;
+
 base::Callback<int> onFirstButton(const base::Lifetime& lifetime, std::function<void()> action)
 {
     return {lifetime, [action = std::move(action)](int button) {
-                if (button == 1)
+                if (button == agreeButton)
                     action();
             }};
 }
@@ -56,7 +59,7 @@ void askForRating()
         else if (button == Rate)
             Util::openRating();
     };
-    global().alert->show(MUI.RATE_MESSAGE_LABEL, {MUI.REMIND_ME_LATER, MUI.NO_THANKS_LABEL, MUI.RATE_IT_LABEL},
+    global().alert->show(MUI.RATE_MESSAGE_LABEL, {{MUI.REMIND_ME_LATER, MUI.NO_THANKS_LABEL, MUI.RATE_IT_LABEL}, Rate},
                          {global().lifetime(), onAnswer});
 }
 
@@ -65,8 +68,8 @@ void demandNewPassword(const base::Lifetime& lifetime, std::function<void()> onA
     if (!global().user.isRequiredChangePassword.value_or(false) || global().user.fbUserID)
         return;
     engine::after(demandDelay, lifetime, [onAnswer = onFirstButton(lifetime, std::move(onAgreed))] {
-        global().alert->show(MUI.SYSTEM_FORCING_CHANGE_PASSWORD, {MUI.OK_BUTTON_LABEL, MUI.NOT_NOW_BUTTON_LABEL},
-                             onAnswer);
+        global().alert->show(MUI.SYSTEM_FORCING_CHANGE_PASSWORD,
+                             {{MUI.OK_BUTTON_LABEL, MUI.NOT_NOW_BUTTON_LABEL}, agreeButton}, onAnswer);
     });
 }
 
@@ -78,8 +81,7 @@ void suggestStrongerPassword(const base::Lifetime& lifetime, std::function<void(
     if (const auto objection = objectionTo(Util::trim(*user.password), Util::trim(user.username))) {
         engine::runtime().alerts().show({.title = MUI.WARNING_LABEL,
                                          .message = *objection,
-                                         .buttons = {MUI.OK_BUTTON_LABEL, MUI.CANCEL_BUTTON_LABEL},
-                                         .mainButton = MUI.OK_BUTTON_LABEL},
+                                         .buttons = {{MUI.OK_BUTTON_LABEL, MUI.CANCEL_BUTTON_LABEL}, agreeButton}},
                                         onFirstButton(lifetime, std::move(onAgreed)));
     }
 }

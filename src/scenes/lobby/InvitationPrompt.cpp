@@ -25,7 +25,7 @@ void promptInvitation(std::string text, base::Callback<> onAccept)
             global().invitation.begin();
     };
     global().alert->show(std::move(text),
-                         {MUI.OK_BUTTON_LABEL, MUI.NOT_NOW_BUTTON_LABEL, MUI.DONT_DISTURB_BUTTON_LABEL},
+                         {{MUI.OK_BUTTON_LABEL, MUI.NOT_NOW_BUTTON_LABEL, MUI.DONT_DISTURB_BUTTON_LABEL}, Accept},
                          {global().lifetime(), onAnswer});
 }
 

@@ -17,6 +17,8 @@ namespace {
 using namespace Constants;
 using Action = views::tournament::InformationTab::Action;
 
+constexpr int agreeButton = 1;
+
 std::string registrationError(protocol::Error type)
 {
     return base::lookUp<std::string>(
@@ -37,13 +39,12 @@ std::string registrationError(protocol::Error type)
 /// Asks whether the user agrees, and runs `agreed` if so.
 void confirm(const std::string& question, const base::Lifetime& lifetime, std::function<void()> agreed)
 {
-    global().alert->show(
-        std::string(MUI.CONFIRM_CHANGE_BET) + "\n" + question,
-        {std::string(MUI.TOURNAMENT_CONFIRMATION_AGREE), std::string(MUI.TOURNAMENT_CONFIRMATION_DONT_AGREE)},
-        {lifetime, [agreed = std::move(agreed)](int button) {
-             if (button == 1)
-                 agreed();
-         }});
+    global().alert->show(std::string(MUI.CONFIRM_CHANGE_BET) + "\n" + question,
+                         {{MUI.TOURNAMENT_CONFIRMATION_AGREE, MUI.TOURNAMENT_CONFIRMATION_DONT_AGREE}, agreeButton},
+                         {lifetime, [agreed = std::move(agreed)](int button) {
+                              if (button == agreeButton)
+                                  agreed();
+                          }});
 }
 
 }  // namespace

@@ -78,10 +78,11 @@ void BottomStrip::askToCapture()
         enableUploadingStatus();
         events_.emit(RoomAction::CaptureScreen);
     };
-    engine::runtime().alerts().show({MUI.CONFIRM_CHANGE_BET,
-                                     MUI.SHARE_SCREEN_MESSAGE,
-                                     {MUI.TOURNAMENT_CONFIRMATION_AGREE, MUI.TOURNAMENT_CONFIRMATION_DONT_AGREE}},
-                                    {lifetime(), answer});
+    engine::runtime().alerts().show(
+        {MUI.CONFIRM_CHANGE_BET,
+         MUI.SHARE_SCREEN_MESSAGE,
+         {{MUI.TOURNAMENT_CONFIRMATION_AGREE, MUI.TOURNAMENT_CONFIRMATION_DONT_AGREE}, agreeButton}},
+        {lifetime(), answer});
 }
 
 void BottomStrip::enableUploadingStatus()

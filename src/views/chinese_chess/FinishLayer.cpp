@@ -114,7 +114,8 @@ void FinishLayer::suggest(const std::string& message, RoomAction switchRole)
         events_.emit(button == okButton ? switchRole : RoomAction::GotoLobby);
     };
     engine::runtime().alerts().show(
-        {MUI.SUGGEST_SWITCH_ROLE_LABEL, message, {MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL}}, {lifetime(), answer});
+        {MUI.SUGGEST_SWITCH_ROLE_LABEL, message, {{MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL}, okButton}},
+        {lifetime(), answer});
 }
 
 }  // namespace views::chess

@@ -64,7 +64,7 @@ void TableStake::confirm(std::size_t previous, std::size_t chosen)
     };
     engine::runtime().alerts().show({MUI.CONFIRM_CHANGE_BET,
                                      base::formatPattern(MUI.WANT_TO_CHANGE_BET_MESSAGE, chooser_->getValue(chosen)),
-                                     {MUI.OK_BUTTON_LABEL, MUI.NO_BUTTON_LABEL}},
+                                     {{MUI.OK_BUTTON_LABEL, MUI.NO_BUTTON_LABEL}, okButton}},
                                     {chooser_->lifetime(), answer});
 }
 

@@ -135,10 +135,11 @@ void VipAccountView::press(int packId)
         global().alert->show(base::formatPattern(MUI.NOT_ENOUGH_MONEY, price, points), {MUI.OK_BUTTON_LABEL});
         return;
     }
+    constexpr int exchangeButton = 1;
     global().alert->show(base::formatPattern(MUI.EXCHANGE_CONFIRM, price, points),
-                         {MUI.OK_BUTTON_LABEL, MUI.CANCEL_BUTTON_LABEL},
+                         {{MUI.OK_BUTTON_LABEL, MUI.CANCEL_BUTTON_LABEL}, exchangeButton},
                          {lifetime(), [this, packId](int button) {
-                              if (button == 1)
+                              if (button == exchangeButton)
                                   dialogEvent.emit({VipEvent::Type::Exchange, packId});
                           }});
 }

@@ -217,6 +217,26 @@ TEST_F(Handlers, WordsFromTheServiceWaitForTheOpenAlertWhileOtherAlertsAreStillD
     EXPECT_EQ(takeProblems().size(), 1U);
 }
 
+TEST_F(Handlers, AWayOnWaitsForTheOpenAlertUnlessItsScreenHasGoneOrItHasStoppedBeingSo)
+{
+    auto& alert = *global().alert;
+    std::vector<std::string> answered;
+    const auto note = [&answered](std::string name) {
+        return [&answered, name = std::move(name)](int) { answered.push_back(name); };
+    };
+    base::Lifetime screen;
+    alert.show("Open", {MUI.OK_BUTTON_LABEL});
+    alert.showInTurn("Leave", {MUI.DISMISS_BUTTON_LABEL}, {global().lifetime(), note("leave")});
+    alert.showInTurn("Of a screen that goes", {MUI.DISMISS_BUTTON_LABEL}, {screen, note("gone")});
+    alert.showInTurn("No longer so", {MUI.DISMISS_BUTTON_LABEL}, {global().lifetime(), note("withdrawn")});
+    alert.showInTurn("Back soon", {MUI.DISMISS_BUTTON_LABEL});
+    screen.end();
+    alert.withdraw("No longer so");
+    for (const std::string expected : {"Open", "Leave", "Back soon", ""})
+        EXPECT_EQ(takeAlert(), expected);
+    EXPECT_EQ(answered, std::vector<std::string>{"leave"});
+}
+
 TEST_F(Handlers, AFourthBannerIsDropped)
 {
     for (int count = 0; count < 4; ++count)

@@ -1,4 +1,5 @@
 #include "RoomJourney.h"
+#include "local_server/Terms.h"
 #include "protocol/chess/Room.h"
 #include "scenes/Services.h"
 #include "views/TableTexts.h"
@@ -79,6 +80,40 @@ TEST_F(RoomCompany, AViewerSeesTheTableAnewWhenItsHostLeaves)
     expectText(MUI.JOIN_BUTTON_LABEL);
     EXPECT_EQ(scene(), SCR_CHINESE_CHESS_VIEWER);
     EXPECT_TRUE(sent(TYPE.EXITS_CHINESE_CHESS_TABLE).empty());
+}
+
+TEST_F(RoomCompany, AViewerOfATableThatClosesWhileAWordFromTheServiceWaitsIsStillShownTheWayOut)
+{
+    watch();
+    server().state<local_server::Offer>().environment.isActiveSwitchRole = false;  // The table closes with its host.
+    rival().leave();
+    expectText("Rival " + MUI.LEFT_LABEL);
+    console("announce Play fair");
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+
+    // The room that opens for the closed table has no board and no exit of its own.
+    waitText("Play fair");
+    wait(1s);
+    EXPECT_EQ(scene(), SCR_CHINESE_CHESS_VIEWER);
+    EXPECT_FALSE(showsPicture("btn_leave.png"));
+    EXPECT_FALSE(showsPicture("board.png"));
+    tapText(MUI.OK_BUTTON_LABEL);
+    expectText(MUI.CHINESE_CHESS_TABLE_UNAVAILABLE_LABEL);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    waitScene(SCR_CHINESE_CHESS_LOBBY);
+}
+
+TEST_F(RoomCompany, AHostWhoLeavesWhileAWordFromTheServiceIsOpenIsToldOfAfterIt)
+{
+    watch();
+    console("announce Play fair");
+    waitText("Play fair");
+    rival().leave();
+    settle();
+    tapText(MUI.OK_BUTTON_LABEL);
+    expectText("Rival " + MUI.LEFT_LABEL);
+    tapText(MUI.DISMISS_BUTTON_LABEL);
+    expectText(MUI.JOIN_BUTTON_LABEL);
 }
 
 TEST_F(RoomCompany, AViewerIsToldOfAKickAndAHostOfHisTableBeingClosed)

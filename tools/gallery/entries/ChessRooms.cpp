@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "gallery/Gallery.h"
 #include "local_server/Server.h"
+#include "local_server/Terms.h"
 #include "local_server/chess/House.h"
 #include "local_server/chess/Tables.h"
 #include "scenes/Services.h"
@@ -139,7 +140,29 @@ void asViewer(Studio& studio)
     shootSoon(studio, "settled");
 }
 
-const Entries entries{{"chess-game-host", asHost}, {"chess-game-guest", asGuest}, {"chess-game-viewer", asViewer}};
+/// The host leaves and the table closes while a word from the service waits behind his news: the room that opens
+/// for the closed table has nothing of its own to tap, and its way out waits behind that word.
+void asViewerOfAClosedTable(Studio& studio)
+{
+    studio.signIn();
+    auto& host = player(studio, "MinhQuan");
+    auto& table = *host.host({.bet = 500});
+    player(studio, "ThuHa").sitAt(table);
+    visit(studio, table, SCR_CHINESE_CHESS_VIEWER);
+    studio.server().state<local_server::Offer>().environment.isActiveSwitchRole = false;
+    host.leave();
+    studio.console("announce Bảo trì máy chủ lúc 23:00.");
+    studio.wait(answerTime);
+    studio.tapText(MUI.DISMISS_BUTTON_LABEL);
+    shootSoon(studio, "word-first", 1s);
+    studio.tapText(MUI.OK_BUTTON_LABEL);
+    shootSoon(studio, "way-out");
+}
+
+const Entries entries{{"chess-game-host", asHost},
+                      {"chess-game-guest", asGuest},
+                      {"chess-game-viewer", asViewer},
+                      {"chess-game-viewer-closed", asViewerOfAClosedTable}};
 
 }  // namespace
 }  // namespace gallery

@@ -11,7 +11,7 @@ using Constants::MUI;
 void alert(Studio&)
 {
     engine::runtime().alerts().show(
-        {"Velmarind", MUI.SERVICE_ERROR_LABEL, {MUI.OK_BUTTON_LABEL, MUI.EXIT_BUTTON_LABEL}});
+        {"Velmarind", MUI.SERVICE_ERROR_LABEL, {{MUI.OK_BUTTON_LABEL, MUI.EXIT_BUTTON_LABEL}, 1}});
 }
 
 void activityIndicator(Studio&)

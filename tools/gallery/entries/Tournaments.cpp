@@ -93,6 +93,9 @@ void detail(Studio& studio)
     scenes::sceneManager().gotoScene(SCR_TOURNAMENT_DETAILS, {});
     studio.wait(2s);
     studio.shoot("waiting");
+    studio.tapText(MUI.TOURNAMMENT_DETAILS_TAB_DO_REGISTRATION);
+    studio.wait(500ms);
+    studio.shoot("register-question");
 }
 
 const char* const players[] = {"lananh", "KyVuong", "PhaoDau", "Meilin", "SongMa", "RiverGuard", "ThuyTien"};

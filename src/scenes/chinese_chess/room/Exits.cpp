@@ -68,15 +68,15 @@ void Exits::leaveGameScence()
 
 void Exits::leaveAfterAlert(const std::string& text, const std::string& button)
 {
-    global().alert->show(text, {button}, {link_.stay(), [this](int) { leaveGameScence(); }});
+    global().alert->showInTurn(text, {button}, {link_.stay(), [this](int) { leaveGameScence(); }});
 }
 
 void Exits::tellOfHostLeaving(const std::string& text, Role nextRole)
 {
     if (global().cookies.isActiveSwitchRole != true)
         return leaveAfterAlert(text, MUI.DISMISS_BUTTON_LABEL);
-    global().alert->show(text, {MUI.DISMISS_BUTTON_LABEL},
-                         {link_.stay(), [this, nextRole](int) { gotoChessBoard(nextRole); }});
+    global().alert->showInTurn(text, {MUI.DISMISS_BUTTON_LABEL},
+                               {link_.stay(), [this, nextRole](int) { gotoChessBoard(nextRole); }});
 }
 
 void Exits::gotoChessBoard(Role role) const

@@ -17,10 +17,12 @@ public:
     /// Only the first call of a visit counts.
     void leaveGameScence();
 
-    /// Shows an alert whose one button leaves.
+    /// Shows an alert whose one button leaves. It waits for an alert that is open, since a room that has not been shown
+    /// a table has no other way out.
     void leaveAfterAlert(const std::string& text, const std::string& button);
 
-    /// Says that the host has gone. Dismissing that opens the room of `nextRole`, or leaves if roles cannot change.
+    /// Says that the host has gone. Dismissing that opens the room of `nextRole`, or leaves if roles cannot change;
+    /// it waits for an alert that is open, as `leaveAfterAlert` does.
     void tellOfHostLeaving(const std::string& text, protocol::Role nextRole);
 
     /// Opens the room of that role for the table of the cookie, without leaving the table.

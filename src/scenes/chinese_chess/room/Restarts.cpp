@@ -53,7 +53,8 @@ void Restarts::showRestartingConfirmation(const std::string& requester)
         confirmRestarting(button == Yes);
     };
     global().alert->show(base::utf8::isolated(requester) + " " + MUI.WANT_TO_RESTART_LABEL + "\n",
-                         {MUI.NEVER_BUTTON_LABEL, MUI.NO_BUTTON_LABEL, MUI.YES_BUTTON_LABEL}, {link_.stay(), onAnswer});
+                         {{MUI.NEVER_BUTTON_LABEL, MUI.NO_BUTTON_LABEL, MUI.YES_BUTTON_LABEL}, Yes},
+                         {link_.stay(), onAnswer});
 }
 
 void Restarts::confirmRestarting(bool allow) const
