@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "local_server/Server.h"
+#include "local_server/Terms.h"
 #include "protocol/Purchases.h"
 #include "scenes/Params.h"
 #include "support/Journey.h"
@@ -220,6 +221,35 @@ TEST_F(Shop, ABankTransferSendsTheDigitsAndOpensOnePage)
     ASSERT_NE(path, std::string::npos) << url;
     server().serve({"POST", url.substr(path) + "/pay"});
     waitUntil([&] { return global().user.money > before; });
+}
+
+TEST_F(Shop, TheBankTabOffersTheBankListOrElseTheCardListWithoutItsFirstRow)
+{
+    struct Case {
+        std::optional<std::vector<protocol::PriceRow>> bank;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {std::nullopt, {"20,000", "50,000", "100,000", "200,000"}},
+        {std::vector<protocol::PriceRow>{{30'000, 33'000}, {10'000, 10'000}}, {"30,000", "10,000"}},
+    };
+    const std::vector<std::string> everyAmount{"10,000", "20,000", "30,000", "50,000", "100,000", "200,000"};
+    for (const auto& [bank, rows] : cases) {
+        SCOPED_TRACE(rows.front());
+        server().state<local_server::Offer>().environment.rubyRates->bank = bank;
+        open();
+        tapText(MUI.CARD_BANKING_LABEL);
+        expectText(MUI.MONEY_TYPE + rows.front());
+        tapText(MUI.MONEY_LABEL);
+        wait(300ms);
+        for (const auto& amount : everyAmount) {
+            const auto count = std::ranges::count(texts(), MUI.MONEY_TYPE + amount);
+            const auto expected = std::ranges::count(rows, amount) + (amount == rows.front() ? 1 : 0);
+            EXPECT_EQ(count, expected) << amount;
+        }
+        tapText(MUI.MONEY_TYPE + rows.back());
+        close();
+    }
 }
 
 TEST_F(Shop, AStorePackReadsItsRubyAndIsCreditedOnce)

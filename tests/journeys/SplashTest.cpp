@@ -93,6 +93,28 @@ TEST_F(Splash, SignsInAgainWhenTheTokenHasEndedAndTellsOfTheDailyBonus)
     EXPECT_EQ(sent(TYPE.AUTHENTICATE_USER).size(), 1U);
 }
 
+TEST_F(Splash, ASlowSignInAfterARefusedTokenIsNotTakenForASilentServer)
+{
+    constexpr auto silenceLimit = 15s;
+    signIn("lananh");
+    stop();
+    account("lananh").revokeToken();
+    link().clearLog();
+    // The token check takes half the time that a found server is given, and the sign-in after it the rest and more.
+    link().fate = [first = true]() mutable { return rig::Link::Fate{.delay = std::exchange(first, false) ? 8s : 0s}; };
+
+    start();
+    waitUntil([&] { return !sent(TYPE.AUTHENTICATE_USER).empty(); }, silenceLimit);
+    link().weather = rig::Link::Weather::Silent;
+    const auto found = link().log().front().time;
+    wait(found + silenceLimit + 1s - engine::now());
+    EXPECT_FALSE(shows(MUI.CANNOT_CONNECT_TO_SERVER_LABEL));
+
+    link().weather = rig::Link::Weather::Clear;
+    waitScene(SCR_GAME_CATEGORY);
+    EXPECT_FALSE(engine::runtime().isExitRequested());
+}
+
 TEST_F(Splash, TheFirstStartOfANewVersionPassesTheSignInScreen)
 {
     for (const bool isTokenGood : {true, false}) {

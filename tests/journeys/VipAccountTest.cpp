@@ -83,6 +83,25 @@ TEST_F(VipOverlay, CountsUpTheLastTenPointsAndNamesTheGrade)
     EXPECT_NEAR(fills[0].width, 0.8 * bars[0].width * 45 / 100, 0.01);
 }
 
+TEST_F(VipOverlay, EachMilestoneMakesTheGradeItNames)
+{
+    // The milestones are 30 and 100.
+    const std::pair<double, std::string> cases[] = {
+        {29, base::formatPattern(MUI.TO_BECOME_A_VIP, 1)},
+        {30, MUI.BE_A_VIP},
+        {99.5, MUI.BE_A_VIP},
+        {100, MUI.BE_A_VIP + "+"},
+    };
+    open(0);
+    for (const auto& [points, grade] : cases) {
+        SCOPED_TRACE(points);
+        global().user.points = points;
+        wait(1s);
+        for (const auto& [_, text] : cases)
+            EXPECT_EQ(std::ranges::count(texts(), text), text == grade ? 1 : 0) << text;
+    }
+}
+
 TEST_F(VipOverlay, APackIsBoughtOnlyWithEnoughRubyAndAfterConfirmation)
 {
     open(45);

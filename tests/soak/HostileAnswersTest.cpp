@@ -20,7 +20,10 @@ using base::Json;
 using protocol::ServerMessage;
 
 constexpr int shortRounds = 4;
-constexpr int longRounds = 12;
+/// Each long round of the siege of the screens takes a share of the attacks small enough to end well within the time
+/// that a test is given, even beside a build.
+constexpr int longSiegeRounds = 36;
+constexpr int longPlayRounds = 12;
 
 /// A message of real play, and one way to spoil it.
 struct Attack {
@@ -190,8 +193,11 @@ TEST_P(HostileAnswers, BreakNoScreen)
     }
 }
 
+/// Play counts its rounds apart from the siege's, which follows the number of attacks.
+class HostilePlay : public HostileAnswers {};
+
 // Here a forgery fits what the app is doing, and what it leaves behind gets used.
-TEST_P(HostileAnswers, BreakNoPlay)
+TEST_P(HostilePlay, BreakNoPlay)
 {
     const Survey survey = surveyGallery({round().index % shortRounds, shortRounds});
     for (int count = 0; count < (round().isLong ? 15 : 1) && !HasFailure(); ++count) {
@@ -202,7 +208,8 @@ TEST_P(HostileAnswers, BreakNoPlay)
     }
 }
 
-SOAK_ROUNDS(HostileAnswers, shortRounds, longRounds);
+SOAK_ROUNDS(HostileAnswers, shortRounds, longSiegeRounds);
+SOAK_ROUNDS(HostilePlay, shortRounds, longPlayRounds);
 
 }  // namespace
 }  // namespace soak

@@ -28,14 +28,11 @@ constexpr double chooserHeight = 82;
 constexpr double gap = 24;
 constexpr Color warning = Color::hex(0xA6411C);
 
+/// The environment has filled in the list when the server sent none.
 std::vector<protocol::PriceRow> bankRows()
 {
-    if (!global().rubyRates)
-        return {};
-    const auto& rates = *global().rubyRates;
-    if (rates.bank)
-        return *rates.bank;
-    return {rates.card.begin() + std::min<std::ptrdiff_t>(1, std::ssize(rates.card)), rates.card.end()};
+    const auto& rates = global().rubyRates;
+    return rates && rates->bank ? *rates->bank : std::vector<protocol::PriceRow>{};
 }
 
 PriceChoice bankChoice(const protocol::PriceRow& row)

@@ -67,6 +67,7 @@ TEST_F(RoomOverABadLink, AMoveMadeInTimeDoesNotLoseOnTimeForWantOfItsConfirmatio
     link().loseReceived(TYPE.SYNC_PLAYING_TIME_IN_CHINESE_CHESS_TABLES);
     wait(recoveryTime);
     EXPECT_TRUE(table().isPlaying());
+    EXPECT_TRUE(sent(finishes).empty()) << "nor reports a loss while the move awaits its confirmation";
 }
 
 TEST_F(RoomOverABadLink, AnEmptyPieDoesNotEndTheLastSecondsOfTheTotalTime)

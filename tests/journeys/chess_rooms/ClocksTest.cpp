@@ -93,6 +93,25 @@ TEST_F(RoomClocksFromTheServer, AGuestsGameClockIsTheGuestsTime)
     EXPECT_EQ(sent(TYPE.FINISHES_CHINESE_CHESS_TABLE).size(), 1U);
 }
 
+TEST_F(RoomClocksFromTheServer, ALostTimeUpIsReportedAgainAfterDetailsThatShowTheMovesClockAtZero)
+{
+    const auto finishes = TYPE.FINISHES_CHINESE_CHESS_TABLE;
+    playAsHost();
+    silenceTimeReports(table());
+    link().loseSent(finishes);
+    push(GROUP.CHINESE_CHESS, TYPE.SYNC_PLAYING_TIME_IN_CHINESE_CHESS_TABLES, report(table(), 9min, 9min, 20s));
+    wait(20s + pieStep);
+    ASSERT_EQ(sent(finishes).size(), 1U);
+
+    auto details = table().details();
+    details.remainingTimeForStep = 0s;
+    answer(TYPE.GET_DETAILS_OF_CHINESE_CHESS_TABLE, base::toJson(details), TAG::FORCE);
+    push(GROUP.CHINESE_CHESS, TYPE.SYNC_PLAYING_TIME_IN_CHINESE_CHESS_TABLES, report(table(), 9min, 9min, 0s));
+    settle();
+    ASSERT_EQ(sent(finishes).size(), 2U);
+    EXPECT_EQ(lastSent(finishes).dataAs<FinishRequest>().reason, GAME_DATA.TIME_UP);
+}
+
 /// The opponent's turn clock shows the time he has for his move, which the server gives or his game's time cuts.
 TEST_F(RoomClocksFromTheServer, TheOpponentsTurnClockShowsWhatIsLeftOfHisMove)
 {

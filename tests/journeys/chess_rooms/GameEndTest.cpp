@@ -327,17 +327,42 @@ INSTANTIATE_TEST_SUITE_P(Endings, RoomRoleSuggestion, testing::Values(
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST_F(RoomGameEnd, AResultThatLeavesOutTheWinningsShowsThoseOfTheTable)
+TEST_F(RoomGameEnd, TheResultShowsTheWinningsOfTheFinishOrElseThoseOfTheTable)
 {
+    const std::pair<std::optional<protocol::Money>, const char*> cases[] = {
+        {std::nullopt, "450"},
+        {300, "300"},
+        {600, "600"},
+    };
     playAsHost();
     EXPECT_FALSE(shows("450"));
-    push(GROUP.CHINESE_CHESS, TYPE.FINISHES_CHINESE_CHESS_TABLE,
-         GameFinish{.winner = Player{me},
-                    .loser = Player{"Rival"},
-                    .reason = GAME_DATA.RESIGNED,
-                    .state = GAME_STATUS.FINISHED});
+    for (const auto& [winnings, shown] : cases) {
+        SCOPED_TRACE(shown);
+        push(GROUP.CHINESE_CHESS, TYPE.FINISHES_CHINESE_CHESS_TABLE,
+             GameFinish{.winner = Player{me},
+                        .loser = Player{"Rival"},
+                        .reason = GAME_DATA.RESIGNED,
+                        .state = GAME_STATUS.FINISHED,
+                        .winningMoney = winnings});
+        expectPicture("win_en.png");
+        expectText(shown);
+        for (const auto& [_, other] : cases)
+            EXPECT_TRUE(other == shown || !shows(other)) << other;
+    }
+}
+
+TEST_F(RoomGameEnd, DetailsOfTheSameVersionThatComeAfterTheResultLeaveItUp)
+{
+    playAsHost();
+    move({{8, 2}, {8, 5}});
+    rivalMoves({{4, 1}, {5, 1}});
+    const auto beforeTheEnd = base::toJson(table().details());
+    rival().resign();
     expectPicture("win_en.png");
-    expectText("450");
+
+    answer(TYPE.GET_DETAILS_OF_CHINESE_CHESS_TABLE, beforeTheEnd, TAG::FORCE);
+    settle();
+    EXPECT_TRUE(showsPicture("win_en.png"));
 }
 
 }  // namespace

@@ -100,6 +100,20 @@ TEST_F(RoomSideBets, TheResultNamesTheBackersOfEachSideOnceAndWhatTheWinnersGain
     EXPECT_GT(boxOfText("625").y, boxOfText(MUI.LOSE_MSG).y);
 }
 
+TEST_F(RoomSideBets, ATakenBetLowersTheBalancesOfBothViewersInTheList)
+{
+    playAsHost();
+    for (const char* viewer : {"Punter", "Backer"})
+        player(viewer).join(table());
+    settle();
+    back(player("Punter"), player("Backer"), 500, me);
+    settle();
+    swipe({2, 240}, {280, 240});
+    expectText("9.5K");
+    const auto lowered = [](const std::string& text) { return text.ends_with(" 9.5K"); };
+    EXPECT_EQ(std::ranges::count_if(texts(), lowered), 2) << describeScreen();
+}
+
 TEST_F(RoomSideBets, ARefusalIsExplainedByWhatWasRefused)
 {
     watch();

@@ -209,6 +209,29 @@ TEST(Game, ChecksInARowAreLimited)
     EXPECT_EQ(game.judge({{8, 1}, {8, 5}}), Verdict::Allowed) << "after a quiet move";
 }
 
+TEST(Game, AQuietMoveEndsAPiecesRunOfChecks)
+{
+    const struct {
+        const char* name;
+        Move quiet;
+        Move check;
+    } cases[]{
+        {"the checking piece's own", {{9, 5}, {9, 1}}, {{9, 1}, {9, 5}}},
+        {"another piece's", {{10, 9}, {8, 8}}, {{9, 5}, {8, 5}}},
+    };
+    for (const auto& [name, quiet, check] : cases) {
+        SCOPED_TRACE(name);
+        Game game(host, perft::readFen("4k4/9/9/9/4R4/9/9/9/9/3K4N w").value().setup, seeded(1));
+        for (int row = 5; row < 9; ++row)
+            game.play({{row, 5}, {row + 1, 5}});
+        ASSERT_EQ(game.judge({{9, 5}, {8, 5}}), Verdict::TooManyChecks);
+
+        ASSERT_EQ(game.judge(quiet), Verdict::Allowed);
+        game.play(quiet);
+        EXPECT_EQ(game.judge(check), Verdict::Allowed);
+    }
+}
+
 TEST(IdentityPool, GivesEachIdentityOnceAndKeepsTheLast)
 {
     IdentityPool pool;
