@@ -131,6 +131,14 @@ TEST_F(FootballServer, TakesTheStakesAndRefusesWhatCannotBe)
     EXPECT_TRUE(act(lan, TYPE.CANCEL_FOOTBALL_BET, open._id).succeeded());
     EXPECT_EQ(money("lananh"), 980'000);
     EXPECT_EQ(act(lan, TYPE.CANCEL_FOOTBALL_BET, open._id).errorType(), ERROR.BET_IS_NOT_EXIST);
+
+    // A purse of exactly the stake opens a bet, and takes one.
+    server.accounts().find("minhtri")->money = 30'000;
+    ASSERT_TRUE(add(minh, game, finalResultBet, game.host, 30'000).succeeded());
+    server.accounts().find("thuylinh")->money = 30'000;
+    EXPECT_TRUE(act(thu, TYPE.ACCEPT_FOOTBALL_BET, bets(game).front()._id).succeeded());
+    EXPECT_EQ(money("minhtri"), 0);
+    EXPECT_EQ(money("thuylinh"), 0);
 }
 
 TEST_F(FootballServer, TellsTheBalanceOfEveryMove)
@@ -176,6 +184,46 @@ TEST_F(FootballServer, AResultPaysTheWinnersAndReturnsTheRest)
     EXPECT_EQ(act(lan, TYPE.ACCEPT_FOOTBALL_BET, untaken->_id).errorType(), ERROR.NOT_ACCEPT_BET_AFTER_START_GAME);
     EXPECT_EQ(money("minhtri"), 1'000'000);
     EXPECT_EQ(money("lananh"), 1'000'000 + 130'000);
+}
+
+TEST_F(FootballServer, TheFavouriteGivesTheHandicapOfItsLine)
+{
+    struct Case {
+        std::string line;
+        bool hostIsFavoured;
+        int favouriteGoals;
+        int otherGoals;
+        Money favouriteBackerGets;  ///< Of a stake of 10,000.
+    };
+    server.console().run("football-add 12");
+    for (const auto& [line, hostIsFavoured, favouriteGoals, otherGoals, gets] : {
+             Case{"0.5", true, 1, 1, 0},
+             Case{"0.5", false, 2, 2, 0},
+             Case{"0.5", true, 2, 1, 20'000},
+             Case{"1", true, 2, 1, 10'000},
+             Case{"1", false, 2, 0, 20'000},
+             Case{"1", false, 0, 0, 0},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {} {}-{}", line, hostIsFavoured ? "host" : "guest", favouriteGoals, otherGoals));
+        const auto all = games(lan, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES);
+        const auto game = std::ranges::find_if(all, [&](const FootballGame& each) {
+            return each.kickOffTime > isoText(start) && rateText(each.finalGameRate) == line &&
+                   (each.overTeam == each.host) == hostIsFavoured;
+        });
+        ASSERT_NE(game, all.end()) << "an upcoming match of that line and favourite";
+
+        ASSERT_TRUE(add(lan, *game, finalResultBet, game->overTeam.value(), 10'000).succeeded());
+        ASSERT_TRUE(act(minh, TYPE.ACCEPT_FOOTBALL_BET, bets(*game).front()._id).succeeded());
+        const Money before = money("lananh") + money("minhtri");
+        const Money backerBefore = money("lananh");
+        const auto [hostGoals, guestGoals] =
+            hostIsFavoured ? std::pair(favouriteGoals, otherGoals) : std::pair(otherGoals, favouriteGoals);
+        ASSERT_EQ(
+            server.console().run(fmt::format("football-result {} {} {}", game->_id.text(), hostGoals, guestGoals)),
+            "ok");
+        EXPECT_EQ(money("lananh") - backerBefore, gets);
+        EXPECT_EQ(money("lananh") + money("minhtri"), before + 20'000);
+    }
 }
 
 TEST_F(FootballServer, TheFirstBetsArePaidForByTheirMakers)

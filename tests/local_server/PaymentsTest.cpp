@@ -1,9 +1,12 @@
 #include "Client.h"
 #include "local_server/Terms.h"
+#include "protocol/Items.h"
 #include "protocol/Profile.h"
 #include "protocol/Purchases.h"
 #include "protocol/SignIn.h"
+#include "protocol/VipAccount.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace local_server {
@@ -94,6 +97,50 @@ TEST_F(Payments, ABankPagePaysOnceAndBoughtRubyEarnsPoints)
     server.console().run("bank off");
     EXPECT_EQ(lan.send({GROUP.USER, TYPE.PURCHASE_RUBY_BANK, BankPurchase{.amount = "100000"}}).errorType(),
               ERROR.BANK_PAYMENT_DISABLED);
+}
+
+TEST_F(Payments, AGradeIsEarnedAtItsMilestone)
+{
+    struct Case {
+        int points;
+        int type;
+    };
+    const auto gradeAt = [&](int points) {
+        server.console().run(fmt::format("points lanh {}", points));
+        return server.accounts().find("lanh")->type;
+    };
+    for (const auto& [points, type] :
+         {Case{29, GAME_DATA.REGULAR}, Case{30, GAME_DATA.VIP1}, Case{99, GAME_DATA.VIP1}, Case{100, GAME_DATA.VIP2}})
+        EXPECT_EQ(gradeAt(points), type) << points;
+
+    server.state<Offer>().environment.vipAccount->milestones.vip1 = 0;
+    EXPECT_EQ(gradeAt(0), GAME_DATA.REGULAR) << "nobody is a VIP for nothing";
+    EXPECT_EQ(gradeAt(1), GAME_DATA.VIP1);
+}
+
+TEST_F(Payments, ABalanceOfThePriceBuysAKeyOrPointsAndBoughtPointsLowerNoGradeGivenByHand)
+{
+    auto& account = *server.accounts().find("lanh");
+    server.console().run("type lanh 2");
+    struct Case {
+        OutgoingMessage purchase;
+        Money price;
+    };
+    for (const auto& [purchase, price] : {
+             Case{{GROUP.STORE, TYPE.PURCHASE_A_ITEM, ItemPurchase{Id(1)}}, terms::keyPrice},
+             Case{{GROUP.STORE, TYPE.PURCHASE_ACCUMULATED_POINT, PointPackPurchase{1}},
+                  terms::vipAccount().packs.at(0).priceInRuby},
+         }) {
+        SCOPED_TRACE(price);
+        account.money = price - 1;
+        EXPECT_EQ(lan.send(purchase).errorType(), ERROR.NOT_ENOUGH_RUBY_TO_PURCHASE_ITEM);
+        account.money = price;
+        EXPECT_TRUE(lan.send(purchase).succeeded());
+        EXPECT_EQ(account.money, 0);
+    }
+    EXPECT_EQ(account.keys, 1);
+    EXPECT_EQ(account.points, 1);
+    EXPECT_EQ(account.type, GAME_DATA.VIP2);
 }
 
 TEST_F(Payments, TheSandboxsFriendsHaveAPictureEachAndNoOtherPathIsServed)

@@ -5,6 +5,7 @@
 #include "local_server/chess/History.h"
 #include "local_server/chess/House.h"
 #include "local_server/chess/Tables.h"
+#include "local_server/tournaments/Tournament.h"
 #include "protocol/Conversations.h"
 #include "protocol/Rooms.h"
 #include "protocol/Sharing.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace local_server {
@@ -320,6 +322,52 @@ TEST_F(SeededTournaments, AnOddFieldGivesTheByeToAHousePlayerAndEachUserAHouseOp
     ASSERT_NE(bye, matches.end());
     EXPECT_TRUE(bye->firstPlayerUsername.starts_with("kythu"));
     EXPECT_EQ(bye->result, static_cast<int>(TournamentMatchResult::BYE));
+}
+
+/// Five users paired round after round, the first player of each pairing winning it.
+TEST(TournamentPairings, AByeIsAPointForTheLowestPlacedWithoutOneAndWhoPlayedSecondMoreOftenPlaysFirst)
+{
+    using namespace tournaments;
+    Server server{{.now = start}};
+    Tournament tournament;
+    for (const char* name : {"an", "binh", "chi", "dung", "em"})
+        tournament.registers.push_back({.username = name});
+    const auto scoreOf = [](const std::vector<Standing>& standings, const std::string& username) {
+        return std::ranges::find(standings, username, &Standing::username)->score;
+    };
+    std::set<std::string> hadBye;
+    std::map<std::string, int> playedSecond;
+    bool lowestHadBye = false;
+    bool coloursDiffered = false;
+    for (int index = 1; index <= 3; ++index) {
+        SCOPED_TRACE(index);
+        const auto before = standingsAfter(server, tournament, index - 1);
+        auto& round = pairRound(server, tournament, start);
+        const auto bye = std::ranges::find(round.matches, std::string(), &TournamentMatch::secondPlayerUsername);
+        ASSERT_NE(bye, round.matches.end());
+        if (index > 1) {
+            const auto lowest = std::ranges::find_if(
+                before.rbegin(), before.rend(), [&](const Standing& each) { return !hadBye.contains(each.username); });
+            ASSERT_NE(lowest, before.rend());
+            EXPECT_EQ(bye->firstPlayerUsername, lowest->username);
+            lowestHadBye = lowestHadBye || hadBye.contains(before.back().username);
+        }
+        hadBye.insert(bye->firstPlayerUsername);
+        for (auto& match : round.matches) {
+            if (&match == &*bye)
+                continue;
+            const auto& first = match.firstPlayerUsername;
+            const auto& second = match.secondPlayerUsername;
+            EXPECT_GE(playedSecond[first], playedSecond[second]) << first << " against " << second;
+            coloursDiffered = coloursDiffered || playedSecond[first] != playedSecond[second];
+            ++playedSecond[second];
+            settle(match, TournamentMatchResult::WIN_LOSE, first);
+        }
+        const auto after = standingsAfter(server, tournament, index);
+        EXPECT_EQ(scoreOf(after, bye->firstPlayerUsername) - scoreOf(before, bye->firstPlayerUsername), 1);
+    }
+    EXPECT_TRUE(lowestHadBye) << "a round where the last of the standings had sat out before";
+    EXPECT_TRUE(coloursDiffered) << "a pairing of two who had played second unequally";
 }
 
 /// A user, whom a house player plays as a client would be, registered for the waiting tournament, which has started.

@@ -113,6 +113,7 @@ TEST_F(CaroTables, AFiveEndsTheGameOnTheLosersReportAndPaysTheWinner)
         ASSERT_TRUE(play(minh, col, 14).succeeded());
     }
     ASSERT_TRUE(play(lan, 12, 8).succeeded());
+    EXPECT_EQ(play(minh, 1, 2).errorType(), ERROR.INVALID_ACTION) << "the five has ended the game";
     EXPECT_EQ(send(lan, TYPE.FINISH_MATCH, base::Json::object({{"reason", GAME_DATA.NORMAL}})).error->type,
               ERROR.INVALID_ACTION)
         << "the winner does not report";

@@ -9,6 +9,7 @@
 #include "protocol/chess/Invitations.h"
 #include "protocol/chess/Room.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace local_server::chess {
@@ -205,6 +206,53 @@ TEST_F(ChessTables, RubyIsConservedLessTheTake)
     EXPECT_EQ(finish.bonus, 18);
     EXPECT_EQ(finish.winner->money, purse + 918);
     EXPECT_EQ(balances(), (std::vector{purse + 918, purse - 1'000, purse - 2'000, purse + 1'782}));
+}
+
+TEST_F(ChessTables, ALoserPaysWhatHeHasLeftAndKeepsHisChairWhileHeCanPayTheStakeAgain)
+{
+    struct Case {
+        Money loserHas;  ///< When he resigns, after what he spent during the game.
+        Money lost;
+        bool keepsChair;
+    };
+    int row = 0;
+    for (const auto& [loserHas, lost, keepsChair] :
+         {Case{2'000, 1'000, true}, Case{1'999, 1'000, false}, Case{400, 400, false}}) {
+        SCOPED_TRACE(loserHas);
+        auto& host = house(server).player(fmt::format("Host{}", ++row));
+        auto& guest = house(server).player(fmt::format("Guest{}", row));
+        auto& table = *host.host({.bet = 1'000});
+        guest.sitAt(table);
+        guest.ready();
+        ASSERT_TRUE(host.start().succeeded());
+        server.console().run(fmt::format("ruby {} {}", guest.name(), loserHas));
+
+        EXPECT_EQ(guest.resign().dataAs<GameFinish>().winningMoney, terms::winningsOf(lost));
+        EXPECT_EQ(guest.account().money, loserHas - lost);
+        EXPECT_EQ(host.account().money, purse + terms::winningsOf(lost));
+        EXPECT_EQ(table.roleOf(guest.account()), keepsChair ? Role::Guest : Role::Viewer);
+    }
+}
+
+TEST_F(ChessTables, ASideBetIsCoveredByBothViewersWhenOfferedAndWhenTaken)
+{
+    seatAll();
+    const auto holds = [&](const HousePlayer& viewer, Money ruby) {
+        server.console().run(fmt::format("ruby {} {}", viewer.name(), ruby));
+    };
+    holds(hoa, 2'000);
+    const auto offer = hoa.offerBet(2'000, "Lan");
+    ASSERT_TRUE(offer.succeeded()) << "all that he has";
+    const auto bet = offer.dataAs<ViewerBet>().betId;
+
+    holds(hoa, 1'999);  // Spent after offering.
+    holds(tuan, 2'000);
+    EXPECT_EQ(tuan.takeBet(bet).errorType(), ERROR.AN_INVALID_ACTION);
+    EXPECT_EQ(balances(), (std::vector<Money>{purse, purse, 1'999, 2'000}));
+
+    holds(hoa, 2'000);
+    EXPECT_TRUE(tuan.takeBet(bet).succeeded());
+    EXPECT_EQ(balances(), (std::vector<Money>{purse, purse, 0, 0}));
 }
 
 TEST_F(ChessTables, StakedRubyComesBackAfterADrawOrARestartOfTheServer)
