@@ -1,6 +1,9 @@
 #include "Program.h"
 #include "User.h"
 #include "base/Json.h"
+#include "protocol/Profile.h"
+#include "protocol/Purchases.h"
+#include "protocol/SignIn.h"
 #include "protocol/Tournaments.h"
 #include "rig/TemporaryFolder.h"
 
@@ -213,6 +216,47 @@ TEST_F(ServerDataFolder, ARestartMovesTheTournamentsByTheTimeTheServerWasAwayNot
             EXPECT_LE(moved, inMs(started - stopping) + slackInMs) << "killed: " << isKilled;
         }
     }
+}
+
+/// Bought while the user is online, the cards are judged at the next start, when he is away, and he connects after
+/// one more.
+TEST_F(ServerDataFolder, APhoneCardJudgedWhileItsBuyerIsAwayIsToldHimOnceWhenHeConnects)
+{
+    User lanh(startPlain());
+    run("register lanh lotus-2468");
+    const auto signedIn = lanh.signIn("lanh", "lotus-2468").dataAs<SignInAnswer>();
+    ASSERT_TRUE(signedIn.profile);
+    const auto buy = [&](const char* code) {
+        return lanh.post(
+            {GROUP.USER, TYPE.PURCHASE_RUBY_CARD, CardPurchase{.vendor = "viettel", .code = code, .serial = "58213"}});
+    };
+    ASSERT_TRUE(buy("111122224444").succeeded());
+    buy("000000000002");              // A payment failure, answered when judged.
+    server.reset();                   // Killed while the gateway judges.
+    std::this_thread::sleep_for(3s);  // The verdicts fall due while it is away.
+    lanh.ports = startPlain();
+    ASSERT_EQ(quit(), EXIT_SUCCESS);
+    lanh.ports = startPlain();
+
+    const auto heard = lanh.connect();
+    const auto balance = lanh.post({GROUP.USER, TYPE.GET_PROFILE}).dataAs<Profile>().money;
+    ASSERT_TRUE(balance);
+    EXPECT_GT(*balance, signedIn.profile->money.value());
+    std::vector<ProfileUpdate> updates;
+    std::vector<Error> refusals;
+    for (const auto& message : heard) {
+        if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
+            updates.push_back(message.dataAs<ProfileUpdate>());
+        if (message.is(GROUP.USER, TYPE.PURCHASE_RUBY_CARD) && message.failed())
+            refusals.push_back(message.errorType());
+    }
+    ASSERT_EQ(updates.size(), 1U);
+    EXPECT_EQ(updates[0].money, balance);
+    EXPECT_EQ(updates[0].moneyAdjustmentType, GAME_DATA.CARD) << "so that the client announces it";
+    EXPECT_EQ(refusals, std::vector{ERROR.PAYMENT_FAILURE});
+
+    for (const auto& message : lanh.connect())
+        EXPECT_FALSE(message.isPush()) << "told again: " << message.encode();
 }
 
 TEST(ClientDataFolder, TheClientOutlivesAFileThatCannotGrowAndKeepsItsFilesWhole)
