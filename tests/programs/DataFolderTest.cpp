@@ -156,8 +156,11 @@ TEST_F(ServerDataFolder, AStateOfTheWrongShapeIsRefusedAndLeftAsItIs)
                                   withAccounts(base::Json::array()), std::string("[1,2,3]"), std::string("42")}) {
         writeFile(statePath(), misshapen);
         auto& program = start();
-        EXPECT_EQ(program.readLine(), "local-server: " + statePath().string() + " is damaged; mend or remove it")
+        const auto said = program.readLine();
+        EXPECT_EQ(said, "local-server: " + statePath().string() + " is damaged; mend or remove it")
             << misshapen.substr(0, 100);
+        if (said.starts_with("Ready: "))
+            continue;  // It would run on without its input; the next start stops it.
         EXPECT_EQ(program.finish(), EXIT_FAILURE);
         EXPECT_EQ(contentOf(statePath()), misshapen);
     }
