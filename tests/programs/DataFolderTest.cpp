@@ -222,7 +222,7 @@ TEST_F(ServerDataFolder, ARestartMovesTheTournamentsByTheTimeTheServerWasAwayNot
 }
 
 /// Bought while the user is online, the cards are judged at the next start, when he is away, and he connects after
-/// one more.
+/// one more. What he is told then is what the client's own handling of it needs to show the server's balance.
 TEST_F(ServerDataFolder, APhoneCardJudgedWhileItsBuyerIsAwayIsToldHimOnceWhenHeConnects)
 {
     User lanh(startPlain());
@@ -260,6 +260,19 @@ TEST_F(ServerDataFolder, APhoneCardJudgedWhileItsBuyerIsAwayIsToldHimOnceWhenHeC
 
     for (const auto& message : lanh.connect())
         EXPECT_FALSE(message.isPush()) << "told again: " << message.encode();
+
+    // Of the balances that wait, the latest alone, after every credit that the client announces.
+    run("drop lanh");
+    run("ruby lanh 50000");
+    run("card lanh 5000");
+    run("ruby lanh 42000");
+    std::vector<std::pair<std::optional<Money>, std::optional<int>>> balances;
+    for (const auto& message : lanh.connect()) {
+        if (const auto update = message.dataAs<ProfileUpdate>(); message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
+            balances.emplace_back(update.money, update.moneyAdjustmentType);
+    }
+    const decltype(balances) expected{{55'000, GAME_DATA.CARD}, {42'000, std::nullopt}};
+    EXPECT_EQ(balances, expected);
 }
 
 TEST(ClientDataFolder, TheClientOutlivesAFileThatCannotGrowAndKeepsItsFilesWhole)
