@@ -68,6 +68,12 @@ void deliverWaiting(Server& server, const std::string& username)
         server.connections().send(username, message);
 }
 
+void tellProfile(Server& server, const Account& account, const ProfileUpdate& update)
+{
+    tellOwner(server, account.username,
+              {GROUP.USER, TYPE.PROFILE_UPDATED, CODE.BROADCASTING_REQUEST, {}, {}, base::toJson(update)});
+}
+
 bool isOfKind(const Transaction& transaction, int kind)
 {
     const std::array games{GAME_DATA.BET, GAME_DATA.VIEWER_BET, GAME_DATA.WINNING_A_BET, GAME_DATA.DRAW_BET,
@@ -115,24 +121,12 @@ void adjustMoney(Server& server, Account& account, Money amount, int transaction
     }
     details.transactionType = transactionType;
     record(server, account, amount, std::move(details));
-    tellOwner(server, account.username,
-              {GROUP.USER,
-               TYPE.PROFILE_UPDATED,
-               CODE.BROADCASTING_REQUEST,
-               {},
-               {},
-               base::toJson(ProfileUpdate{account.money, account.type, account.points, transactionType, amount})});
+    tellProfile(server, account, {account.money, account.type, account.points, transactionType, amount});
 }
 
 void announceStanding(Server& server, const Account& account)
 {
-    tellOwner(server, account.username,
-              {GROUP.USER,
-               TYPE.PROFILE_UPDATED,
-               CODE.BROADCASTING_REQUEST,
-               {},
-               {},
-               base::toJson(ProfileUpdate{account.money, account.type, account.points})});
+    tellProfile(server, account, {account.money, account.type, account.points});
 }
 
 void tellOwner(Server& server, const std::string& username, const ServerMessage& message)
@@ -143,6 +137,11 @@ void tellOwner(Server& server, const std::string& username, const ServerMessage&
     if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
         std::erase_if(waiting, isBalanceOnly);
     waiting.push_back(message);
+}
+
+void forgetUntold(Server& server, const std::string& username)
+{
+    server.state<Undelivered>().byUser.erase(username);
 }
 
 void addTransactions(Server& server)

@@ -26,4 +26,7 @@ void announceStanding(Server& server, const Account& account);
 /// the state, until the user's connection shows its token again.
 void tellOwner(Server& server, const std::string& username, const protocol::ServerMessage& message);
 
+/// Drops what waits for the user: the answer to a new sign-in gives the whole profile.
+void forgetUntold(Server& server, const std::string& username);
+
 }  // namespace local_server
