@@ -3,6 +3,7 @@
 #include "Client.h"
 #include "protocol/Profile.h"
 
+#include <QDateTime>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -279,6 +280,25 @@ TEST_F(FootballServer, ARestartDaysLaterKeepsTheSeasonAroundNowWithItsStakes)
     EXPECT_TRUE(
         again.post({GROUP.MINI_GAME, TYPE.CANCEL_FOOTBALL_BET, FootballBetRequest{betsAfter.front()._id}}).succeeded());
     EXPECT_EQ(purse(), restartedWith);
+}
+
+TEST_F(FootballServer, ARestartMovesTheKickOffsByTheTimeAwayAndNotByTheRunsBeforeIt)
+{
+    const auto before = games(lan, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES);
+    server.advanceTo(start + 1h);
+    // Away ten minutes, then a run that never looks at the matches, then away twenty more.
+    Server idle({.now = start + 1h + 10min, .saved = server.save()});
+    idle.advanceTo(start + 3h);
+    Server restarted({.now = start + 3h + 20min, .saved = idle.save()});
+    Client again{restarted, "lananh"};
+    const auto after =
+        again.post({GROUP.MINI_GAME, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES}).dataAs<FootballGames>().footballGames;
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        const auto kickOff =
+            QDateTime::fromString(QString::fromStdString(before[index].kickOffTime), Qt::ISODateWithMs);
+        EXPECT_EQ(after[index].kickOffTime, kickOff.addSecs(30 * 60).toString(Qt::ISODateWithMs).toStdString());
+    }
 }
 
 TEST_F(FootballServer, TheConsoleBetsForAnotherUser)

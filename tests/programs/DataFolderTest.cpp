@@ -1,7 +1,13 @@
 #include "Program.h"
+#include "User.h"
 #include "base/Json.h"
+#include "protocol/Profile.h"
+#include "protocol/Purchases.h"
+#include "protocol/SignIn.h"
+#include "protocol/Tournaments.h"
 #include "rig/TemporaryFolder.h"
 
+#include <QDateTime>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -9,10 +15,13 @@
 #include <map>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace protocol;
+using namespace std::chrono_literals;
 using testing::EndsWith;
 using testing::StartsWith;
 
@@ -53,12 +62,31 @@ ProgramSetup limitFilesTo(rlim_t bytes)
 /// lines.
 class ServerDataFolder : public testing::Test {
 protected:
-    Program& start(ProgramSetup setup = {})
+    Program& start(ProgramSetup setup = {}, const QStringList& more = {})
     {
         setup.readsErrors = true;
         const QStringList arguments{"--data-dir", folder.path().c_str(), "--port", "0", "--web-port",
                                     "0",          "--no-house-players"};
-        return server.emplace(SERVER_PROGRAM, arguments, std::move(setup));
+        return server.emplace(SERVER_PROGRAM, arguments + more, std::move(setup));
+    }
+
+    /// Starts the server without TLS, for a `User`, and gives where it listens once it is ready.
+    Ports startPlain()
+    {
+        // "Ready: --server 127.0.0.1:PORT --web 127.0.0.1:PORT --ca PATH"
+        const auto ready = QString::fromStdString(start({}, {"--no-tls"}).readLine()).split(' ');
+        EXPECT_EQ(ready.value(0), "Ready:");
+        const auto portAfter = [&](const char* option) {
+            return ready.value(ready.indexOf(option) + 1).section(':', 1).toUShort();
+        };
+        return {portAfter("--server"), portAfter("--web")};
+    }
+
+    /// Has the server run a command that answers "ok".
+    void run(const std::string& command)
+    {
+        server->writeLine(command);
+        ASSERT_EQ(server->readLine(), "ok") << command;
     }
 
     /// Starts the server and has it run the command; gives its answer.
@@ -128,11 +156,123 @@ TEST_F(ServerDataFolder, AStateOfTheWrongShapeIsRefusedAndLeftAsItIs)
                                   withAccounts(base::Json::array()), std::string("[1,2,3]"), std::string("42")}) {
         writeFile(statePath(), misshapen);
         auto& program = start();
-        EXPECT_EQ(program.readLine(), "local-server: " + statePath().string() + " is damaged; mend or remove it")
+        const auto said = program.readLine();
+        EXPECT_EQ(said, "local-server: " + statePath().string() + " is damaged; mend or remove it")
             << misshapen.substr(0, 100);
+        if (said.starts_with("Ready: "))
+            continue;  // It would run on without its input; the next start stops it.
         EXPECT_EQ(program.finish(), EXIT_FAILURE);
         EXPECT_EQ(contentOf(statePath()), misshapen);
     }
+}
+
+/// Milliseconds since the epoch of each tournament's beginning, as the user's list gives them.
+std::vector<qint64> beginningsSeenBy(User& user)
+{
+    const auto list = user.post({GROUP.CHINESE_CHESS, TYPE.GET_TOURNAMENTS}).dataAs<TournamentList>();
+    std::vector<qint64> times;
+    for (const auto& part : {list.waiting, list.inProgress, list.finished}) {
+        for (const auto& summary : part.value_or(std::vector<TournamentSummary>())) {
+            const auto text = QString::fromStdString(summary.beginningTime.value_or(""));
+            times.push_back(QDateTime::fromString(text, Qt::ISODateWithMs).toMSecsSinceEpoch());
+        }
+    }
+    return times;
+}
+
+TEST_F(ServerDataFolder, ARestartMovesTheTournamentsByTheTimeTheServerWasAwayNotByItsRun)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto inMs = [](Clock::duration duration) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    };
+    constexpr qint64 slackInMs = 50;
+    // Stopped by "quit", or killed just after a change: either way its state was last kept as it stopped.
+    for (const bool isKilled : {false, true}) {
+        fs::remove(statePath());
+        User lanh(startPlain());
+        run("register lanh lotus-2468");
+        ASSERT_TRUE(lanh.signIn("lanh", "lotus-2468").succeeded());
+        const auto before = beginningsSeenBy(lanh);
+        std::this_thread::sleep_for(4s);  // The run, which must not count.
+
+        const auto stopping = Clock::now();
+        if (isKilled) {
+            run("register minh lotus-2468");
+            server.reset();
+        } else {
+            ASSERT_EQ(quit(), EXIT_SUCCESS);
+        }
+        const auto stopped = Clock::now();
+        std::this_thread::sleep_for(1s);
+        const auto starting = Clock::now();
+        lanh.ports = startPlain();
+        const auto started = Clock::now();
+
+        ASSERT_TRUE(lanh.signIn("lanh", "lotus-2468").succeeded());
+        const auto after = beginningsSeenBy(lanh);
+        ASSERT_EQ(after.size(), before.size());
+        ASSERT_FALSE(after.empty());
+        for (std::size_t index = 0; index < after.size(); ++index) {
+            const auto moved = after[index] - before[index];
+            EXPECT_GE(moved, inMs(starting - stopped) - slackInMs) << "killed: " << isKilled;
+            EXPECT_LE(moved, inMs(started - stopping) + slackInMs) << "killed: " << isKilled;
+        }
+    }
+}
+
+/// Bought while the user is online, the cards are judged at the next start, when he is away, and he connects after
+/// one more. What he is told then is what the client's own handling of it needs to show the server's balance.
+TEST_F(ServerDataFolder, APhoneCardJudgedWhileItsBuyerIsAwayIsToldHimOnceWhenHeConnects)
+{
+    User lanh(startPlain());
+    run("register lanh lotus-2468");
+    const auto signedIn = lanh.signIn("lanh", "lotus-2468").dataAs<SignInAnswer>();
+    ASSERT_TRUE(signedIn.profile);
+    const auto buy = [&](const char* code) {
+        return lanh.post(
+            {GROUP.USER, TYPE.PURCHASE_RUBY_CARD, CardPurchase{.vendor = "viettel", .code = code, .serial = "58213"}});
+    };
+    ASSERT_TRUE(buy("111122224444").succeeded());
+    buy("000000000002");              // A payment failure, answered when judged.
+    server.reset();                   // Killed while the gateway judges.
+    std::this_thread::sleep_for(3s);  // The verdicts fall due while it is away.
+    lanh.ports = startPlain();
+    ASSERT_EQ(quit(), EXIT_SUCCESS);
+    lanh.ports = startPlain();
+
+    const auto heard = lanh.connect();
+    const auto balance = lanh.post({GROUP.USER, TYPE.GET_PROFILE}).dataAs<Profile>().money;
+    ASSERT_TRUE(balance);
+    EXPECT_GT(*balance, signedIn.profile->money.value());
+    std::vector<ProfileUpdate> updates;
+    std::vector<Error> refusals;
+    for (const auto& message : heard) {
+        if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
+            updates.push_back(message.dataAs<ProfileUpdate>());
+        if (message.is(GROUP.USER, TYPE.PURCHASE_RUBY_CARD) && message.failed())
+            refusals.push_back(message.errorType());
+    }
+    ASSERT_EQ(updates.size(), 1U);
+    EXPECT_EQ(updates[0].money, balance);
+    EXPECT_EQ(updates[0].moneyAdjustmentType, GAME_DATA.CARD) << "so that the client announces it";
+    EXPECT_EQ(refusals, std::vector{ERROR.PAYMENT_FAILURE});
+
+    for (const auto& message : lanh.connect())
+        EXPECT_FALSE(message.isPush()) << "told again: " << message.encode();
+
+    // Of the balances that wait, the latest alone, after every credit that the client announces.
+    run("drop lanh");
+    run("ruby lanh 50000");
+    run("card lanh 5000");
+    run("ruby lanh 42000");
+    std::vector<std::pair<std::optional<Money>, std::optional<int>>> balances;
+    for (const auto& message : lanh.connect()) {
+        if (const auto update = message.dataAs<ProfileUpdate>(); message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
+            balances.emplace_back(update.money, update.moneyAdjustmentType);
+    }
+    const decltype(balances) expected{{55'000, GAME_DATA.CARD}, {42'000, std::nullopt}};
+    EXPECT_EQ(balances, expected);
 }
 
 TEST(ClientDataFolder, TheClientOutlivesAFileThatCannotGrowAndKeepsItsFilesWhole)

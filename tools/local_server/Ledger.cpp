@@ -24,6 +24,16 @@ struct Transactions {
     void fields(auto& field) { field("byUser", byUser); }
 };
 
+/// What users were to be told about their own Ruby and payments while they were offline, in order. It is kept, since
+/// a card whose verdict fell due while the server was away is judged at the start, before its buyer can be back.
+struct Undelivered {
+    static constexpr std::string_view savedAs = "undelivered";
+
+    std::map<std::string, std::vector<ServerMessage>, std::less<>> byUser;
+
+    void fields(auto& field) { field("byUser", byUser); }
+};
+
 /// Spending goes without its sign, since the history screen lists only amounts above 0.
 void record(Server& server, const Account& account, Money amount, Transaction transaction)
 {
@@ -42,6 +52,26 @@ bool isPayment(int type)
 {
     const std::array payments{GAME_DATA.CARD, GAME_DATA.SMS, GAME_DATA.BANK, GAME_DATA.IAP};
     return std::ranges::count(payments, type) > 0;
+}
+
+/// A balance that any later one replaces: the client announces only what was paid in.
+bool isBalanceOnly(const ServerMessage& message)
+{
+    return message.is(GROUP.USER, TYPE.PROFILE_UPDATED) &&
+           !isPayment(message.dataAs<ProfileUpdate>().moneyAdjustmentType.value_or(0));
+}
+
+void deliverWaiting(Server& server, const std::string& username)
+{
+    auto waiting = server.state<Undelivered>().byUser.extract(username);
+    for (const auto& message : waiting ? waiting.mapped() : std::vector<ServerMessage>())
+        server.connections().send(username, message);
+}
+
+void tellProfile(Server& server, const Account& account, const ProfileUpdate& update)
+{
+    tellOwner(server, account.username,
+              {GROUP.USER, TYPE.PROFILE_UPDATED, CODE.BROADCASTING_REQUEST, {}, {}, base::toJson(update)});
 }
 
 bool isOfKind(const Transaction& transaction, int kind)
@@ -91,19 +121,35 @@ void adjustMoney(Server& server, Account& account, Money amount, int transaction
     }
     details.transactionType = transactionType;
     record(server, account, amount, std::move(details));
-    server.push(account.username, GROUP.USER, TYPE.PROFILE_UPDATED,
-                ProfileUpdate{account.money, account.type, account.points, transactionType, amount});
+    tellProfile(server, account, {account.money, account.type, account.points, transactionType, amount});
 }
 
 void announceStanding(Server& server, const Account& account)
 {
-    server.push(account.username, GROUP.USER, TYPE.PROFILE_UPDATED,
-                ProfileUpdate{account.money, account.type, account.points});
+    tellProfile(server, account, {account.money, account.type, account.points});
+}
+
+void tellOwner(Server& server, const std::string& username, const ServerMessage& message)
+{
+    if (server.connections().of(username))
+        return server.connections().send(username, message);
+    auto& waiting = server.state<Undelivered>().byUser[username];
+    if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
+        std::erase_if(waiting, isBalanceOnly);
+    waiting.push_back(message);
+}
+
+void forgetUntold(Server& server, const std::string& username)
+{
+    server.state<Undelivered>().byUser.erase(username);
 }
 
 void addTransactions(Server& server)
 {
     server.restore<Transactions>();
+    server.restore<Undelivered>();
+    // After the answer to the token, which comes first.
+    server.connections().signedIn.listen(server.lifetime(), std::bind_front(deliverWaiting, std::ref(server)));
     server.handle(GROUP.USER, {{TYPE.GET_TRANSACTION, listTransactions}});
 }
 

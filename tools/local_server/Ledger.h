@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local_server/Accounts.h"
+#include "protocol/Message.h"
 #include "protocol/Transactions.h"
 
 namespace local_server {
@@ -20,5 +21,12 @@ int earnedType(Server& server, double points);
 
 /// Pushes the user's Ruby, account type and points.
 void announceStanding(Server& server, const Account& account);
+
+/// Sends the user a message about the user's own Ruby or payments; one for a user who is offline waits, kept with
+/// the state, until the user's connection shows its token again.
+void tellOwner(Server& server, const std::string& username, const protocol::ServerMessage& message);
+
+/// Drops what waits for the user: the answer to a new sign-in gives the whole profile.
+void forgetUntold(Server& server, const std::string& username);
 
 }  // namespace local_server

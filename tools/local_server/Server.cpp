@@ -8,8 +8,26 @@ namespace local_server {
 
 using namespace protocol;
 
+namespace {
+
+/// Where a saved state says when it was kept: milliseconds since the epoch.
+constexpr std::string_view keptAtName = "keptAt";
+
+Duration timeAwaySince(const base::Json& saved, Time now)
+{
+    if (!saved.isObject() || saved[keptAtName].isNull())
+        return Duration::zero();
+    Duration keptAt{};
+    if (!base::readWholeJson(saved[keptAtName], keptAt))
+        throw MisshapenState("the saved \"keptAt\" is no time");
+    return std::max(Duration::zero(), now.time_since_epoch() - keptAt);
+}
+
+}  // namespace
+
 Server::Server(Options options)
-    : log_(std::move(options.log)), keep_(std::move(options.keep)), schedule_(options.now), states_(options.saved)
+    : log_(std::move(options.log)), keep_(std::move(options.keep)), schedule_(options.now),
+      timeAway_(timeAwaySince(options.saved, options.now)), states_(options.saved)
 {
     addWebRoute({"POST", "/api", std::bind_front(&Server::serveApi, this)});
     addFeatures(*this);
@@ -55,14 +73,20 @@ void Server::advanceTo(Time time)
     settle([&] { schedule_.advanceTo(time); });
 }
 
+base::Json Server::save() const
+{
+    auto state = states_.save();
+    return state.set(keptAtName, base::toJson(now().time_since_epoch()));
+}
+
 void Server::settle(const std::function<void()>& work)
 {
     connections_.hold();
     try {
         work();
         if (keep_ && connections_.holds() == 1) {
-            if (const auto state = states_.saveChanged())
-                keep_(*state);
+            if (auto state = states_.saveChanged())
+                keep_(state->set(keptAtName, base::toJson(now().time_since_epoch())));
         }
     } catch (...) {
         // What was not kept is not confirmed.

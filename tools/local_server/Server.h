@@ -46,8 +46,12 @@ public:
     /// what it wrote to the clients. Every call above does its work so; the console too.
     void settle(const std::function<void()>& work);
 
-    /// Everything that should survive a restart.
-    base::Json save() const { return states_.save(); }
+    /// Everything that should survive a restart, with the moment it was kept.
+    base::Json save() const;
+
+    /// How long the server was away before this run: from the moment its state was last kept to the start; zero at
+    /// the first start. Times that should stay as near as they were move by it.
+    Duration timeAway() const { return timeAway_; }
 
     // What the message groups use.
 
@@ -110,6 +114,7 @@ private:
     Console console_{*this};
     std::map<std::pair<protocol::Group, protocol::Type>, Route> routes_;
     std::vector<WebRoute> webRoutes_;
+    Duration timeAway_;
     States states_;
 };
 

@@ -41,6 +41,10 @@ struct CaroTables : testing::Test {
 
     Match& match() { return *matches(server).find(id); }
     Account& account(const std::string& name) { return *server.accounts().find(name); }
+    std::pair<int, int> winsAndLosses(const std::string& name)
+    {
+        return {account(name).caro.win, account(name).caro.lose};
+    }
 
     /// At a column and a row from 1.
     ServerMessage play(Client& client, int col, int row)
@@ -124,6 +128,9 @@ TEST_F(CaroTables, AFiveEndsTheGameOnTheLosersReportAndPaysTheWinner)
     EXPECT_EQ(finished.version, match().version);
     EXPECT_EQ(match().status, GAME_STATUS.WAITING);
     EXPECT_EQ(match().hostWins, 1);
+    EXPECT_EQ(winsAndLosses("lananh"), std::pair(1, 0));
+    EXPECT_EQ(winsAndLosses("minhtu"), std::pair(0, 1));
+    EXPECT_EQ(winsAndLosses("hoamai"), std::pair(0, 0));
     EXPECT_EQ(server.accounts().find("minhtu")->money, purse - 500);
     EXPECT_EQ(server.accounts().find("lananh")->money, purse + terms::winningsOf(500));
 }
@@ -150,6 +157,8 @@ TEST_F(CaroTables, ALostReportOrAClockThatRunsOutEndsTheGameAllTheSame)
     ASSERT_EQ(finished.size(), 1U);
     EXPECT_EQ(finished[0].dataAs<Finished>().reason, GAME_DATA.TIME_UP);
     EXPECT_EQ(match().hostWins, 2);
+    EXPECT_EQ(winsAndLosses("lananh"), std::pair(2, 0));
+    EXPECT_EQ(winsAndLosses("minhtu"), std::pair(0, 2));
 }
 
 TEST_F(CaroTables, AMoveSentAgainIsConfirmedAgainAndAppliedOnce)

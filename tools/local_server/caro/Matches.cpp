@@ -215,6 +215,8 @@ void Matches::endGame(Match& match, bool hostLost, int reason, const Account* ex
                     {.gameId = GROUP.GOMOKU, .referenceUser = loser.username});
     }
     ++(hostLost ? match.guestWins : match.hostWins);
+    ++winner.caro.win;
+    ++loser.caro.lose;
     match.hostClock = match.clockOf(true, server_.now());
     match.guestClock = match.clockOf(false, server_.now());
     match.status = GAME_STATUS.WAITING;

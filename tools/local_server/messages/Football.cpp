@@ -45,25 +45,19 @@ struct Football {
 
     std::vector<Match> matches;
     int lastBet = 0;
-    Duration placedAt{};    ///< Since the epoch: the moment the kick-offs are reckoned from.
-    bool isPlaced = false;  ///< The season has been moved to this run's present.
 
     void fields(auto& field)
     {
         field("matches", matches);
         field("lastBet", lastBet);
-        field("placedAt", placedAt);
     }
 
-    void moveTo(Time now)
+    void moveBy(Duration by)
     {
-        const auto by = now.time_since_epoch() - placedAt;
         for (auto& match : matches) {
             match.kickOff += by;
             match.game.kickOffTime = isoText(std::chrono::floor<std::chrono::minutes>(Time(match.kickOff)));
         }
-        placedAt = now.time_since_epoch();
-        isPlaced = true;
     }
 
     Match* find(const Id& gameId)
@@ -195,13 +189,8 @@ void seed(Server& server, Football& football)
 Football& football(Server& server)
 {
     auto& state = server.state<Football>();
-    if (state.matches.empty()) {
+    if (state.matches.empty())
         seed(server, state);
-        state.placedAt = server.now().time_since_epoch();
-        state.isPlaced = true;
-    } else if (!state.isPlaced) {
-        state.moveTo(server.now());
-    }
     return state;
 }
 
@@ -444,7 +433,8 @@ void setResult(CommandLine& line)
 
 void addFootball(Server& server)
 {
-    server.restore<Football>();
+    // At once, so that a run that never looks at the season still keeps it where it belongs.
+    server.state<Football>().moveBy(server.timeAway());
     server.handle(GROUP.MINI_GAME, {
                                        {TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES, listActive},
                                        {TYPE.GET_LIST_FINISHED_FOOTBALL_GAMES, listFinished},

@@ -162,7 +162,7 @@ void judgeCard(Server& server, const CardOnTrial& card)
     if (card.refusal) {
         ServerMessage verdict{GROUP.USER, TYPE.PURCHASE_RUBY_CARD, CODE.FAILED_REQUEST};
         verdict.error = Failure{*card.refusal};
-        return server.connections().send(card.username, verdict);
+        return tellOwner(server, card.username, verdict);
     }
     auto* account = server.accounts().find(card.username);
     const auto ruby = rubyFor(rates(server).card, card.vnd);

@@ -177,13 +177,17 @@ std::optional<TournamentRef> findTournament(Server& server, std::string_view nam
 
 void addTournaments(Server& server)
 {
-    // A data folder from before tournaments were played holds them without their rounds.
+    // A data folder from before tournaments were played holds them without their rounds. Each start moves every
+    // time by the time the server was away, so that what was near stays near.
     auto& kept = tournaments::tournaments(server);
     if (std::ranges::any_of(kept.all, [](const Tournament& each) {
             return std::ssize(each.rounds) < each.currentRoundIndex.value_or(0);
-        }))
+        })) {
         kept.all = Tournaments(server).all;
-    kept.moveTo(server.now());
+    } else {
+        for (auto& each : kept.all)
+            each.moveBy(server.timeAway());
+    }
 
     server.connections().wentOffline.listen(server.lifetime(), [&server](const std::string& username) {
         auto& visitors = server.state<Visitors>();

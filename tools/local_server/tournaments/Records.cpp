@@ -41,13 +41,6 @@ void Tournament::moveBy(Duration by)
     }
 }
 
-void Tournaments::moveTo(Time now)
-{
-    for (auto& tournament : all)
-        tournament.moveBy(now.time_since_epoch() - placedAt);
-    placedAt = now.time_since_epoch();
-}
-
 Tournament* Tournaments::find(const Id& id)
 {
     const auto found = std::ranges::find(all, id, [](const Tournament& each) { return each.summary.id; });

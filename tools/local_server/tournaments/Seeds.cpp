@@ -37,7 +37,7 @@ void enter(Tournament& tournament, const std::string& stem, int count)
 
 }  // namespace
 
-Tournaments::Tournaments(Server& server) : placedAt(server.now().time_since_epoch())
+Tournaments::Tournaments(Server& server)
 {
     const auto now = std::chrono::floor<std::chrono::minutes>(server.now());
     std::vector<Award> podium{{1, 20'000}, {1, 10'000}, {1, 5'000}, {5, 1'000}};

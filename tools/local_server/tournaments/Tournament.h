@@ -98,18 +98,10 @@ struct Tournaments {
     static constexpr std::string_view savedAs = "tournaments";
 
     std::vector<Tournament> all;
-    Duration placedAt{};  ///< Since the epoch: the moment that the times are reckoned from.
 
     explicit Tournaments(Server& server);
 
-    void fields(auto& field)
-    {
-        field("all", all);
-        field("placedAt", placedAt);
-    }
-
-    /// Each start of the server moves every time by the time it was away, so that what was near stays near.
-    void moveTo(Time now);
+    void fields(auto& field) { field("all", all); }
 
     Tournament* find(const protocol::Id& id);
 
