@@ -6,6 +6,8 @@
 #include "engine/Runtime.h"
 #include "platform/Sound.h"
 
+#include <algorithm>
+
 namespace core {
 
 void Alert::show(std::string message, engine::AlertButtons buttons, base::Callback<int> onClick)
@@ -32,6 +34,12 @@ void Alert::withdraw(std::string_view message)
     openView_.remove();
     isOpen_ = false;
     openNext();
+}
+
+bool Alert::isAsking(std::string_view message) const
+{
+    return (isOpen_ && openMessage_ == message) ||
+           std::ranges::any_of(waiting_, [message](const Request& request) { return request.message == message; });
 }
 
 void Alert::open(Request request)

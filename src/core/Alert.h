@@ -33,6 +33,9 @@ public:
 
     [[nodiscard]] bool isOpen() const { return isOpen_; }
 
+    /// An alert that says `message` is open or waits for its turn.
+    [[nodiscard]] bool isAsking(std::string_view message) const;
+
 private:
     struct Request {
         std::string message;

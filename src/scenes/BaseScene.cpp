@@ -63,6 +63,15 @@ void resumeMusic()
         global().media->playGomokuMusic();
 }
 
+/// The way on from every screen: it waits for an alert that is open, and is told once, though its cause comes back
+/// at each try to connect while it waits.
+void showWayOn(const std::string& text, engine::AlertButtons buttons, std::function<void(int)> onAnswer)
+{
+    auto& alert = *global().alert;
+    if (!alert.isAsking(text))
+        alert.showInTurn(text, std::move(buttons), {global().lifetime(), std::move(onAnswer)});
+}
+
 }  // namespace
 
 void BaseScene::createScene()
@@ -197,18 +206,14 @@ void BaseScene::unsupportVersionCallback()
             Util::openMarket();
         engine::runtime().requestExit();
     };
-    global().alert->show(MUI.OLD_VERSION_LABEL, {{MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL}, Update},
-                         {global().lifetime(), onAnswer});
+    showWayOn(MUI.OLD_VERSION_LABEL, {{MUI.EXIT_BUTTON_LABEL, MUI.OK_BUTTON_LABEL}, Update}, onAnswer);
 }
 
 void BaseScene::invalidTokenCallback()
 {
-    if (!signInAgain()) {
-        // The screen may well be gone when the player answers; the way to the sign-in must not go with it, nor
-        // behind an alert that happens to be open.
-        global().alert->showInTurn(MUI.TOKEN_IS_INVALID_LABEL, {MUI.DISMISS_BUTTON_LABEL},
-                                   {global().lifetime(), [](int) { fadeTo(SCR_LOGIN); }});
-    }
+    // The screen may well be gone when the player answers; the way to the sign-in must not go with it.
+    if (!signInAgain())
+        showWayOn(MUI.TOKEN_IS_INVALID_LABEL, MUI.DISMISS_BUTTON_LABEL, [](int) { fadeTo(SCR_LOGIN); });
 }
 
 void BaseScene::isConnectingToServerCallback()
@@ -229,9 +234,8 @@ void BaseScene::tryConnectToServerCallback()
 void BaseScene::cannotConnectDueServerCallback()
 {
     global().network->tcpClose(core::CloseReason::CannotRetry);
-    // Nothing works without the server any more: the way out waits for an alert that is open.
-    global().alert->showInTurn(MUI.CANNOT_CONNECT_TO_SERVER_LABEL, {MUI.EXIT_BUTTON_LABEL},
-                               {global().lifetime(), [](int) { engine::runtime().requestExit(); }});
+    // Nothing works without the server any more.
+    showWayOn(MUI.CANNOT_CONNECT_TO_SERVER_LABEL, MUI.EXIT_BUTTON_LABEL, [](int) { engine::runtime().requestExit(); });
 }
 
 void BaseScene::connectedToServerCallback()

@@ -65,11 +65,13 @@ TEST_F(Connection, AnEndedTokenIsToldAfterTheAlertThatIsOpen)
     waitText("Play fair");
     console("invalidate lananh");
     link().cut();
-    wait(10s);
+    wait(10s);  // Refused at each try to connect, while the word stays open.
     tapText(MUI.OK_BUTTON_LABEL);
-    expectText(MUI.TOKEN_IS_INVALID_LABEL);
+    EXPECT_TRUE(shows(MUI.TOKEN_IS_INVALID_LABEL)) << "at once, not at the next try";
     tapText(MUI.DISMISS_BUTTON_LABEL);
     waitScene(SCR_LOGIN);
+    wait(5s);
+    EXPECT_FALSE(shows(MUI.TOKEN_IS_INVALID_LABEL)) << "told once";
 }
 
 TEST_F(Connection, LeavesNoSecretAmongTheDocuments)

@@ -232,9 +232,13 @@ TEST_F(Handlers, AWayOnWaitsForTheOpenAlertUnlessItsScreenHasGoneOrItHasStoppedB
     alert.showInTurn("Back soon", {MUI.DISMISS_BUTTON_LABEL});
     screen.end();
     alert.withdraw("No longer so");
+    EXPECT_TRUE(alert.isAsking("Open"));
+    EXPECT_TRUE(alert.isAsking("Back soon"));
+    EXPECT_FALSE(alert.isAsking("No longer so"));
     for (const std::string expected : {"Open", "Leave", "Back soon", ""})
         EXPECT_EQ(takeAlert(), expected);
     EXPECT_EQ(answered, std::vector<std::string>{"leave"});
+    EXPECT_FALSE(alert.isAsking("Back soon"));
 }
 
 TEST_F(Handlers, AFourthBannerIsDropped)
