@@ -99,6 +99,33 @@ TEST_F(Payments, ABankPagePaysOnceAndBoughtRubyEarnsPoints)
               ERROR.BANK_PAYMENT_DISABLED);
 }
 
+/// A new sign-in's answer gives the balance, but not what was paid in or refused while the buyer was away.
+TEST_F(Payments, ACreditOrARefusalDecidedWhileTheBuyerIsAwayOutlastsANewSignIn)
+{
+    ASSERT_TRUE(buyCard("111122223333").succeeded());
+    buyCard("000000000002");
+    server.console().run("drop lanh");
+    waitGateway();
+    server.console().run("ruby lanh 42000");
+    ASSERT_TRUE(lan.signIn("lanh").succeeded());
+    ASSERT_TRUE(lan.connect().succeeded());
+
+    const auto refusals = lan.take(TYPE.PURCHASE_RUBY_CARD);
+    ASSERT_EQ(refusals.size(), 1U);
+    EXPECT_EQ(refusals[0].errorType(), ERROR.PAYMENT_FAILURE);
+    const auto updates = lan.take(TYPE.PROFILE_UPDATED);
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.front().dataAs<ProfileUpdate>().moneyAdjustment, 115'000) << "announced as a credit";
+    EXPECT_EQ(updates.back().dataAs<ProfileUpdate>().money, 42'000) << "the balance as it is, last";
+
+    server.console().run("drop lanh");
+    ASSERT_TRUE(lan.signIn("lanh").succeeded());
+    ASSERT_TRUE(lan.connect().succeeded());
+    for (const auto& message : lan.inbox)
+        EXPECT_FALSE(message.isPush()) << "told again: " << message.encode();
+
+}
+
 TEST_F(Payments, AGradeIsEarnedAtItsMilestone)
 {
     struct Case {

@@ -139,9 +139,19 @@ void tellOwner(Server& server, const std::string& username, const ServerMessage&
     waiting.push_back(message);
 }
 
-void forgetUntold(Server& server, const std::string& username)
+void forgetUntoldBalances(Server& server, const Account& account)
 {
-    server.state<Undelivered>().byUser.erase(username);
+    auto& all = server.state<Undelivered>().byUser;
+    const auto found = all.find(account.username);
+    if (found == all.end())
+        return;
+    std::erase_if(found->second, isBalanceOnly);
+    if (found->second.empty())
+        return void(all.erase(found));
+    // A credit that waits carries the balance of its time.
+    if (std::ranges::any_of(found->second,
+                            [](const ServerMessage& each) { return each.is(GROUP.USER, TYPE.PROFILE_UPDATED); }))
+        announceStanding(server, account);
 }
 
 void addTransactions(Server& server)

@@ -26,7 +26,8 @@ void announceStanding(Server& server, const Account& account);
 /// the state, until the user's connection shows its token again.
 void tellOwner(Server& server, const std::string& username, const protocol::ServerMessage& message);
 
-/// Drops what waits for the user: the answer to a new sign-in gives the whole profile.
-void forgetUntold(Server& server, const std::string& username);
+/// Drops the balances that wait for the user, since the answer to a new sign-in gives the whole profile; what was
+/// paid in or refused while the user was away still waits, followed by the balance as it is now.
+void forgetUntoldBalances(Server& server, const Account& account);
 
 }  // namespace local_server
