@@ -124,6 +124,15 @@ TEST_F(Payments, ACreditOrARefusalDecidedWhileTheBuyerIsAwayOutlastsANewSignIn)
     for (const auto& message : lan.inbox)
         EXPECT_FALSE(message.isPush()) << "told again: " << message.encode();
 
+    // As many as the transactions that are kept, the latest.
+    server.console().run("drop lanh");
+    for (int credit = 1; credit <= 205; ++credit)
+        server.console().run(fmt::format("card lanh {}", credit));
+    ASSERT_TRUE(lan.connect().succeeded());
+    const auto credits = lan.take(TYPE.PROFILE_UPDATED);
+    ASSERT_EQ(credits.size(), 200U);
+    EXPECT_EQ(credits.front().dataAs<ProfileUpdate>().moneyAdjustment, 6);
+    EXPECT_EQ(credits.back().dataAs<ProfileUpdate>().money, server.accounts().find("lanh")->money);
 }
 
 TEST_F(Payments, AGradeIsEarnedAtItsMilestone)

@@ -137,6 +137,8 @@ void tellOwner(Server& server, const std::string& username, const ServerMessage&
     if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
         std::erase_if(waiting, isBalanceOnly);
     waiting.push_back(message);
+    if (waiting.size() > keptPerUser)
+        waiting.erase(waiting.begin());
 }
 
 void forgetUntoldBalances(Server& server, const Account& account)
