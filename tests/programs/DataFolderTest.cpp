@@ -221,25 +221,20 @@ TEST_F(ServerDataFolder, ARestartMovesTheTournamentsAndKickOffsByTheTimeTheServe
         lanh.ports = startPlain();
         const auto started = Clock::now();
 
+        const auto expectMovedByTheTimeAway = [&](const std::vector<qint64>& earlier,
+                                                  const std::vector<qint64>& later) {
+            ASSERT_EQ(later.size(), earlier.size());
+            ASSERT_FALSE(later.empty());
+            for (std::size_t index = 0; index < later.size(); ++index) {
+                const auto moved = later[index] - earlier[index];
+                EXPECT_GE(moved, inMs(starting - stopped) - slackInMs) << "killed: " << isKilled;
+                EXPECT_LE(moved, inMs(started - stopping) + slackInMs) << "killed: " << isKilled;
+            }
+        };
         ASSERT_TRUE(lanh.signIn("lanh", "lotus-2468").succeeded());
-        const auto after = beginningsSeenBy(lanh);
-        ASSERT_EQ(after.size(), before.size());
-        ASSERT_FALSE(after.empty());
-        for (std::size_t index = 0; index < after.size(); ++index) {
-            const auto moved = after[index] - before[index];
-            EXPECT_GE(moved, inMs(starting - stopped) - slackInMs) << "killed: " << isKilled;
-            EXPECT_LE(moved, inMs(started - stopping) + slackInMs) << "killed: " << isKilled;
-        }
-
+        expectMovedByTheTimeAway(before, beginningsSeenBy(lanh));
         ASSERT_EQ(quit(), EXIT_SUCCESS);
-        const auto kickOffsAfter = kickOffsKeptIn(statePath());
-        ASSERT_EQ(kickOffsAfter.size(), kickOffs.size());
-        ASSERT_FALSE(kickOffs.empty());
-        for (std::size_t index = 0; index < kickOffs.size(); ++index) {
-            const auto moved = kickOffsAfter[index] - kickOffs[index];
-            EXPECT_GE(moved, inMs(starting - stopped) - slackInMs) << "killed: " << isKilled;
-            EXPECT_LE(moved, inMs(started - stopping) + slackInMs) << "killed: " << isKilled;
-        }
+        expectMovedByTheTimeAway(kickOffs, kickOffsKeptIn(statePath()));
     }
 }
 
