@@ -99,24 +99,23 @@ TEST_F(Payments, ABankPagePaysOnceAndBoughtRubyEarnsPoints)
               ERROR.BANK_PAYMENT_DISABLED);
 }
 
-/// A new sign-in's answer gives the balance, but not what was paid in or refused while the buyer was away.
-TEST_F(Payments, ACreditOrARefusalDecidedWhileTheBuyerIsAwayOutlastsANewSignIn)
+/// A new sign-in's answer gives the balance, but not a card refused while the buyer was away.
+TEST_F(Payments, ARefusalDecidedWhileTheBuyerIsAwayOutlastsANewSignIn)
 {
     ASSERT_TRUE(buyCard("111122223333").succeeded());
     buyCard("000000000002");
     server.console().run("drop lanh");
     waitGateway();
     server.console().run("ruby lanh 42000");
-    ASSERT_TRUE(lan.signIn("lanh").succeeded());
+    const auto signedIn = lan.signIn("lanh").dataAs<SignInAnswer>();
+    ASSERT_TRUE(signedIn.profile);
+    EXPECT_EQ(signedIn.profile->money, 42'000);
     ASSERT_TRUE(lan.connect().succeeded());
 
     const auto refusals = lan.take(TYPE.PURCHASE_RUBY_CARD);
     ASSERT_EQ(refusals.size(), 1U);
     EXPECT_EQ(refusals[0].errorType(), ERROR.PAYMENT_FAILURE);
-    const auto updates = lan.take(TYPE.PROFILE_UPDATED);
-    ASSERT_FALSE(updates.empty());
-    EXPECT_EQ(updates.front().dataAs<ProfileUpdate>().moneyAdjustment, 115'000) << "announced as a credit";
-    EXPECT_EQ(updates.back().dataAs<ProfileUpdate>().money, 42'000) << "the balance as it is, last";
+    EXPECT_EQ(lan.take(TYPE.PROFILE_UPDATED).size(), 0U) << "no balance older than the sign-in's";
 
     server.console().run("drop lanh");
     ASSERT_TRUE(lan.signIn("lanh").succeeded());

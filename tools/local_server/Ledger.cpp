@@ -147,13 +147,9 @@ void forgetUntoldBalances(Server& server, const Account& account)
     const auto found = all.find(account.username);
     if (found == all.end())
         return;
-    std::erase_if(found->second, isBalanceOnly);
+    std::erase_if(found->second, [](const ServerMessage& each) { return each.is(GROUP.USER, TYPE.PROFILE_UPDATED); });
     if (found->second.empty())
-        return void(all.erase(found));
-    // A credit that waits carries the balance of its time.
-    if (std::ranges::any_of(found->second,
-                            [](const ServerMessage& each) { return each.is(GROUP.USER, TYPE.PROFILE_UPDATED); }))
-        announceStanding(server, account);
+        all.erase(found);
 }
 
 void addTransactions(Server& server)

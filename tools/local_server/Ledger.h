@@ -26,8 +26,8 @@ void announceStanding(Server& server, const Account& account);
 /// the state, until the user's connection shows its token again.
 void tellOwner(Server& server, const std::string& username, const protocol::ServerMessage& message);
 
-/// Drops the balances that wait for the user, since the answer to a new sign-in gives the whole profile; what was
-/// paid in or refused while the user was away still waits, followed by the balance as it is now.
+/// Drops the balances and credits that wait for the user, since the answer to a new sign-in gives the whole profile;
+/// a card's refusal, which no balance shows, still waits.
 void forgetUntoldBalances(Server& server, const Account& account);
 
 }  // namespace local_server
