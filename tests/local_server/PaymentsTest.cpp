@@ -99,6 +99,41 @@ TEST_F(Payments, ABankPagePaysOnceAndBoughtRubyEarnsPoints)
               ERROR.BANK_PAYMENT_DISABLED);
 }
 
+/// A new sign-in's answer gives the balance, but not a card refused while the buyer was away.
+TEST_F(Payments, ARefusalDecidedWhileTheBuyerIsAwayOutlastsANewSignIn)
+{
+    ASSERT_TRUE(buyCard("111122223333").succeeded());
+    buyCard("000000000002");
+    server.console().run("drop lanh");
+    waitGateway();
+    server.console().run("ruby lanh 42000");
+    const auto signedIn = lan.signIn("lanh").dataAs<SignInAnswer>();
+    ASSERT_TRUE(signedIn.profile);
+    EXPECT_EQ(signedIn.profile->money, 42'000);
+    ASSERT_TRUE(lan.connect().succeeded());
+
+    const auto refusals = lan.take(TYPE.PURCHASE_RUBY_CARD);
+    ASSERT_EQ(refusals.size(), 1U);
+    EXPECT_EQ(refusals[0].errorType(), ERROR.PAYMENT_FAILURE);
+    EXPECT_EQ(lan.take(TYPE.PROFILE_UPDATED).size(), 0U) << "no balance older than the sign-in's";
+
+    server.console().run("drop lanh");
+    ASSERT_TRUE(lan.signIn("lanh").succeeded());
+    ASSERT_TRUE(lan.connect().succeeded());
+    for (const auto& message : lan.inbox)
+        EXPECT_FALSE(message.isPush()) << "told again: " << message.encode();
+
+    // As many as the transactions that are kept, the latest.
+    server.console().run("drop lanh");
+    for (int credit = 1; credit <= 205; ++credit)
+        server.console().run(fmt::format("card lanh {}", credit));
+    ASSERT_TRUE(lan.connect().succeeded());
+    const auto credits = lan.take(TYPE.PROFILE_UPDATED);
+    ASSERT_EQ(credits.size(), 200U);
+    EXPECT_EQ(credits.front().dataAs<ProfileUpdate>().moneyAdjustment, 6);
+    EXPECT_EQ(credits.back().dataAs<ProfileUpdate>().money, server.accounts().find("lanh")->money);
+}
+
 TEST_F(Payments, AGradeIsEarnedAtItsMilestone)
 {
     struct Case {

@@ -183,9 +183,28 @@ TEST(KeptState, WhatTheServerConfirmedSurvivesAKillAndACardOnTrialIsCreditedAfte
 TEST(KeptState, ARecordOfTheWrongShapeStopsTheStart)
 {
     EXPECT_THROW(Server({.saved = base::Json::array()}), MisshapenState);
-    for (const auto* name : {"accounts", "avatars", "checkout", "chessEscrow", "conversations", "football", "friends",
-                             "history", "presence", "receipts", "rewards", "tournaments", "transactions"})
+    for (const auto* name :
+         {"accounts", "avatars", "checkout", "chessEscrow", "conversations", "football", "friends", "history", "keptAt",
+          "presence", "receipts", "rewards", "tournaments", "transactions", "undelivered"})
         EXPECT_THROW(Server({.saved = base::Json::object({{name, "?"}})}), MisshapenState) << name;
+    const auto waiting = [](const base::Json& message) {
+        return base::Json::object({{"byUser", base::Json::object({{"lanh", base::Json::array({message})}})}});
+    };
+    for (const auto& message : {base::Json(42), base::Json::object({{"group", "user"}})})
+        EXPECT_THROW(Server({.saved = base::Json::object({{"undelivered", waiting(message)}})}), MisshapenState)
+            << message.dump();
+}
+
+TEST(KeptState, AStateKeptWithoutItsMomentOrWhatWaitsLoadsAndTheTimeAwayIsNeverBelowZero)
+{
+    auto earlier = Server({.now = start}).save();
+    ASSERT_FALSE(earlier["keptAt"].isNull());
+    ASSERT_FALSE(earlier["undelivered"].isNull());
+    EXPECT_EQ(Server({.now = start + 1h, .saved = earlier}).timeAway(), 1h);
+    EXPECT_EQ(Server({.now = start - 1h, .saved = earlier}).timeAway(), Duration::zero()) << "a clock put back";
+
+    earlier.set("keptAt", base::Json()).set("undelivered", base::Json());
+    EXPECT_EQ(Server({.now = start + 1h, .saved = earlier}).timeAway(), Duration::zero());
 }
 
 TEST_F(LocalServer, AProfileChangeIsAllOrNothing)

@@ -180,7 +180,17 @@ std::vector<qint64> beginningsSeenBy(User& user)
     return times;
 }
 
-TEST_F(ServerDataFolder, ARestartMovesTheTournamentsByTheTimeTheServerWasAwayNotByItsRun)
+/// Milliseconds since the epoch of each football match's kick-off, as the state keeps them.
+std::vector<qint64> kickOffsKeptIn(const fs::path& state)
+{
+    const auto kept = base::Json::parse(contentOf(state)).value();
+    std::vector<qint64> times;
+    for (const auto& match : kept["football"]["matches"].items())
+        times.push_back(match["kickOff"].asInteger().value());
+    return times;
+}
+
+TEST_F(ServerDataFolder, ARestartMovesTheTournamentsAndKickOffsByTheTimeTheServerWasAwayNotByItsRun)
 {
     using Clock = std::chrono::steady_clock;
     const auto inMs = [](Clock::duration duration) {
@@ -194,6 +204,7 @@ TEST_F(ServerDataFolder, ARestartMovesTheTournamentsByTheTimeTheServerWasAwayNot
         run("register lanh lotus-2468");
         ASSERT_TRUE(lanh.signIn("lanh", "lotus-2468").succeeded());
         const auto before = beginningsSeenBy(lanh);
+        ASSERT_TRUE(lanh.post({GROUP.MINI_GAME, TYPE.GET_LIST_ACTIVE_FOOTBALL_GAMES}).succeeded());
         std::this_thread::sleep_for(4s);  // The run, which must not count.
 
         const auto stopping = Clock::now();
@@ -204,20 +215,26 @@ TEST_F(ServerDataFolder, ARestartMovesTheTournamentsByTheTimeTheServerWasAwayNot
             ASSERT_EQ(quit(), EXIT_SUCCESS);
         }
         const auto stopped = Clock::now();
+        const auto kickOffs = kickOffsKeptIn(statePath());
         std::this_thread::sleep_for(1s);
         const auto starting = Clock::now();
         lanh.ports = startPlain();
         const auto started = Clock::now();
 
+        const auto expectMovedByTheTimeAway = [&](const std::vector<qint64>& earlier,
+                                                  const std::vector<qint64>& later) {
+            ASSERT_EQ(later.size(), earlier.size());
+            ASSERT_FALSE(later.empty());
+            for (std::size_t index = 0; index < later.size(); ++index) {
+                const auto moved = later[index] - earlier[index];
+                EXPECT_GE(moved, inMs(starting - stopped) - slackInMs) << "killed: " << isKilled;
+                EXPECT_LE(moved, inMs(started - stopping) + slackInMs) << "killed: " << isKilled;
+            }
+        };
         ASSERT_TRUE(lanh.signIn("lanh", "lotus-2468").succeeded());
-        const auto after = beginningsSeenBy(lanh);
-        ASSERT_EQ(after.size(), before.size());
-        ASSERT_FALSE(after.empty());
-        for (std::size_t index = 0; index < after.size(); ++index) {
-            const auto moved = after[index] - before[index];
-            EXPECT_GE(moved, inMs(starting - stopped) - slackInMs) << "killed: " << isKilled;
-            EXPECT_LE(moved, inMs(started - stopping) + slackInMs) << "killed: " << isKilled;
-        }
+        expectMovedByTheTimeAway(before, beginningsSeenBy(lanh));
+        ASSERT_EQ(quit(), EXIT_SUCCESS);
+        expectMovedByTheTimeAway(kickOffs, kickOffsKeptIn(statePath()));
     }
 }
 

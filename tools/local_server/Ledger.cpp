@@ -137,11 +137,19 @@ void tellOwner(Server& server, const std::string& username, const ServerMessage&
     if (message.is(GROUP.USER, TYPE.PROFILE_UPDATED))
         std::erase_if(waiting, isBalanceOnly);
     waiting.push_back(message);
+    if (waiting.size() > keptPerUser)
+        waiting.erase(waiting.begin());
 }
 
-void forgetUntold(Server& server, const std::string& username)
+void forgetUntoldBalances(Server& server, const Account& account)
 {
-    server.state<Undelivered>().byUser.erase(username);
+    auto& all = server.state<Undelivered>().byUser;
+    const auto found = all.find(account.username);
+    if (found == all.end())
+        return;
+    std::erase_if(found->second, [](const ServerMessage& each) { return each.is(GROUP.USER, TYPE.PROFILE_UPDATED); });
+    if (found->second.empty())
+        all.erase(found);
 }
 
 void addTransactions(Server& server)

@@ -26,7 +26,8 @@ void announceStanding(Server& server, const Account& account);
 /// the state, until the user's connection shows its token again.
 void tellOwner(Server& server, const std::string& username, const protocol::ServerMessage& message);
 
-/// Drops what waits for the user: the answer to a new sign-in gives the whole profile.
-void forgetUntold(Server& server, const std::string& username);
+/// Drops the balances and credits that wait for the user, since the answer to a new sign-in gives the whole profile;
+/// a card's refusal, which no balance shows, still waits.
+void forgetUntoldBalances(Server& server, const Account& account);
 
 }  // namespace local_server

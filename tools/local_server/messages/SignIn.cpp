@@ -118,7 +118,7 @@ void admit(const Request& request, Account& account)
         data.dailyLoginBonus = terms::dailyLoginBonus;
     }
     data.profile = account.profile();
-    forgetUntold(server, account.username);
+    forgetUntoldBalances(server, account);
 
     auto answer = request.answer(CODE.SUCCESSFUL_REQUEST, base::toJson(data));
     answer.token = account.issueToken();
