@@ -10,6 +10,8 @@
 #include "scenes/Navigation.h"
 #include "views/dialogs/WebViewPaymentDialog.h"
 
+#include <optional>
+
 namespace scenes {
 namespace {
 
@@ -23,15 +25,13 @@ void tell(const std::string& text)
     global().alert->show(text, {MUI.OK_BUTTON_LABEL});
 }
 
-void explain(protocol::Error error)
+std::optional<std::string> refusalOf(protocol::Error error)
 {
-    const auto text =
-        base::lookUp<std::string>(error, {{ERROR.INCORRECT_CARD_DATA, MUI.CARD_INVALID_LABEL},
-                                          {ERROR.PAYMENT_FAILURE, MUI.PAYMENT_FAILURE_LABEL},
-                                          {ERROR.TELCO_GATEWAY_UNAVAILABLE, MUI.CARD_PAYMENT_GATEWAY_UNAVAILABLE_LABEL},
-                                          {ERROR.INVALID_PROMOTION_CODE, MUI.WRONG_PROMOTION_CODE_LABEL}});
-    if (text)
-        tell(*text);
+    return base::lookUp<std::string>(error,
+                                     {{ERROR.INCORRECT_CARD_DATA, MUI.CARD_INVALID_LABEL},
+                                      {ERROR.PAYMENT_FAILURE, MUI.PAYMENT_FAILURE_LABEL},
+                                      {ERROR.TELCO_GATEWAY_UNAVAILABLE, MUI.CARD_PAYMENT_GATEWAY_UNAVAILABLE_LABEL},
+                                      {ERROR.INVALID_PROMOTION_CODE, MUI.WRONG_PROMOTION_CODE_LABEL}});
 }
 
 /// Refusals are CardRefusals' job.
@@ -49,7 +49,8 @@ void purchaseViaBankingCallBack(const ServerMessage& answer, engine::Group& scre
     } else if (answer.failed() && answer.errorType() == ERROR.BANK_PAYMENT_DISABLED) {
         tell(MUI.BANK_PAYMENT_DISABLE_LABEL);
     } else if (answer.failed()) {
-        explain(answer.errorType());
+        if (const auto refusal = refusalOf(answer.errorType()))
+            tell(*refusal);
     }
 }
 
@@ -60,7 +61,9 @@ CardRefusals::CardRefusals()
     global().network->addCallback(lifetime_, [](const ServerMessage& message) {
         if (message.is(GROUP.USER, TYPE.PURCHASE_RUBY_CARD) && message.failed()) {
             global().buyRubyUnsucessfulTimer.stop();
-            explain(message.errorType());
+            // The verdict comes long after the card was taken, whatever is open then, and the player must not miss it.
+            if (const auto refusal = refusalOf(message.errorType()))
+                global().alert->showInTurn(*refusal, {MUI.OK_BUTTON_LABEL});
         }
     });
 }

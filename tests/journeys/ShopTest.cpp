@@ -175,6 +175,19 @@ TEST_F(Shop, TheCreditOfACardShowsOnceTheAlertThatTookTheCardIsAnswered)
     expectText(MUI.BUYING_RUBY_SUCESS_LABEL);
 }
 
+TEST_F(Shop, TheRefusalOfACardThatComesBehindAnotherAlertShowsOnceThatIsAnswered)
+{
+    open();
+    fillCard("000000000001");
+    console("announce Play fair");
+    waitText("Play fair");
+    wait(gatewayTime + 1s);
+    ASSERT_FALSE(shows(MUI.CARD_INVALID_LABEL)) << "the refusal came before the word from the service";
+
+    dismiss("Play fair");
+    expectText(MUI.CARD_INVALID_LABEL);
+}
+
 TEST_F(Shop, ACardNeverCreditedIsReportedOnceEvenAfterTheShopCloses)
 {
     open();
